@@ -1,0 +1,92 @@
+#pragma once
+// The engine: owns the world, time, scheduler, random generator, resources, the registered scenes and
+// the modules, and runs one frame in the fixed order written in Engine::frame.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Module.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+class Engine {
+public:
+    using SceneBuilder = std::function<void()>;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine of this process (the most recently constructed one still alive).
+    static Engine& current();
+    static bool exists();
+
+    World& world() { return *world_; }
+    Time& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Random& random() { return random_; }
+    Resources& resources() { return resources_; }
+
+    // ---- scenes ----
+    /// Registers a scene; its build index is the registration order (the first is index 0).
+    void registerScene(const std::string& name, SceneBuilder builder);
+    /// Requests a load at the end of the current frame. False (with a log line) if no such scene.
+    bool loadScene(const std::string& name);
+    bool loadScene(int buildIndex);
+    /// Loads at once (outside a frame: the first scene, tests). False if no such scene.
+    bool loadSceneNow(const std::string& name);
+    bool hasScene(const std::string& name) const;
+    std::optional<std::string> sceneNameAt(int buildIndex) const;
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneBuildIndex() const;
+    std::vector<std::string> sceneNames() const;
+    /// Hooks that run right after every scene build (before the scene's creation steps).
+    void addSceneBuiltHook(std::function<void(const std::string&)> fn) { builtHooks_.push_back(std::move(fn)); }
+
+    // ---- modules ----
+    /// Adds a module; the engine does not own it. Modules run in the order added.
+    void addModule(Module* m) { modules_.push_back(m); }
+    void removeModule(Module* m);
+    template <class M>
+    M* module() const {
+        for (auto* m : modules_)
+            if (auto* t = dynamic_cast<M*>(m)) return t;
+        return nullptr;
+    }
+
+    /// Runs one frame of `realSeconds` of real time.
+    void frame(double realSeconds);
+    /// Asks the application loop to end after this frame.
+    void quit() { quit_ = true; }
+    bool quitRequested() const { return quit_; }
+
+private:
+    void performLoad(const std::string& name);
+
+    Time time_;
+    Random random_;
+    Scheduler scheduler_;
+    Resources resources_;
+    std::unique_ptr<World> world_;
+    std::vector<Module*> modules_;
+    std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+    std::vector<std::function<void(const std::string&)>> builtHooks_;
+    std::string sceneName_;
+    std::optional<std::string> pendingLoad_;
+    double physicsAccumulator_ = 0;
+    bool quit_ = false;
+    Engine* previous_ = nullptr;
+};
+
+/// Shorthand for the current engine.
+inline Engine& engine() { return Engine::current(); }
+
+}  // namespace eng

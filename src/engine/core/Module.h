@@ -1,0 +1,27 @@
+#pragma once
+
+namespace eng {
+
+/// An engine service that takes part in the frame (physics, input, tweens, animation, drawing, audio).
+/// The frame loop calls each hook at its fixed place; see Engine::frame.
+class Module {
+public:
+    virtual ~Module() = default;
+    /// Start of the frame: gather input.
+    virtual void beginFrame() {}
+    /// One fixed physics step, after the behaviours' physics steps: simulate, sync, deliver contacts.
+    virtual void physicsStep(double /*dt*/) {}
+    /// After the frame updates, before timed calls (animation state machines run here).
+    virtual void afterFrameSteps() {}
+    /// After the late frame updates (tweens and fades run here).
+    virtual void afterLateFrame() {}
+    /// Drawing.
+    virtual void draw() {}
+    /// The end of the frame, after deferred destroys.
+    virtual void endFrame() {}
+    /// Called just before a scene load clears the world, and after the new scene was built.
+    virtual void sceneUnloading() {}
+    virtual void sceneLoaded() {}
+};
+
+}  // namespace eng

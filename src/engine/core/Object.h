@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+namespace eng {
+
+/// Base of everything that lives in the world (scene objects and behaviours). Shared ownership lets
+/// handles see whether their target still exists; `destroyed` turns true when the world lets it go.
+class Object : public std::enable_shared_from_this<Object> {
+public:
+    Object() = default;
+    // Copies (instantiate) are new, living objects.
+    Object(const Object&) : std::enable_shared_from_this<Object>() {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() = default;
+
+    /// False once the world has destroyed the object (even while something still holds its memory).
+    bool alive() const { return !destroyed_; }
+
+protected:
+    friend class World;
+    bool destroyed_ = false;
+};
+
+}  // namespace eng

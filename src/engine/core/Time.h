@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+namespace eng {
+
+/// Game time (scaled), unscaled time and the frame counter. Inside physics steps `deltaTime` is the
+/// fixed step.
+class Time {
+public:
+    static constexpr double kFixedStep = 0.02;
+    /// Longest frame the loop accepts; slower frames are clamped so physics catch-up stays bounded.
+    static constexpr double kMaxFrame = 0.25;
+
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double deltaTime() const { return inPhysics_ ? kFixedStep : delta_; }
+    double unscaledDeltaTime() const { return unscaledDelta_; }
+    double fixedDeltaTime() const { return kFixedStep; }
+    double timeScale() const { return scale_; }
+    /// Negative or non-finite scales are refused (kept at the previous value).
+    void setTimeScale(double s);
+    uint64_t frameCount() const { return frame_; }
+    bool inPhysicsStep() const { return inPhysics_; }
+
+private:
+    friend class Engine;
+    double time_ = 0, unscaledTime_ = 0, delta_ = 0, unscaledDelta_ = 0, scale_ = 1;
+    uint64_t frame_ = 0;
+    bool inPhysics_ = false;
+};
+
+}  // namespace eng
