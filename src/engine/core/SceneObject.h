@@ -23,6 +23,8 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
+    /// Layer 0..31: cameras draw and ray casts hit the layers in their masks.
+    int layer = 0;
     /// A root that survives scene loads.
     bool survivesLoad = false;
 
