@@ -52,8 +52,16 @@ public:
     void addSceneBuiltHook(std::function<void(const std::string&)> fn) { builtHooks_.push_back(std::move(fn)); }
 
     // ---- modules ----
-    /// Adds a module; the engine does not own it. Modules run in the order added.
+    /// Adds a module the caller owns (it must outlive the engine). Modules run in the order added.
     void addModule(Module* m) { modules_.push_back(m); }
+    /// Adds a module the engine owns; owned modules are destroyed after the world.
+    template <class M>
+    M& addModule(std::unique_ptr<M> m) {
+        M& ref = *m;
+        modules_.push_back(m.get());
+        owned_.push_back(std::move(m));
+        return ref;
+    }
     void removeModule(Module* m);
     template <class M>
     M* module() const {
@@ -77,6 +85,7 @@ private:
     Resources resources_;
     std::unique_ptr<World> world_;
     std::vector<Module*> modules_;
+    std::vector<std::unique_ptr<Module>> owned_;
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
     std::vector<std::function<void(const std::string&)>> builtHooks_;
     std::string sceneName_;

@@ -3,6 +3,7 @@
 // deferred destruction and instantiation. One world per engine; a scene load replaces its contents
 // except the roots that survive loads.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,11 +103,20 @@ private:
     template <class Fn>
     void forRunnable(Fn&& fn);
 
+    static std::shared_ptr<SceneObject> cloneTree(const SceneObject& src,
+                                                  std::map<const Object*, std::shared_ptr<Object>>& table,
+                                                  std::vector<Behaviour*>& clones);
+    struct Delayed {
+        std::weak_ptr<Object> target;
+        double due;
+    };
+
     Engine& engine_;
     std::vector<std::shared_ptr<SceneObject>> roots_;
     std::vector<Behaviour*> live_;     // created behaviours in creation order; null slots are compacted
     std::vector<std::weak_ptr<Behaviour>> pendingStart_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
+    std::vector<Delayed> delayed_;
     bool building_ = false;
     int iterating_ = 0;
     size_t holes_ = 0;

@@ -1,0 +1,99 @@
+#include "engine/core/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+
+namespace eng {
+
+float Camera::aspect() const {
+    float w = float(Screen::width()) * viewport.w, h = float(Screen::height()) * viewport.h;
+    return h > 0 ? w / h : 1.0f;
+}
+
+glm::mat4 Camera::viewMatrix() const {
+    glm::vec3 pos = object().position();
+    glm::quat rot = object().rotation();
+    return glm::lookAtLH(pos, pos + rot * glm::vec3(0, 0, 1), rot * glm::vec3(0, 1, 0));
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+    float a = aspect();
+    if (orthographic)
+        return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
+                               nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClip, farClip);
+}
+
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
+    glm::vec4 view = viewMatrix() * glm::vec4(world, 1.0f);
+    glm::vec4 clip = projectionMatrix() * view;
+    float w = orthographic ? 1.0f : clip.w;
+    if (std::fabs(w) < 1e-6f) w = w < 0 ? -1e-6f : 1e-6f;
+    glm::vec2 ndc(clip.x / w, clip.y / w);
+    float vx = viewport.x * float(Screen::width()), vy = viewport.y * float(Screen::height());
+    float vw = viewport.w * float(Screen::width()), vh = viewport.h * float(Screen::height());
+    return {vx + (ndc.x * 0.5f + 0.5f) * vw, vy + (0.5f - ndc.y * 0.5f) * vh, view.z};
+}
+
+glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
+    float vx = viewport.x * float(Screen::width()), vy = viewport.y * float(Screen::height());
+    float vw = viewport.w * float(Screen::width()), vh = viewport.h * float(Screen::height());
+    float nx = vw > 0 ? ((screen.x - vx) / vw) * 2.0f - 1.0f : 0.0f;
+    float ny = vh > 0 ? 1.0f - ((screen.y - vy) / vh) * 2.0f : 0.0f;
+    float a = aspect();
+    glm::vec3 local;
+    if (orthographic) {
+        local = {nx * orthographicSize * a, ny * orthographicSize, screen.z};
+    } else {
+        float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+        local = {nx * screen.z * t * a, ny * screen.z * t, screen.z};
+    }
+    return object().position() + object().rotation() * local;
+}
+
+Ray Camera::screenPointToRay(const glm::vec2& screen) const {
+    Ray r;
+    if (orthographic) {
+        r.origin = screenToWorldPoint({screen.x, screen.y, nearClip});
+        r.direction = glm::normalize(object().rotation() * glm::vec3(0, 0, 1));
+    } else {
+        r.origin = object().position();
+        r.direction = glm::normalize(screenToWorldPoint({screen.x, screen.y, 1.0f}) - r.origin);
+    }
+    return r;
+}
+
+std::vector<Camera*> Camera::allActive() {
+    auto cams = Engine::current().world().findAllOfType<Camera>();
+    cams.erase(std::remove_if(cams.begin(), cams.end(), [](Camera* c) { return !c->isActiveAndEnabled(); }),
+               cams.end());
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cams;
+}
+
+Camera* Camera::main() {
+    if (auto* o = Engine::current().world().findWithTag("MainCamera"))
+        if (auto* c = o->get<Camera>(); c && c->isActiveAndEnabled()) return c;
+    auto all = allActive();
+    return all.empty() ? nullptr : all.front();
+}
+
+void Camera::inspect(Inspector& in) {
+    in("orthographic", orthographic);
+    in("orthographicSize", orthographicSize);
+    in("fieldOfView", fieldOfView);
+    in("nearClip", nearClip);
+    in("farClip", farClip);
+    in("depth", depth);
+    in("viewport", viewport);
+    in("clearBackground", clearBackground);
+    in("background", background);
+    in("cullingMask", cullingMask);
+}
+
+}  // namespace eng

@@ -1,0 +1,153 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : scheduler_(time_), world_(std::make_unique<World>(*this)) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // The world goes first, while the modules its behaviours talk to still exist.
+    world_.reset();
+    scheduler_.clear();
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::current() {
+    if (!g_current) {
+        log().critical("no engine exists");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::removeModule(Module* m) { modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end()); }
+
+// ---- scenes ----
+
+void Engine::registerScene(const std::string& name, SceneBuilder builder) {
+    for (auto& s : scenes_)
+        if (s.first == name) {
+            s.second = std::move(builder);
+            return;
+        }
+    scenes_.emplace_back(name, std::move(builder));
+}
+
+bool Engine::hasScene(const std::string& name) const {
+    return std::any_of(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
+}
+
+std::optional<std::string> Engine::sceneNameAt(int i) const {
+    if (i < 0 || size_t(i) >= scenes_.size()) return std::nullopt;
+    return scenes_[size_t(i)].first;
+}
+
+int Engine::sceneBuildIndex() const {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].first == sceneName_) return int(i);
+    return -1;
+}
+
+std::vector<std::string> Engine::sceneNames() const {
+    std::vector<std::string> out;
+    for (auto& s : scenes_) out.push_back(s.first);
+    return out;
+}
+
+bool Engine::loadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        log().error("no such scene: '{}'", name);
+        return false;
+    }
+    pendingLoad_ = name;
+    return true;
+}
+
+bool Engine::loadScene(int buildIndex) {
+    auto n = sceneNameAt(buildIndex);
+    if (!n) {
+        log().error("no scene with build index {}", buildIndex);
+        return false;
+    }
+    return loadScene(*n);
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+    if (!hasScene(name)) {
+        log().error("no such scene: '{}'", name);
+        return false;
+    }
+    performLoad(name);
+    return true;
+}
+
+void Engine::performLoad(const std::string& name) {
+    pendingLoad_.reset();
+    for (auto* m : modules_) m->sceneUnloading();
+    world_->clearForLoad();
+    sceneName_ = name;
+    physicsAccumulator_ = 0;
+    SceneBuilder builder;
+    for (auto& s : scenes_)
+        if (s.first == name) builder = s.second;
+    world_->beginBuild();
+    builder();
+    for (auto& h : builtHooks_) h(name);
+    // Creation and activation of every object of the scene, before any first-frame step.
+    world_->endBuild();
+    for (auto* m : modules_) m->sceneLoaded();
+}
+
+// ---- the frame ----
+
+void Engine::frame(double realSeconds) {
+    if (!(realSeconds >= 0)) realSeconds = 0;
+    realSeconds = std::min(realSeconds, Time::kMaxFrame);
+    time_.unscaledDelta_ = realSeconds;
+    time_.delta_ = realSeconds * time_.scale_;
+    time_.unscaledTime_ += realSeconds;
+    time_.time_ += time_.delta_;
+    ++time_.frame_;
+
+    for (auto* m : modules_) m->beginFrame();
+    world_->runFirstFrameSteps();
+
+    physicsAccumulator_ += time_.delta_;
+    // Bounded catch-up: the clamp above keeps this to a handful of steps.
+    int steps = 0;
+    while (physicsAccumulator_ >= Time::kFixedStep - 1e-9 && steps < 16) {
+        time_.inPhysics_ = true;
+        world_->runPhysicsSteps();
+        for (auto* m : modules_) m->physicsStep(Time::kFixedStep);
+        time_.inPhysics_ = false;
+        physicsAccumulator_ -= Time::kFixedStep;
+        ++steps;
+    }
+    if (steps == 16) physicsAccumulator_ = 0;
+
+    world_->runFrameSteps();
+    for (auto* m : modules_) m->afterFrameSteps();
+    scheduler_.runDue();
+    world_->runLateFrameSteps();
+    for (auto* m : modules_) m->afterLateFrame();
+    for (auto* m : modules_) m->draw();
+    world_->flushDestroys();
+    for (auto* m : modules_) m->endFrame();
+    if (pendingLoad_) performLoad(*pendingLoad_);
+}
+
+}  // namespace eng
