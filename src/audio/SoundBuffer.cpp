@@ -60,10 +60,21 @@ void SoundBuffer::note(double start, double length, double freq, double amp, Wav
     int64_t count = int64_t((length + env.release) * kRate);
     double phase = 0, lp = 0;
     double alpha = cutoff > 0 ? 1 - std::exp(-kTwoPi * cutoff / kRate) : 1;
+    // The vibrato's 5.5 Hz sine turns by a fixed rotation per sample (no sin call per sample); its
+    // depth is a fraction of a semitone, so 2^x is its second-order series.
+    const double rot = kTwoPi * 5.5 / kRate, cr = std::cos(rot), sr = std::sin(rot);
+    const double depth = vibrato * std::numbers::ln2 / 12.0;
+    double ls = 0, lc = 1;
     for (int64_t k = 0; k < count; ++k) {
         double t = double(k) / kRate;
         double f = freq;
-        if (vibrato > 0) f *= std::pow(2.0, vibrato * std::sin(kTwoPi * 5.5 * t) / 12.0);
+        if (vibrato > 0) {
+            double x = depth * ls;
+            f *= 1 + x + x * x / 2;
+            double ns = ls * cr + lc * sr;
+            lc = lc * cr - ls * sr;
+            ls = ns;
+        }
         phase += f / kRate;
         double s = wave(w, phase);
         lp += alpha * (s - lp);
@@ -87,14 +98,16 @@ void SoundBuffer::noise(double start, double length, double amp, double decay, d
     int64_t first = int64_t(std::round(start * kRate));
     int64_t count = int64_t(length * kRate);
     double alpha = cutoff > 0 ? 1 - std::exp(-kTwoPi * cutoff / kRate) : 1;
-    double lp = 0;
+    double lp = 0, level = 1;
+    const double fall = std::exp(-1.0 / (decay * kRate));
     for (int64_t k = 0; k < count; ++k) {
         double t = double(k) / kRate;
         double n = random();
         lp += alpha * (n - lp);
         double s = highpass ? n - lp : lp;
         double fadeIn = std::min(1.0, t / 0.001);
-        add(first + k, float(s * amp * fadeIn * std::exp(-t / decay)));
+        add(first + k, float(s * amp * fadeIn * level));
+        level *= fall;
     }
 }
 
