@@ -206,3 +206,21 @@ TEST(DamagedStoreFile, TwoDamagedFilesInOneSecondKeepDistinctNames) {
     std::sort(bodies.begin(), bodies.end());
     EXPECT_EQ(bodies, (std::vector<std::string>{"broken 0", "broken 1", "broken 2"}));
 }
+
+TEST(DamagedStoreFile, MissingFileWithADamagedCopyStartsEmptyAndSaysSo) {
+    TestFolder dir;
+    const auto file = dir / PreferencesStore::kFileName;
+    prefs_test::writeFile(dir / "prefs.json.bak", "{\"totalCoins\": 12");
+
+    LogCapture log;
+    PreferencesStore s;
+    ASSERT_TRUE(s.open(file));
+    EXPECT_EQ(s.source(), Source::EmptyAfterDamage);
+    EXPECT_TRUE(s.keys().empty());
+    const auto movedCopies = corruptFilesIn(dir.path(), "prefs.json.bak");
+    ASSERT_EQ(movedCopies.size(), 1u);
+    EXPECT_EQ(prefs_test::readFile(movedCopies[0]), "{\"totalCoins\": 12");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find(movedCopies[0].string()), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("empty store"), std::string::npos) << log.lines()[0];
+}
