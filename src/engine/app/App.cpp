@@ -7,15 +7,20 @@
 
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/Prefs.h"
 
 namespace eng {
 
-App::App(AppConfig cfg) : cfg_(std::move(cfg)), engine_(std::make_unique<Engine>()) {
+App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
+    openPreferences();
+    engine_ = std::make_unique<Engine>();
     uint64_t seed = cfg_.seed ? *cfg_.seed
                               : uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     engine_->random().reseed(seed);
     engine_->resources().setAssetsDir(cfg_.assetsDir);
     driver_ = std::make_unique<Driver>(*engine_, cfg_.frameTime, [this](double dt) { frame(dt); });
+    wireHooks();
     std::sort(cfg_.screenshots.begin(), cfg_.screenshots.end(),
               [](auto& a, auto& b) { return a.first < b.first; });
 }
@@ -23,6 +28,34 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)), engine_(std::make_unique<Engine>
 App::~App() {
     driver_.reset();
     engine_.reset();
+    Prefs::use(nullptr);
+}
+
+void App::openPreferences() {
+    std::string err;
+    if (!prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) {
+        // Progress cannot be kept: play on with an in-memory store rather than not at all.
+        log().error("{}; progress will not be saved in this run", err);
+        return;
+    }
+    store_.open(dataDir_ / PreferencesStore::kFileName);
+    Prefs::use(&store_);
+}
+
+void App::wireHooks() {
+    auto& h = driver_->hooks();
+    h.prefRead = [](const std::string& key) -> Value {
+        auto kind = Prefs::current().kindOf(key);
+        if (kind == PreferencesStore::Kind::String) return Value(Prefs::getString(key));
+        return Value(int64_t(Prefs::getInt(key)));  // an absent key reads 0
+    };
+    h.prefWrite = [](const std::string& key, const Value& v) {
+        if (auto s = v.as<std::string>())
+            Prefs::setString(key, *s);
+        else if (auto i = v.as<int64_t>())
+            Prefs::setInt(key, int32_t(*i));
+    };
+    h.prefDelete = [](const std::string& key) { Prefs::deleteKey(key); };
 }
 
 void App::frame(double dt) {

@@ -11,6 +11,7 @@
 
 #include "engine/app/Driver.h"
 #include "engine/core/Engine.h"
+#include "engine/prefs/PreferencesStore.h"
 
 namespace eng {
 
@@ -40,6 +41,9 @@ public:
 
     Engine& engine() { return *engine_; }
     Driver& driver() { return *driver_; }
+    /// The store the game's `Prefs` calls reach (opened in the data folder).
+    PreferencesStore& prefs() { return store_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
     const AppConfig& config() const { return cfg_; }
 
     /// Starts the first scene and runs until the script ends, the game quits or the window closes.
@@ -52,8 +56,12 @@ private:
     int runHeadless();
     int runWindowed();
     void takeDueScreenshots();
+    void openPreferences();
+    void wireHooks();
 
     AppConfig cfg_;
+    PreferencesStore store_;  // outlives the engine: behaviours write it until the end
+    std::filesystem::path dataDir_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
     size_t nextShot_ = 0;
