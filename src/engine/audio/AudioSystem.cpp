@@ -12,8 +12,14 @@
 namespace eng {
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
-    : engine_(engine), backend_(std::move(backend)) {
+    : engine_(engine), backend_(std::move(backend)), muting_(engine) {
     if (!backend_) backend_ = std::make_unique<NullAudioBackend>(engine_.time());
+    previousMuting_ = AudioMuteTarget::current();
+    AudioMuteTarget::setCurrent(&muting_);
+}
+
+AudioSystem::~AudioSystem() {
+    if (AudioMuteTarget::current() == &muting_) AudioMuteTarget::setCurrent(previousMuting_);
 }
 
 AudioSystem& AudioSystem::install(Engine& engine, bool useDevice) {

@@ -1,10 +1,12 @@
 #pragma once
 // The audio module: owns the back end (the sound device through SDL_mixer, or the null back end),
 // the master volume, and keeps the gains of playing sources in step with their volume and mute fields.
+// While it exists, the settings flags mute and unmute its engine's sound players (AudioMuteTarget).
 #include <memory>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundPlayerMuting.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Module.h"
 
@@ -17,6 +19,9 @@ class NullAudioBackend;
 class AudioSystem : public Module {
 public:
     AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
 
     /// Installs the audio module on `engine` (replacing none: an installed one is returned as is).
     /// With `useDevice` it opens the sound device; when that fails it logs one line and carries on with
@@ -43,6 +48,8 @@ private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Handle<AudioSource>> playing_;
     float master_ = 1;
+    SoundPlayerMuting muting_;
+    AudioMuteTarget* previousMuting_ = nullptr;
 };
 
 }  // namespace eng

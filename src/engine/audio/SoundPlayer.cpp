@@ -17,8 +17,10 @@ const char* SoundPlayer::objectName(Kind kind) {
     return kOneShotObject;
 }
 
-SoundPlayer& SoundPlayer::get(Kind kind) {
-    World& world = engine().world();
+SoundPlayer& SoundPlayer::get(Kind kind) { return get(kind, engine()); }
+
+SoundPlayer& SoundPlayer::get(Kind kind, Engine& engine) {
+    World& world = engine.world();
     const char* name = objectName(kind);
     for (auto& root : world.roots())
         if (root->alive() && root->name == name)

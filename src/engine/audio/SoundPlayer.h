@@ -14,6 +14,7 @@
 namespace eng {
 
 class AudioSource;
+class Engine;
 
 class SoundPlayer : public Behaviour {
     ENGINE_BEHAVIOUR(SoundPlayer)
@@ -31,6 +32,7 @@ public:
     /// The player of `kind` in the current engine's world: found by its object's name, or created
     /// (a surviving root with this behaviour, and for music its AudioSource) when there is none.
     static SoundPlayer& get(Kind kind);
+    static SoundPlayer& get(Kind kind, Engine& engine);
     static SoundPlayer& music() { return get(Kind::Music); }
     static SoundPlayer& oneShot() { return get(Kind::OneShot); }
     static SoundPlayer& looping() { return get(Kind::Looping); }

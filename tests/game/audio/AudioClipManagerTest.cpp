@@ -9,6 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Engine.h"
+#include "menu/SETTINGUTILS.h"
 
 using namespace eng;
 using game::GameSounds;
@@ -37,6 +38,10 @@ protected:
         ASSERT_TRUE(e.loadSceneNow("MenuScene_KTB"));
         cues = AudioClipManager::Instance();
         ASSERT_NE(cues, nullptr);
+    }
+    void TearDown() override {
+        // The flags are process-wide: leave them as the program starts them.
+        SETTINGUTILS::music = SETTINGUTILS::sound = false;
     }
     NullAudioBackend* records() { return audio->nullBackend(); }
     size_t playsOf(const std::string& player) {
@@ -89,8 +94,11 @@ TEST_P(SoundCues, TwoQuickClicksOverlapOnTwoVoicesAndAFreeVoiceIsReused) {
 }
 
 TEST_P(SoundCues, MutedPlayersAreSilentAndUnmutedMusicIsHeardAgain) {
-    SoundPlayer::music().setMuted(true);
-    SoundPlayer::oneShot().setMuted(true);
+    // The settings flags off: the music player, and the one-shot and looping players, are muted.
+    SETTINGUTILS::music = false;
+    SETTINGUTILS::sound = false;
+    SETTINGUTILS::SetSoundStatus();
+    EXPECT_TRUE(SoundPlayer::looping().muted());
     cues->Play(0);
     cues->Play(1);
     AudioSource* music = SoundPlayer::music().musicSource();
@@ -106,7 +114,10 @@ TEST_P(SoundCues, MutedPlayersAreSilentAndUnmutedMusicIsHeardAgain) {
     ASSERT_EQ(SoundPlayer::oneShot().voices().size(), 2u);
     EXPECT_EQ(SoundPlayer::oneShot().voices()[1]->gain(), 0.0f);
     run(e, 1.0);
-    SoundPlayer::music().setMuted(false);
+    SETTINGUTILS::music = true;
+    SETTINGUTILS::SetSoundStatus();
+    EXPECT_FALSE(SoundPlayer::music().muted());
+    EXPECT_TRUE(SoundPlayer::oneShot().muted()) << "sound is still off";
     EXPECT_TRUE(music->isPlaying()) << "the muted music kept looping";
     EXPECT_EQ(music->gain(), 1.0f);
     if (records()) {
