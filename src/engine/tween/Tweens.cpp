@@ -227,9 +227,11 @@ void Tweens::afterLateFrame() {
 
 void Tweens::sceneUnloading() {
     // Objects that do not survive the load are about to go; ownerless value tweens go with the scene.
-    for (auto& t : tweens_)
-        if (!t.owned) t.done = true;
-    std::erase_if(tweens_, [](const Tween& t) { return t.done; });
+    for (auto* list : {&tweens_, &incoming_})
+        for (auto& t : *list)
+            if (!t.owned) t.done = true;
+    // A load started from a tween's callback must not pull the list from under the walk.
+    if (!updating_) std::erase_if(tweens_, [](const Tween& t) { return t.done; });
 }
 
 }  // namespace eng
