@@ -6,7 +6,10 @@
 #include <iostream>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/anim/Animators.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
 

@@ -57,6 +57,7 @@ private:
     int runWindowed();
     void takeDueScreenshots();
     void openPreferences();
+    void installServices();
     void wireHooks();
 
     AppConfig cfg_;
