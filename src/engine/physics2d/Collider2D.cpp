@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_chain_shape.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
@@ -41,7 +42,7 @@ public:
         add(shape);
     }
 
-    void polygon(const glm::vec2* points, int count) override {
+    void polygon(const glm::vec2* points, int count, bool queryOnly) override {
         if (count < 3 || count > b2_maxPolygonVertices) {
             log().warn("collider on '{}': polygon of {} points refused (3 to {})", owner_.path(), count,
                        b2_maxPolygonVertices);
@@ -61,7 +62,28 @@ public:
         }
         b2PolygonShape shape;
         shape.Set(pts, count);
-        add(shape);
+        add(shape, queryOnly);
+    }
+
+    void surface(const glm::vec2* points, int count) override {
+        // Box2D's chains are solid on the right of their direction: run right to left for "solid above".
+        std::vector<b2Vec2> pts;
+        pts.reserve(size_t(std::max(count, 0)));
+        for (int i = count - 1; i >= 0; --i) {
+            const b2Vec2 p = toB2(map(points[i]));
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            if (!pts.empty() && b2DistanceSquared(p, pts.back()) <= 4 * b2_linearSlop * b2_linearSlop) continue;
+            pts.push_back(p);
+        }
+        if (pts.size() < 2) {
+            log().warn("collider on '{}': surface of fewer than 2 usable points refused", owner_.path());
+            return;
+        }
+        const b2Vec2 prev = pts.front() + (pts.front() - pts[1]);
+        const b2Vec2 next = pts.back() + (pts.back() - pts[pts.size() - 2]);
+        b2ChainShape shape;
+        shape.CreateChain(pts.data(), int(pts.size()), prev, next);
+        add(shape, false);
     }
 
 private:
@@ -90,9 +112,13 @@ private:
         return best * 0.5f > 1e-6f;
     }
 
-    void add(const b2Shape& shape) {
+    void add(const b2Shape& shape, bool queryOnly = false) {
         b2FixtureDef def = proto_;
         def.shape = &shape;
+        if (queryOnly) {
+            def.filter.categoryBits = 0;  // the contact filter refuses every pair with it
+            def.density = 0;
+        }
         out_.push_back(body_->CreateFixture(&def));
     }
 

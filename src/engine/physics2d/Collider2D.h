@@ -25,8 +25,11 @@ class ShapeSink {
 public:
     virtual ~ShapeSink() = default;
     virtual void circle(const glm::vec2& centre, float radius) = 0;
-    /// A convex polygon of 3 to 8 points (any winding; a non-convex list becomes its hull).
-    virtual void polygon(const glm::vec2* points, int count) = 0;
+    /// A convex polygon of 3 to 8 points (any winding; a non-convex list becomes its hull). A
+    /// query-only polygon is seen by ray casts and point tests but never touches anything.
+    virtual void polygon(const glm::vec2* points, int count, bool queryOnly = false) = 0;
+    /// A smooth one-sided surface through points of increasing x, solid on its upper side.
+    virtual void surface(const glm::vec2* points, int count) = 0;
 };
 
 class Collider2D : public Behaviour {

@@ -40,6 +40,7 @@ bool ContactBuffer::layersCollide(int a, int b) const {
 }
 
 bool ContactBuffer::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    if (a->GetFilterData().categoryBits == 0 || b->GetFilterData().categoryBits == 0) return false;  // query-only
     return layersCollide(layerOf(colliderOf(a)), layerOf(colliderOf(b)));
 }
 

@@ -5,9 +5,10 @@
 
 namespace eng {
 
-/// Ground built from a height profile: one convex piece per segment (see TerrainBuilder), each
-/// `depth` deep, so that a point just below the surface is inside the ground. Call refresh() after
-/// editing `profile` in place.
+/// Ground built from a height profile: a smooth surface that bodies touch from above, and under it
+/// one convex piece per segment (see TerrainBuilder), `depth` deep, that ray casts and point tests
+/// see, so that a point just below the surface is inside the ground. Bodies never touch the pieces.
+/// Call refresh() after editing `profile` in place.
 class TerrainCollider2D : public Collider2D {
     ENGINE_BEHAVIOUR(TerrainCollider2D)
 public:
