@@ -52,7 +52,7 @@ TEST_F(Contacts, DeliveredToTheColliderObjectAndToItsBodyObject) {
     auto* wheelLog = r.front->add<ContactLog>();
     // A collider on a child of the chassis (no body of its own) reports to the child and the chassis.
     auto* skid = world.create("Skid", r.root);
-    skid->add<eng::BoxCollider2D>()->size = {0.3f, 2.4f};  // lands before the wheels do
+    skid->add<eng::BoxCollider2D>()->size = {0.3f, 2.28f};  // touches once the suspension sags
     auto* skidLog = skid->add<ContactLog>();
     auto* chassisLog = r.root->add<ContactLog>();
     steps(60);
