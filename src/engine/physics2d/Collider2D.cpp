@@ -203,8 +203,9 @@ void Collider2D::build(Physics2D& physics) {
     SceneObject& o = object();
     RigidBody2D* rb = o.getInParent<RigidBody2D>();
     b2Body* body = rb ? rb->state_->body : nullptr;
-    const glm::vec3 wp = o.position();
-    const glm::quat wq = o.rotation();
+    const WorldPose pose = worldPose(o);
+    const glm::vec3 wp = pose.position;
+    const glm::quat wq = pose.rotation;
     glm::vec2 shift(0.0f);
     float angle = 0;
     if (body) {

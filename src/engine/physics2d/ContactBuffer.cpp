@@ -145,31 +145,29 @@ void ContactBuffer::sendTrigger(SceneObject* obj, bool enter, Collider2D& other)
 
 void ContactBuffer::sendBothSides(Collider2D& a, Collider2D& b, Kind kind, bool stay, bool trigger,
                                   const Contact2D& ca) {
-    Handle<Collider2D> ha(&a), hb(&b);
-    // The receivers of one side: the collider's object, then its body's object where that differs.
-    auto receivers = [](Collider2D& c, std::array<Handle<SceneObject>, 2>& out) {
-        out[0].reset(c.owner());
-        RigidBody2D* body = c.attachedBody();
-        out[1].reset(body && body->owner() != c.owner() ? body->owner() : nullptr);
-    };
-    std::array<Handle<SceneObject>, 2> ra, rb;
-    receivers(a, ra);
-    receivers(b, rb);
+    // Holding the colliders keeps their memory; alive() says whether a callback destroyed them.
+    const auto keepA = a.shared_from_this(), keepB = b.shared_from_this();
     const Contact2D cb = mirrored(ca);
     for (int side = 0; side < 2; ++side) {
-        auto& objs = side == 0 ? ra : rb;
-        for (auto& h : objs) {
-            SceneObject* obj = h.get();
-            Collider2D* self = (side == 0 ? ha : hb).get();
-            Collider2D* other = (side == 0 ? hb : ha).get();
-            if (!obj || !self || !other) continue;
+        Collider2D& self = side == 0 ? a : b;
+        Collider2D& other = side == 0 ? b : a;
+        // The receivers of one side: the collider's object, then its body's object where that differs.
+        for (int r = 0; r < 2; ++r) {
+            if (!self.alive() || !other.alive() || !self.owner() || !other.owner()) return;
+            SceneObject* obj = self.owner();
+            if (r == 1) {
+                RigidBody2D* body = self.attachedBody();
+                if (!body || !body->owner() || body->owner() == obj) continue;
+                obj = body->owner();
+            }
+            if (!obj->alive()) continue;
             if (trigger) {
-                sendTrigger(obj, kind == Kind::Begin, *other);
+                sendTrigger(obj, kind == Kind::Begin, other);
             } else {
                 Contact2D c = side == 0 ? ca : cb;
-                c.collider = self;
-                c.other = other;
-                c.otherBody = other->attachedBody();
+                c.collider = &self;
+                c.other = &other;
+                c.otherBody = other.attachedBody();
                 sendContact(obj, kind, stay, c);
             }
         }

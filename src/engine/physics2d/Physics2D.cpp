@@ -183,7 +183,7 @@ void Physics2D::SayGoodbye(b2Fixture* fixture) {
 void Physics2D::step(float dt) {
     applyBodyFields();
     watchColliders();
-    buildPending();
+    flush();
     buildJoints();
     teleportMovedObjects();
     world_.Step(dt, kVelocityIterations, kPositionIterations);
@@ -314,9 +314,9 @@ void Physics2D::teleportMovedObjects() {
     for (auto* b : bodies_) {
         auto& s = *b->state_;
         if (!s.body || !s.body->IsEnabled()) continue;
-        const SceneObject& o = b->object();
-        const glm::vec3 p = o.position();
-        const glm::quat q = o.rotation();
+        const WorldPose w = worldPose(b->object());
+        const glm::vec3 p = w.position;
+        const glm::quat q = w.rotation;
         if (p == s.lastPosition && q == s.lastRotation) continue;
         // Game code moved or turned the object: the body follows and keeps its velocities.
         const float angle = planarAngle(q);
@@ -330,9 +330,9 @@ void Physics2D::teleportMovedObjects() {
     for (auto* c : colliders_) {
         auto& s = *c->state_;
         if (!s.ownBody) continue;
-        const SceneObject& o = c->object();
-        const glm::vec3 p = o.position();
-        const glm::quat q = o.rotation();
+        const WorldPose w = worldPose(c->object());
+        const glm::vec3 p = w.position;
+        const glm::quat q = w.rotation;
         if (p == s.lastPosition && q == s.lastRotation) continue;
         s.ownBody->SetTransform(b2Vec2(p.x, p.y), planarAngle(q));
         s.lastPosition = p;
@@ -361,16 +361,16 @@ void Physics2D::writePoses() {
         const float a = body->GetAngle();
         SceneObject& o = b->object();
         // Written even when unchanged: a parent written just before may have carried the object.
-        o.setPosition(glm::vec3(p.x, p.y, s.lastPosition.z));
-        o.setRotation(withPlanarAngle(s.lastRotation, s.lastAngle, a));
+        setWorldPose(o, glm::vec3(p.x, p.y, s.lastPosition.z), withPlanarAngle(s.lastRotation, s.lastAngle, a));
         s.lastAngle = a;
     }
     // Read the poses back as the objects now report them, so the next step sees only real moves.
     for (auto* b : bodies_) {
         auto& s = *b->state_;
         if (!s.body || !s.body->IsEnabled() || !s.body->IsAwake() || s.body->GetType() == b2_staticBody) continue;
-        s.lastPosition = b->object().position();
-        s.lastRotation = b->object().rotation();
+        const WorldPose w = worldPose(b->object());
+        s.lastPosition = w.position;
+        s.lastRotation = w.rotation;
     }
 }
 

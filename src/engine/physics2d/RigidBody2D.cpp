@@ -29,8 +29,9 @@ void RigidBody2D::onCreate() {
     }
     auto& s = *state_;
     s.physics = physics;
-    const glm::vec3 p = object().position();
-    const glm::quat q = object().rotation();
+    const WorldPose w = worldPose(object());
+    const glm::vec3 p = w.position;
+    const glm::quat q = w.rotation;
     b2BodyDef def;
     def.type = toB2(bodyType);
     def.position.Set(p.x, p.y);
@@ -64,8 +65,9 @@ void RigidBody2D::onActivate() {
     auto& s = *state_;
     if (!s.body) return;
     // The object may have moved while inactive.
-    const glm::vec3 p = object().position();
-    const glm::quat q = object().rotation();
+    const WorldPose w = worldPose(object());
+    const glm::vec3 p = w.position;
+    const glm::quat q = w.rotation;
     if (p != s.lastPosition || q != s.lastRotation) {
         s.lastAngle = planarAngle(q);
         s.body->SetTransform(b2Vec2(p.x, p.y), s.lastAngle);

@@ -107,10 +107,10 @@ void WheelJoint2D::applySettings() {
     auto& s = *state_;
     b2WheelJoint* j = s.joint;
     if (!j || !s.physics) return;
-    RigidBody2D* own = object().get<RigidBody2D>();
-    b2Body* wantA = own ? own->box2dBody() : nullptr;
-    b2Body* wantB = connectedBody ? connectedBody->box2dBody() : s.physics->anchorBody();
-    if (suspensionAngle != s.builtAngle || anchor != s.builtAnchor || wantA != s.builtA || wantB != s.builtB) {
+    // Losing either body destroys the joint through Box2D's goodbye; a new connection rebuilds it.
+    RigidBody2D* connected = connectedBody.get();
+    b2Body* wantB = connected ? connected->box2dBody() : s.physics->anchorBody();
+    if (suspensionAngle != s.builtAngle || anchor != s.builtAnchor || wantB != s.builtB) {
         // The axis and anchors are fixed when Box2D builds the joint: build it again.
         destroyJoint();
         s.physics->jointsDirty_ = true;
