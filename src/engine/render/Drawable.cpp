@@ -1,0 +1,71 @@
+#include "engine/render/Drawable.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+std::vector<Drawable*>& drawables() {
+    static std::vector<Drawable*> list;
+    return list;
+}
+std::vector<ScreenOverlay*>& overlays() {
+    static std::vector<ScreenOverlay*> list;
+    return list;
+}
+uint64_t nextStamp() {
+    static uint64_t n = 0;
+    return ++n;
+}
+}  // namespace
+
+void Drawable::onActivate() {
+    auto& list = drawables();
+    if (slot_ < 0) {
+        slot_ = int(list.size());
+        list.push_back(this);
+    }
+    stamp_ = nextStamp();
+    activated();
+}
+
+void Drawable::onDeactivate() {
+    auto& list = drawables();
+    if (slot_ >= 0 && size_t(slot_) < list.size() && list[size_t(slot_)] == this) {
+        // Keep activation order: later entries move up by one (deactivations are rare).
+        list.erase(list.begin() + slot_);
+        for (size_t i = size_t(slot_); i < list.size(); ++i) list[i]->slot_ = int(i);
+    }
+    slot_ = -1;
+    deactivated();
+}
+
+const std::vector<Drawable*>& Drawable::active() { return drawables(); }
+
+void Drawable::inspect(Inspector& in) {
+    in("order", order);
+    in("depthOffset", depthOffset);
+    in("fogged", fogged);
+}
+
+void ScreenOverlay::onActivate() {
+    if (!listed_) overlays().push_back(this);
+    listed_ = true;
+    stamp_ = nextStamp();
+}
+
+void ScreenOverlay::onDeactivate() {
+    auto& l = overlays();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    listed_ = false;
+}
+
+std::vector<ScreenOverlay*> ScreenOverlay::activeSorted() {
+    auto l = overlays();
+    std::stable_sort(l.begin(), l.end(), [](ScreenOverlay* a, ScreenOverlay* b) {
+        return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->stamp_ < b->stamp_;
+    });
+    return l;
+}
+
+}  // namespace eng

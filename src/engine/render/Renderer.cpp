@@ -1,0 +1,164 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SdlBackend.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/Window.h"
+
+namespace eng {
+
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    if (s) SDL_FreeSurface(s);
+}
+
+namespace {
+Renderer*& currentRenderer() {
+    static Renderer* r = nullptr;
+    return r;
+}
+
+struct SortItem {
+    int64_t depthKey;  // view depth in thousandths: parts of one object share a depth exactly
+    int order;
+    uint64_t stamp;
+    Drawable* d;
+};
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<RenderBackend> b, Window* window) : backend_(std::move(b)), window_(window) {
+    previous_ = currentRenderer();
+    currentRenderer() = this;
+    syncSize();
+}
+
+Renderer::~Renderer() {
+    if (currentRenderer() == this) currentRenderer() = previous_;
+}
+
+Renderer* Renderer::current() { return currentRenderer(); }
+
+std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
+    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SoftwareBackend>(width, height), nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(Window& window, bool vsync, bool forceSoftware) {
+    SDL_Window* w = window.sdl();
+    if (!forceSoftware) {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags)) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(r, &info);
+            // A "software" SDL renderer is slower than our own rasteriser: use ours instead.
+            if (!(info.flags & SDL_RENDERER_SOFTWARE) && info.name && std::string(info.name) != "software") {
+                log().info("drawing with the accelerated renderer '{}'", info.name);
+                return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SdlBackend>(r), &window));
+            }
+            SDL_DestroyRenderer(r);
+        }
+        log().info("no accelerated renderer: drawing in software");
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SoftwareBackend>(ww, wh, w), &window));
+}
+
+void Renderer::syncSize() {
+    if (window_) {
+        int w = 0, h = 0;
+        if (std::string(backend_->name()) == "accelerated")
+            w = backend_->width(), h = backend_->height();
+        else
+            SDL_GetWindowSize(window_->sdl(), &w, &h);
+        if (w > 0 && h > 0 && (w != backend_->width() || h != backend_->height())) backend_->resize(w, h);
+    }
+    Screen::setSize(backend_->width(), backend_->height());
+}
+
+void Renderer::resize(int w, int h) {
+    backend_->resize(w, h);
+    Screen::setSize(backend_->width(), backend_->height());
+}
+
+void Renderer::renderFrame() {
+    syncSize();
+    RenderBackend& be = *backend_;
+    be.stats() = {};
+    be.beginFrame();
+    const int W = be.width(), H = be.height();
+
+    std::vector<Camera*> cams = Engine::exists() ? Camera::allActive() : std::vector<Camera*>{};
+    if (cams.empty()) {
+        be.setClip(nullptr);
+        be.clear(packRGBA(0, 0, 0));
+    }
+    std::vector<SortItem> items;
+    items.reserve(Drawable::active().size());
+    for (Camera* cam : cams) {
+        PixelRect vp{int(std::lround(cam->viewport.x * float(W))), int(std::lround(cam->viewport.y * float(H))),
+                     int(std::lround(cam->viewport.w * float(W))), int(std::lround(cam->viewport.h * float(H)))};
+        be.setClip(&vp);
+        if (cam->clearBackground) be.clear(packColor(cam->background));
+        DrawContext dc(be, cam, vp);
+        items.clear();
+        for (Drawable* d : Drawable::active()) {
+            if (!d->isActiveAndEnabled() || !cam->sees(d->object().layer)) continue;
+            float depth = dc.viewDepth(d->object().position()) + d->depthOffset;
+            items.push_back({int64_t(std::llround(double(depth) * 1000.0)), d->order, d->activationStamp(), d});
+        }
+        std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
+            if (a.depthKey != b.depthKey) return a.depthKey > b.depthKey;
+            if (a.order != b.order) return a.order < b.order;
+            return a.stamp < b.stamp;
+        });
+        for (auto& it : items) it.d->draw(dc);
+        be.stats().drawables += items.size();
+        ++be.stats().cameras;
+        be.flush();
+    }
+    be.setClip(nullptr);
+    DrawContext screen(be, nullptr, PixelRect{0, 0, W, H});
+    for (ScreenOverlay* o : ScreenOverlay::activeSorted())
+        if (o->isActiveAndEnabled()) o->drawOverlay(screen);
+    be.flush();
+    last_ = be.stats();
+}
+
+void Renderer::draw() {
+    renderFrame();
+    backend_->present();
+}
+
+void Renderer::sceneUnloading() { RenderSettings::reset(); }
+
+void Renderer::endFrame() { TextCache::shared().endFrame(); }
+
+SurfacePtr Renderer::capture() {
+    renderFrame();
+    return SurfacePtr(backend_->readPixels());
+}
+
+bool Renderer::screenshot(const std::string& path) {
+    SurfacePtr s = capture();
+    if (!s) return false;
+    if (IMG_SavePNG(s.get(), path.c_str()) != 0) {
+        log().error("screenshot '{}' not written: {}", path, IMG_GetError());
+        return false;
+    }
+    log().info("screenshot written: {}", path);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,127 @@
+#include "engine/ui/UIInput.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIRect.h"
+
+namespace eng {
+
+namespace {
+
+// Depth-first in drawing order; the last hit is the top-most.
+void collectHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint, const SceneObject*& best) {
+    for (auto& b : o.behaviours()) {
+        auto* g = dynamic_cast<Graphic*>(b.get());
+        if (!g || !g->alive() || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
+        if (std::fabs(glm::determinant(f.m)) < 1e-12f) continue;
+        glm::vec3 local = glm::inverse(f.m) * glm::vec3(canvasPoint, 1.0f);
+        glm::vec2 lo = f.min(), hi = f.max();
+        if (local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y) best = &o;
+        break;
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        const SceneObject* c = o.child(i);
+        if (!c->activeSelf() || c->get<Canvas>()) continue;
+        collectHit(*c, childFrame(f, *c), canvasPoint, best);
+    }
+}
+
+// The object that handles a press on `hit`: its nearest button or field upward, else itself.
+SceneObject* handlerFor(SceneObject* hit) {
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        if (o->get<Button>() || o->get<InputField>()) return o;
+        if (o->get<Canvas>()) break;
+    }
+    return hit;
+}
+
+void deliverDown(SceneObject& o) {
+    auto list = o.behaviours();  // a handler may add or remove behaviours
+    for (auto& b : list)
+        if (b->alive() && b->isActiveAndEnabled()) b->onPointerDown();
+}
+
+void deliverUp(SceneObject& o) {
+    auto list = o.behaviours();
+    for (auto& b : list)
+        if (b->alive() && b->isActiveAndEnabled()) b->onPointerUp();
+}
+
+void press(SceneObject& target) {
+    EventSystem::setPressed(&target);
+    Button* btn = target.get<Button>();
+    InputField* field = target.get<InputField>();
+    if ((btn && btn->accepts()) || (field && field->interactable)) EventSystem::setSelected(&target);
+    if (!field) EventSystem::setFocused(nullptr);
+    deliverDown(target);
+}
+
+bool release(SceneObject& target, bool inside) {
+    Handle<SceneObject> keep(&target);
+    EventSystem::setPressed(nullptr);
+    deliverUp(target);
+    if (!inside || !keep) return false;
+    Button* btn = target.get<Button>();
+    return btn && btn->click();
+}
+
+}  // namespace
+
+SceneObject* UIInput::hitTest(glm::vec2 screen) {
+    for (Canvas* c : Canvas::frontToBack()) {
+        const SceneObject* best = nullptr;
+        collectHit(c->object(), canvasFrame(*c), c->fromScreen(screen), best);
+        if (best) return handlerFor(const_cast<SceneObject*>(best));
+    }
+    return nullptr;
+}
+
+bool UIInput::pointerDown(glm::vec2 screen) {
+    SceneObject* target = hitTest(screen);
+    if (!target) {
+        EventSystem::setFocused(nullptr);
+        return false;
+    }
+    press(*target);
+    return true;
+}
+
+bool UIInput::pointerUp(glm::vec2 screen) {
+    SceneObject* target = EventSystem::pressed();
+    if (!target) return false;
+    bool inside = hitTest(screen) == target;
+    return release(*target, inside);
+}
+
+void UIInput::typeText(const std::string& utf8) {
+    if (InputField* f = EventSystem::focused(); f && f->interactable) f->appendText(utf8);
+}
+
+void UIInput::backspace() {
+    if (InputField* f = EventSystem::focused(); f && f->interactable) f->backspace();
+}
+
+void UIInput::handleEvent(const SDL_Event& e) {
+    if (e.type == SDL_TEXTINPUT) typeText(e.text.text);
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) backspace();
+}
+
+bool UIInput::tap(SceneObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    if (Button* b = o.get<Button>(); b && !b->accepts()) return false;
+    press(o);
+    release(o, true);
+    return true;
+}
+
+bool tapButton(Button& b) { return b.owner() && UIInput::tap(b.object()); }
+
+}  // namespace eng

@@ -1,0 +1,278 @@
+// Interface behaviour: buttons and their bindings, presses and releases, the selected element, the
+// text field, fades, and the canvas's mapping from design units to the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIRect.h"
+
+using namespace eng;
+
+namespace {
+
+class Target : public Behaviour {
+    ENGINE_BEHAVIOUR(Target)
+public:
+    int hits = 0, level = -1, downs = 0, ups = 0;
+    float amount = 0;
+    std::string name;
+    void Hit() { ++hits; }
+    void SelectLevel(int n) { level = n; }
+    void StringName(const std::string& s) { name = s; }
+    void Amount(float f) { amount = f; }
+    void onPointerDown() override { ++downs; }
+    void onPointerUp() override { ++ups; }
+    static void describe(TypeBuilder<Target>& t) {
+        t.op("Hit", &Target::Hit).op("SelectLevel", &Target::SelectLevel).op("StringName", &Target::StringName);
+        t.op("Amount", &Target::Amount);
+    }
+};
+
+class UI : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::setSize(1280, 720);
+        EventSystem::reset();
+        canvas = e.world().create("Canvas");
+        canvas->add<Canvas>();
+        sink = e.world().create("Sink")->add<Target>();
+    }
+    void TearDown() override { EventSystem::reset(); }
+
+    // A button of 200 x 80 design units centred at (x, y) from the canvas centre.
+    Button* makeButton(const std::string& name, float x, float y) {
+        SceneObject* o = e.world().create(name, canvas);
+        o->setLocalPosition({x, y, 0});
+        o->add<UIRect>()->size = {200, 80};
+        o->add<Image>();
+        return o->add<Button>();
+    }
+
+    Engine e;
+    SceneObject* canvas = nullptr;
+    Target* sink = nullptr;
+};
+
+TEST_F(UI, TapFiresEachBindingWithItsArgument) {
+    struct Case {
+        const char* op;
+        OpArg arg;
+        int wantHits, wantLevel;
+        const char* wantName;
+        float wantAmount;
+    };
+    const Case cases[] = {
+        {"Hit", {}, 1, -1, "", 0},
+        {"SelectLevel", 3, 0, 3, "", 0},
+        {"StringName", std::string("Store"), 0, -1, "Store", 0},
+        {"Amount", 0.25f, 0, -1, "", 0.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.op);
+        auto* t = e.world().create(std::string("T") + c.op)->add<Target>();
+        Button* b = makeButton(std::string("B") + c.op, 0, 0);
+        b->addOnClick(ClickBinding::call(*t, c.op, c.arg));
+        EXPECT_TRUE(tapButton(*b));
+        EXPECT_EQ(t->hits, c.wantHits);
+        EXPECT_EQ(t->level, c.wantLevel);
+        EXPECT_EQ(t->name, c.wantName);
+        EXPECT_FLOAT_EQ(t->amount, c.wantAmount);
+        EXPECT_EQ(b->clickCount(), 1);
+    }
+}
+
+TEST_F(UI, BindingsBySendMessageReachEveryBehaviourOrOneType) {
+    SceneObject* o = e.world().create("Multi");
+    auto* a = o->add<Target>();
+    Button* b = makeButton("Send", 0, 0);
+    b->addOnClick(ClickBinding::send(*o, "SelectLevel", 7));
+    b->addOnClick(ClickBinding::send(*o, "Hit", {}, "Target"));
+    ASSERT_TRUE(tapButton(*b));
+    EXPECT_EQ(a->level, 7);
+    EXPECT_EQ(a->hits, 1);
+}
+
+TEST_F(UI, ARefusingButtonDoesNotFireByTapOrPointer) {
+    Button* b = makeButton("Locked", 0, 0);
+    b->addOnClick(ClickBinding::call(*sink, "Hit"));
+    b->interactable = false;
+    EXPECT_FALSE(tapButton(*b));
+    glm::vec2 centre = elementScreenCenter(b->object());
+    UIInput::pointerDown(centre);
+    EXPECT_FALSE(UIInput::pointerUp(centre));
+    EXPECT_EQ(sink->hits, 0);
+    EXPECT_FALSE(b->pressed());
+    EXPECT_NE(EventSystem::selected(), &b->object());
+
+    b->interactable = true;
+    b->object().setActive(false);
+    EXPECT_FALSE(tapButton(*b));
+    EXPECT_EQ(sink->hits, 0);
+}
+
+TEST_F(UI, PressAndReleaseInsideClicksAndSelectsReleaseOutsideDoesNot) {
+    Button* b = makeButton("Play", 100, 50);
+    b->addOnClick(ClickBinding::call(*sink, "Hit"));
+    auto* watcher = b->object().add<Target>();
+    glm::vec2 c = elementScreenCenter(b->object());
+    EXPECT_FLOAT_EQ(c.x, 740.0f);
+    EXPECT_FLOAT_EQ(c.y, 310.0f);
+
+    ASSERT_TRUE(UIInput::pointerDown(c));
+    EXPECT_TRUE(b->pressed());
+    EXPECT_EQ(EventSystem::selected(), &b->object());
+    EXPECT_TRUE(UIInput::pointerUp(c + glm::vec2(90, 30)));  // still inside 200 x 80
+    EXPECT_EQ(sink->hits, 1);
+    EXPECT_EQ(watcher->downs, 1);
+    EXPECT_EQ(watcher->ups, 1);
+
+    UIInput::pointerDown(c);
+    EXPECT_FALSE(UIInput::pointerUp({5, 5}));
+    EXPECT_EQ(sink->hits, 1);
+    EXPECT_EQ(watcher->ups, 2);  // the release still reaches the pressed element
+    EXPECT_FALSE(UIInput::pointerDown({5, 5}));
+}
+
+TEST_F(UI, TheTopMostElementTakesThePressAndScaledElementsHitWhereTheyAreDrawn) {
+    Button* under = makeButton("Under", 0, 0);
+    Button* over = makeButton("Over", 50, 0);
+    under->addOnClick(ClickBinding::call(*sink, "SelectLevel", 1));
+    over->addOnClick(ClickBinding::call(*sink, "SelectLevel", 2));
+    glm::vec2 shared = elementScreenCenter(under->object()) - glm::vec2(40, 0);
+    UIInput::pointerDown(shared);
+    UIInput::pointerUp(shared);
+    EXPECT_EQ(sink->level, 2);
+
+    // Shrunk to half about its centre, the upper button no longer covers the shared point.
+    over->object().setLocalScale({0.5f, 0.5f, 1});
+    UIInput::pointerDown(shared);
+    UIInput::pointerUp(shared);
+    EXPECT_EQ(sink->level, 1);
+}
+
+TEST_F(UI, TypingBackspaceAndALongPasteKeepTwentyWholeCharacters) {
+    SceneObject* fo = e.world().create("Name", canvas);
+    fo->add<UIRect>()->size = {400, 60};
+    fo->add<Image>();
+    auto* label = e.world().create("Label", fo)->add<Text>();
+    auto* field = fo->add<InputField>();
+    field->textComponent.reset(label);
+
+    UIInput::typeText("ignored before focus");
+    EXPECT_EQ(field->text, "");
+    ASSERT_TRUE(UIInput::tap(*fo));
+    EXPECT_TRUE(field->focused());
+
+    UIInput::typeText("Rid");
+    UIInput::backspace();
+    UIInput::typeText("x");
+    EXPECT_EQ(field->text, "Rix");
+    UIInput::backspace();
+    UIInput::backspace();
+    UIInput::backspace();
+    UIInput::backspace();  // past empty: harmless
+    EXPECT_EQ(field->text, "");
+
+    UIInput::typeText("ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25 characters
+    EXPECT_EQ(field->text, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(label->text, field->text);
+
+    // Multi-byte characters count once and are never split.
+    field->setText("");
+    UIInput::typeText("0123456789012345678");  // 19
+    UIInput::typeText("\xC3\xA9\xE6\x97\xA5");  // e-acute (2 bytes), then a 3-byte character
+    EXPECT_EQ(field->text, "0123456789012345678\xC3\xA9");
+    UIInput::backspace();
+    EXPECT_EQ(field->text, "0123456789012345678");
+    UIInput::typeText("\xF0\x9F\x8F\x8D");  // a 4-byte character
+    EXPECT_EQ(InputField::codePoints(field->text), 20u);
+    UIInput::backspace();
+    EXPECT_EQ(field->text, "0123456789012345678");
+
+    // Malformed bytes and control characters are dropped.
+    field->setText("");
+    UIInput::typeText("a\xFF\n\x80" "b");
+    EXPECT_EQ(field->text, "ab");
+
+    // A press elsewhere takes the keyboard away.
+    UIInput::pointerDown({1, 1});
+    UIInput::pointerUp({1, 1});
+    EXPECT_FALSE(field->focused());
+    UIInput::typeText("z");
+    EXPECT_EQ(field->text, "ab");
+}
+
+TEST_F(UI, FadesReachTheirAlphaInScaledOrUnscaledTime) {
+    struct Case {
+        bool unscaled;
+        double timeScale;
+        float wantAfter;
+    };
+    const Case cases[] = {{false, 1.0, 0.0f}, {true, 1.0, 0.0f}, {true, 0.0, 0.0f}, {false, 0.0, 1.0f},
+                          {false, 0.5, 1.0f - 70.0f / 120.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "unscaled " << c.unscaled << " scale " << c.timeScale);
+        auto* t = e.world().create("Fading", canvas)->add<Text>();
+        e.time().setTimeScale(c.timeScale);
+        t->crossFadeAlpha(0.0f, 1.0f, c.unscaled);
+        for (int i = 0; i < 30; ++i) e.frame(1.0 / 60.0);  // half a second of real time
+        if (c.unscaled || c.timeScale == 1.0) {
+            EXPECT_NEAR(t->fadeAlpha(), 0.5f, 0.02f);
+        }
+        for (int i = 0; i < 40; ++i) e.frame(1.0 / 60.0);
+        EXPECT_NEAR(t->fadeAlpha(), c.wantAfter, 0.02f);
+        EXPECT_NEAR(t->drawColor().a, c.wantAfter, 0.02f);
+        e.time().setTimeScale(1.0);
+    }
+    auto* img = e.world().create("Instant", canvas)->add<Image>();
+    fadeAlpha(*img, 0.0f, 0.0f, true);
+    EXPECT_EQ(img->fadeAlpha(), 0.0f);
+    fadeAlpha(*img, 1.0f, 0.0f, false);
+    EXPECT_EQ(img->fadeAlpha(), 1.0f);
+}
+
+TEST_F(UI, CanvasMatchesHeightOrWidthAndAnchorsPlaceElements) {
+    struct Case {
+        int w, h;
+        float match, wantScale;
+    };
+    const Case cases[] = {{1280, 720, 1, 1}, {2560, 1440, 1, 2}, {2340, 1080, 1, 1.5f}, {2340, 1080, 0, 2340.0f / 1280},
+                          {640, 720, 1, 1}};
+    auto* cv = canvas->get<Canvas>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h);
+        Screen::setSize(c.w, c.h);
+        cv->match = c.match;
+        EXPECT_NEAR(cv->scale(), c.wantScale, 1e-4f);
+        EXPECT_NEAR(cv->size().y * cv->scale(), float(c.h), 1e-2f);
+    }
+    Screen::setSize(1280, 720);
+    cv->match = 1;
+    // Top-right corner element: anchored and pivoted at (1, 1), 10 units in from both edges.
+    SceneObject* o = e.world().create("Corner", canvas);
+    auto* r = o->add<UIRect>();
+    r->size = {100, 50};
+    r->anchor = {1, 1};
+    r->pivot = {1, 1};
+    o->setLocalPosition({-10, -10, 0});
+    o->add<Image>();
+    EXPECT_TRUE(elementContainsScreenPoint(*o, {1269, 11}));
+    EXPECT_TRUE(elementContainsScreenPoint(*o, {1171, 59}));
+    EXPECT_FALSE(elementContainsScreenPoint(*o, {1275, 5}));
+    EXPECT_FALSE(elementContainsScreenPoint(*o, {1160, 30}));
+    // On a wider screen the corner stays at the corner.
+    Screen::setSize(2340, 1080);
+    EXPECT_TRUE(elementContainsScreenPoint(*o, {2340 - 16, 16}));
+    Screen::setSize(1280, 720);
+}
+
+}  // namespace
