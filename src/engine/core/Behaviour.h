@@ -107,3 +107,4 @@ public:                                                                         
     std::shared_ptr<::eng::Behaviour> cloneBehaviour() const override { return std::make_shared<T>(*this); }
 
 #include "engine/core/TypeInfo.h"
+#include "engine/core/SceneObject.h"

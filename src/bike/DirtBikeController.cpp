@@ -1,0 +1,367 @@
+#include "bike/DirtBikeController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bike/StuntsHandler.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/WheelJoint2D.h"
+#include "engine/core/Value.h"
+#include "race/GameManager.h"
+#include "race/RaceManager.h"
+
+namespace {
+glm::vec2 xy(const glm::vec3& v) { return {v.x, v.y}; }
+glm::vec2 rotate(const glm::vec2& v, float degrees) {
+    float r = glm::radians(degrees), c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+void DirtBikeController::describe(eng::TypeBuilder<DirtBikeController>& t) {
+    t.op("ApplyTorqueBike", &DirtBikeController::ApplyTorqueBike);
+    t.op("SetBoosterForce", &DirtBikeController::SetBoosterForce);
+    t.op("ResetForce", &DirtBikeController::ResetForce);
+    t.op("IdleOneTime", &DirtBikeController::IdleOneTime);
+    t.op("StuntOneTime", &DirtBikeController::StuntOneTime);
+    t.op("FreezPlayer", &DirtBikeController::FreezPlayer);
+    t.op("UnFreezAi", &DirtBikeController::UnFreezAi);
+    t.op("PerFormAiStunts", &DirtBikeController::PerFormAiStunts);
+    t.op("DestroyBike", &DirtBikeController::DestroyBike);
+    t.statics([](eng::Inspector& in) { in("instance", instance); });
+}
+
+bool DirtBikeController::aiTuning(Difficulty d, AiTuning& out) {
+    switch (d) {
+        case Difficulty::easy: out = {0.015f, 1.0f, 500, 200, -200}; return true;
+        case Difficulty::medium: out = {0.065f, 1.25f, 600, 300, -300}; return true;
+        case Difficulty::hard: out = {0.125f, 1.5f, 700, 400, -400}; return true;
+        case Difficulty::extrahard: out = {0.35f, 1.7f, 750, 450, -450}; return true;
+    }
+    return false;
+}
+
+void DirtBikeController::onFirstFrame() {
+    enableControlls = false;
+    if (auto* d = dirtParticleEffect.get()) d->setActive(false);
+    needCharAnimation = false;
+    stuntController = object().get<StuntsHandler>();
+    if (controltype == controlType::PLAYER) {
+        auto& e = eng::engine();
+        if (auto* tmpl = e.resources().loadTemplate("UICamera(Controls)")) {
+            auto* copy = e.world().instantiate(*tmpl);
+            UICamera = copy->getInChildren<eng::Camera>(true);
+        }
+    }
+    instance = this;
+    body = object().get<eng::RigidBody2D>();
+    if (auto* b = body.get(); b && COM)
+        b->setCentreOfMass({COM->localPosition().x, COM->localPosition().y});
+    if (auto* fw = frontwheel.get())
+        if (auto* c = fw->object().get<eng::CircleCollider2D>()) wheelradius = c->radius;
+    int joints = 0;
+    for (auto* j : object().getAll<eng::WheelJoint2D>()) {
+        if (joints++ >= 2) break;
+        j->suspensionAngle = 90;
+    }
+}
+
+std::optional<eng::RaycastHit2D> DirtBikeController::probe(const glm::vec2& from, const glm::vec2& dir,
+                                                           float length) const {
+    auto* physics = eng::Physics2D::current();
+    if (!physics) return std::nullopt;
+    return physics->raycast(from, dir, length);
+}
+
+void DirtBikeController::onPhysicsStep() {
+    auto* race = RaceManager::_instance.get();
+    if (!RaceManager::_instance.exists() || !race->isRaceStarted) {
+        _horizontal = 0;
+        _vertical = 0;
+        return;
+    }
+    if (!enableControlls) {
+        FreezPlayer(0.6f);
+        return;
+    }
+    auto* chassis = body.get();
+    auto* front = frontwheel.get();
+    auto* back = backwheel.get();
+    if (!chassis || !front || !back) return;  // a rig without its bodies cannot drive
+
+    // Ground probes from just below each wheel's lowest point.
+    const glm::vec2 up = glm::normalize(xy(object().up()));
+    const float reach = wheelradius + 0.01f;
+    rayHit_front = probe(front->position() - up * reach, -up, reach).value_or(eng::RaycastHit2D{});
+    rayHit_back = probe(back->position() - up * reach, -up, reach).value_or(eng::RaycastHit2D{});
+
+    glm::vec2 heading = front->position() - back->position();
+    if (glm::length(heading) > 1e-6f) BikeDirection = glm::normalize(heading);
+    angvel = _horizontal * -120.0f;
+
+    auto* stunts = stuntController.get();
+    if (!stunts || !stunts->isdoingStunt) {
+        float z = object().localEulerAngles().z;
+        if (z > 20 && z < 315) {
+            if (!stuntonetime) StuntOneTime();
+        } else if (!idleOneTime) {
+            IdleOneTime();
+        }
+    }
+
+    if (auto* input = eng::Input::current(); input && input->wentDown("LeftShift")) SetBoosterForce();
+
+    if (controltype == controlType::AI) {
+        aiStep();
+        return;
+    }
+    if (holded == 1) return;
+    playerStep();
+}
+
+void DirtBikeController::playerStep() {
+    auto* chassis = body.get();
+    auto* front = frontwheel.get();
+    auto* back = backwheel.get();
+    auto* input = eng::Input::current();
+
+    // Touch buttons, read through the controls camera.
+    if (!input || input->touchCount() == 0) {
+        _horizontal = 0;
+        _vertical = 0;
+    } else if (auto* cam = UICamera.get()) {
+        for (const auto& t : input->touches()) {
+            auto h = eng::Physics3D::raycastFromCamera(*cam, t.position);
+            if (!h || !h->object) continue;
+            hit = *h;
+            const std::string& name = h->object->name;
+            if (name == "ForwardInput") _vertical = std::min(_vertical + 0.1f, 1.0f);
+            else if (name == "BackwardInput") _vertical = std::max(_vertical - 0.1f, -1.0f);
+            else if (name == "LeftLean") _horizontal = std::max(_horizontal - 0.1f, -1.0f);
+            else if (name == "RightLean") _horizontal = std::min(_horizontal + 0.1f, 1.0f);
+        }
+    }
+
+    const bool grounded = bool(rayHit_back);
+    auto* gm = GameManager::_instance.get();
+    eng::SceneObject* stuntButton =
+        GameManager::_instance.exists() && gm->stuntBtn ? gm->stuntBtn->owner() : nullptr;
+    auto* stunts = stuntController.get();
+
+    if (grounded && angvel >= 0) {
+        ApplyTorqueBike(speed);
+        if (auto* d = dirtParticleEffect.get()) d->setActive(true);
+        if (stunts && stunts->isdoingStunt) {
+            // Landing while the stunt still plays is a crash.
+            if (!isDestroy) {
+                DestroyBike();
+                isDestroy = true;
+            }
+            eng::engine().time().setTimeScale(1.0);
+            return;
+        }
+    }
+    if (grounded) {
+        if (stuntButton) stuntButton->setActive(false);
+        stuntBtnCount = 0;
+    } else {
+        if (auto* d = dirtParticleEffect.get()) d->setActive(false);
+        if (++stuntBtnCount == 15) {
+            stuntBtnCount = 0;
+            if (stuntButton) stuntButton->setActive(true);
+        }
+    }
+    if (angvel != 0) {
+        if (angvel > 0) {
+            chassis->setAngularVelocity(angvel);
+        } else {
+            if (!rayHit_front) chassis->setAngularVelocity(angvel);
+            if (grounded) {
+                ApplyTorqueBike(1500);
+                if (chassis->velocity().x <= 0.2f) chassis->setAngularVelocity(angvel);
+                front->addTorque(_vertical * -500.0f);
+            } else if (chassis->velocity().x <= 0.2f) {
+                chassis->setAngularVelocity(angvel);
+            }
+        }
+    }
+    if (!grounded) back->addTorque(_vertical * -100.0f);
+
+    if (auto* fs = FSuspension.get()) fs->setPosition({front->position(), fs->position().z});
+    if (auto* rod = BWheelRod.get()) {
+        glm::vec3 rp = rod->position();
+        glm::vec2 bp = back->position();
+        glm::vec3 e = rod->eulerAngles();
+        rod->setEulerAngles({e.x, e.y, std::atan2(bp.y - rp.y, bp.x - rp.x) * 57.29578f});
+    }
+    if (auto* st = Speed_txt.get()) st->text = "Speed : " + eng::formatFloat(chassis->velocity().x);
+    glm::vec2 v = chassis->velocity();
+    if (v.x >= 18.0f) chassis->setVelocity({18.0f, v.y});
+}
+
+void DirtBikeController::aiStep() {
+    if (aiCrashed) return;
+    auto* chassis = body.get();
+    AiTuning tune{};
+    const bool tuned = aiTuning(difficulty, tune);
+    const float dt = float(eng::engine().time().fixedDeltaTime());
+    if (isAiStrucked) {
+        aiStruckedCount += dt;
+        if (aiStruckedCount >= 3.0f) {
+            _vertical = std::min(_vertical - 0.1f, -1.0f);
+            UnFreezAi(0.3f);
+        }
+    }
+    if (tuned) _vertical = std::min(_vertical + tune.step, tune.ceiling);
+    if (rayHit_back) {
+        ApplyTorqueBike(speed);
+        isAiStrucked = chassis->velocity().x <= 1.0f;
+        return;
+    }
+    auto* pivot = rayCastPivote.get();
+    if (!pivot) return;
+    const glm::vec2 origin = xy(pivot->position());
+    const glm::vec2 ahead = glm::normalize(xy(pivot->right()));
+    const glm::vec2 down = -glm::normalize(xy(pivot->up()));
+    const glm::vec2 diagonal = rotate(glm::normalize(xy(object().up())), -120.0f);
+    const bool hitAhead = bool(probe(origin, ahead, 40));
+    const bool hitDown = bool(probe(origin, down, 40));
+    const bool hitDiagonal = bool(probe(origin, diagonal, 40));
+    if (tuned && hitAhead && hitDown && hitDiagonal) chassis->addTorque(tune.torqueAll);
+    else if (tuned && hitDiagonal && hitDown) chassis->addTorque(tune.torqueDiagonalDown);
+    else if (tuned && hitDown) chassis->addTorque(tune.torqueDown);
+    else if (!hitDown) {
+        // Nothing below within reach: turn toward level.
+        object().setRotation(glm::slerp(object().rotation(), glm::quat(1, 0, 0, 0), dt));
+    }
+    if (probe(origin, down, 10))
+        aiStunts = false;
+    else if (!aiStunts) {
+        if (auto* s = stuntController.get()) s->PerformRandomStunt();
+        aiStunts = true;
+    }
+}
+
+void DirtBikeController::ApplyTorqueBike(int force) {
+    auto* chassis = body.get();
+    if (!chassis) return;
+    float vx = chassis->velocity().x;
+    if (vx >= -15.0f && vx <= 18.0f) chassis->addForce(_vertical * float(force) * BikeDirection);
+}
+
+void DirtBikeController::SetBoosterForce() {
+    if (!Isbooster) startRoutine(AddBForce());
+}
+
+eng::Routine DirtBikeController::AddBForce() {
+    for (int pass = 0; pass < 200; ++pass) {
+        if (rayHit_back)
+            if (auto* chassis = body.get()) {
+                chassis->addForce(BoostSpeed * BikeDirection);
+                Isbooster = true;
+            }
+        co_await eng::wait(0.01);
+    }
+    Isbooster = false;
+}
+
+void DirtBikeController::AddExtraForce(int totalforce, float delay) {
+    speed = totalforce;
+    invoke("ResetForce", delay);
+}
+
+void DirtBikeController::ResetForce() { speed = 1500; }
+
+void DirtBikeController::IdleOneTime() {
+    if (auto* s = stuntController.get()) s->SittingIdle();
+    idleOneTime = true;
+}
+
+void DirtBikeController::StuntOneTime() {
+    if (auto* s = stuntController.get()) s->LeanBackwardStunt();
+    stuntonetime = true;
+}
+
+void DirtBikeController::FreezPlayer(float delay) {
+    if (!isFreez) startRoutine(FreezRoutine(delay));
+}
+
+eng::Routine DirtBikeController::FreezRoutine(float delay) {
+    if (isFreez) co_return;
+    co_await eng::wait(delay);
+    object().setEulerAngles({0, 0, 0});
+    co_await eng::wait(0.1);
+    object().setEulerAngles({0, 0, 0});
+    if (auto* chassis = body.get()) chassis->freezeX = true;
+    isFreez = true;
+}
+
+void DirtBikeController::UnFreezAi(float delay) { startRoutine(UnFreezAiRoutine(delay)); }
+
+eng::Routine DirtBikeController::UnFreezAiRoutine(float delay) {
+    co_await eng::wait(delay);
+    aiStruckedCount = 0;
+    isAiStrucked = false;
+}
+
+void DirtBikeController::PerFormAiStunts() {
+    if (auto* s = stuntController.get()) s->PerformRandomStunt();
+}
+
+void DirtBikeController::DestroyBike() {}
+
+void DirtBikeController::inspect(eng::Inspector& in) {
+    in("enableControlls", enableControlls);
+    in("controltype", controltype);
+    in("speed", speed);
+    in("body", body);
+    in("frontwheel", frontwheel);
+    in("backwheel", backwheel);
+    in("FSuspension", FSuspension);
+    in("BWheelRod", BWheelRod);
+    in("COM", COM);
+    in("UICamera", UICamera);
+    in("_horizontal", _horizontal);
+    in("_vertical", _vertical);
+    in("BikeDirection", BikeDirection);
+    in("hit", hit);
+    in("angvel", angvel);
+    in("bikeManChar", bikeManChar);
+    in("wheelradius", wheelradius);
+    in("holded", holded);
+    in("rayHit_front", rayHit_front);
+    in("rayHit_back", rayHit_back);
+    in("dummyChar", dummyChar);
+    in("dirtParticleEffect", dirtParticleEffect);
+    in("bikeBody", bikeBody);
+    in("needCharAnimation", needCharAnimation);
+    in("Speed_txt", Speed_txt);
+    in("BoostSpeed", BoostSpeed);
+    in("stuntController", stuntController);
+    in("rayCastPivote", rayCastPivote);
+    in("aiCrashed", aiCrashed);
+    in("reachedFinish", reachedFinish);
+    in("difficulty", difficulty);
+    in("bikeDestroyPos", bikeDestroyPos);
+    in("wheel1rb2D", wheel1rb2D);
+    in("wheel2rb2D", wheel2rb2D);
+    in("instantiatedBikeBody", instantiatedBikeBody);
+    in("smoothfolow", smoothfolow);
+    in("wheel1", wheel1);
+    in("wheel2", wheel2);
+    in("blastEff", blastEff);
+    in("fireEffect", fireEffect);
+    in("isAiStrucked", isAiStrucked);
+    in("aiStruckedCount", aiStruckedCount);
+    in("idleOneTime", idleOneTime);
+    in("stuntonetime", stuntonetime);
+    in("aiStunts", aiStunts);
+    in("isFreez", isFreez);
+    in("stuntBtnCount", stuntBtnCount);
+    in("isDestroy", isDestroy);
+    in("Isbooster", Isbooster);
+}

@@ -1,0 +1,108 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
+#include "engine/physics2d/RaycastHit2D.h"
+#include "engine/physics2d/RigidBody2D.h"
+#include "engine/physics3d/Physics3D.h"
+#include "engine/ui/Text.h"
+
+class StuntsHandler;  // the header includes this one
+#include "bike/SmoothFollow.h"
+
+/// Makes one motocross bike move: the set-up of its rig, the physics step every bike runs (ground
+/// probes, heading, rider pose latches, booster key), the player's branch (touch buttons, drive, lean,
+/// wheel torques, visuals, speed cap) and the computer rider's branch; the booster and the freeze
+/// after the finish.
+class DirtBikeController : public eng::Behaviour {
+    ENGINE_BEHAVIOUR(DirtBikeController)
+public:
+    enum class controlType { PLAYER, AI };
+    enum class Difficulty { easy, medium, hard, extrahard };
+
+    static inline eng::InstanceRef<DirtBikeController> instance;
+    bool enableControlls = false;
+    controlType controltype = controlType::PLAYER;
+    int speed = 1500;
+    eng::Handle<eng::RigidBody2D> body;
+    eng::Handle<eng::RigidBody2D> frontwheel, backwheel;
+    eng::Handle<eng::SceneObject> FSuspension;
+    eng::Handle<eng::SceneObject> BWheelRod;
+    eng::Handle<eng::SceneObject> COM;
+    eng::Handle<eng::Camera> UICamera;
+    float _horizontal = 0;
+    float _vertical = 0;
+    glm::vec2 BikeDirection{1, 0};
+    eng::RaycastHit3D hit;
+    float angvel = 0;
+    eng::Handle<eng::SceneObject> bikeManChar;
+    float wheelradius = 0.45f;
+    int holded = 0;
+    eng::RaycastHit2D rayHit_front, rayHit_back;
+    eng::Handle<eng::SceneObject> dummyChar;
+    eng::Handle<eng::SceneObject> dirtParticleEffect;
+    eng::Handle<eng::SceneObject> bikeBody;
+    bool needCharAnimation = true;
+    eng::Handle<eng::Text> Speed_txt;
+    float BoostSpeed = 1500;
+    eng::Handle<StuntsHandler> stuntController;
+    eng::Handle<eng::SceneObject> rayCastPivote;
+    bool aiCrashed = false;
+    bool reachedFinish = false;
+    Difficulty difficulty = Difficulty::easy;
+    glm::vec3 bikeDestroyPos{0.0f};
+    eng::Handle<eng::RigidBody2D> wheel1rb2D, wheel2rb2D;
+    eng::Handle<eng::SceneObject> instantiatedBikeBody;
+    eng::Handle<SmoothFollow> smoothfolow;
+    eng::Handle<eng::SceneObject> wheel1, wheel2;
+    bool blastEff = false;
+    eng::Handle<eng::SceneObject> fireEffect;
+    bool isAiStrucked = false;
+    float aiStruckedCount = 0;
+    bool idleOneTime = false, stuntonetime = false;
+    bool aiStunts = false;
+    bool isFreez = false;
+    int stuntBtnCount = 0;
+    bool isDestroy = false;
+    bool Isbooster = false;
+
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+
+    /// Pushes the chassis along its heading by `_vertical` × force, only between −15 and 18 units/s.
+    void ApplyTorqueBike(int force);
+    void SetBoosterForce();
+    void AddExtraForce(int totalforce, float delay);
+    void ResetForce();
+    void IdleOneTime();
+    void StuntOneTime();
+    /// Starts the freeze routine: after `delay` the bike stands level and is held in x.
+    void FreezPlayer(float delay);
+    /// Starts the stuck release: after `delay` the stuck detector starts afresh.
+    void UnFreezAi(float delay);
+    void PerFormAiStunts();
+    /// The wreck of a crash; the crash sequence lives with the crash feature.
+    void DestroyBike();
+
+    eng::Routine AddBForce();
+    eng::Routine FreezRoutine(float delay);
+    eng::Routine UnFreezAiRoutine(float delay);
+
+    /// Throttle step, ceiling and the three air torques of a difficulty.
+    struct AiTuning {
+        float step, ceiling, torqueAll, torqueDiagonalDown, torqueDown;
+    };
+    static bool aiTuning(Difficulty d, AiTuning& out);
+
+    void inspect(eng::Inspector& in) override;
+    static void describe(eng::TypeBuilder<DirtBikeController>& t);
+
+private:
+    void playerStep();
+    void aiStep();
+    std::optional<eng::RaycastHit2D> probe(const glm::vec2& from, const glm::vec2& dir, float length) const;
+};
+ENGINE_ENUM_NAMES(DirtBikeController::controlType, "PLAYER", "AI")
+ENGINE_ENUM_NAMES(DirtBikeController::Difficulty, "easy", "medium", "hard", "extrahard")

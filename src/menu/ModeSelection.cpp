@@ -1,0 +1,3 @@
+#include "menu/ModeSelection.h"
+
+void ModeSelection::inspect(eng::Inspector& in) { in("noOfRacers", noOfRacers); }

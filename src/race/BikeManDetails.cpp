@@ -1,0 +1,58 @@
+#include "race/BikeManDetails.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "race/Level_Details.h"
+#include "race/RaceManager.h"
+
+void BikeManDetails::onFirstFrame() {
+    if (iconHolder) TweenIconZero();
+    invoke("ShowNamesIcon", 5.0);
+}
+
+void BikeManDetails::onFrame() {
+    auto* rm = RaceManager::_instance.get();
+    if (!RaceManager::_instance.exists() || !rm->isRaceStarted) return;
+    if (!stopCurrentTime) currentTime += float(eng::engine().time().deltaTime());
+    auto* level = Level_Details::_instance.get();
+    if (Level_Details::_instance.exists() && level->finishPoint) {
+        glm::vec3 d = object().position() - level->finishPoint->position();
+        distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    }
+    if (auto* t = distanceTxt.get()) t->text = DistanceLabel(name, distance);
+}
+
+std::string BikeManDetails::DistanceLabel(const std::string& n, float d) {
+    // Whole numbers, rounded half away from zero as the label shows them.
+    long whole = std::lround(double(d));
+    return n + " : " + std::to_string(whole);
+}
+
+void BikeManDetails::ShowNamesIcon() {
+    if (auto* m = meshText.get()) m->text = name;
+}
+
+void BikeManDetails::TweenIconZero() {
+    if (auto* holder = iconHolder.get())
+        eng::Tweens::scaleTo(*holder, {0, 0, 0}, 0.2, {.ease = eng::Ease::Linear, .axes = eng::Axis::XY});
+    invoke("TweenIconOne", double(eng::engine().random().range(5.0f, 15.0f)));
+}
+
+void BikeManDetails::TweenIconOne() {
+    if (auto* holder = iconHolder.get())
+        eng::Tweens::scaleTo(*holder, {0.3f, 0.3f, 0}, 0.2, {.ease = eng::Ease::Linear, .axes = eng::Axis::XY});
+    invoke("TweenIconZero", 2.0);
+}
+
+void BikeManDetails::inspect(eng::Inspector& in) {
+    in.readOnly("icon", icon ? eng::Value(icon->name) : eng::Value());
+    in("name", name);
+    in("iconHolder", iconHolder);
+    in("distance", distance);
+    in("distanceTxt", distanceTxt);
+    in("meshText", meshText);
+    in("currentTime", currentTime);
+    in("stopCurrentTime", stopCurrentTime);
+}

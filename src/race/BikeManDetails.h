@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Sprite.h"
+#include "engine/render/TextMesh3D.h"
+#include "engine/ui/Text.h"
+
+/// A racer's identity on its bike: name, icon, race clock and distance to the finish, its distance
+/// label, the name plate above it and the marker that pops up now and then.
+class BikeManDetails : public eng::Behaviour {
+    ENGINE_BEHAVIOUR(BikeManDetails)
+public:
+    eng::SpriteRef icon;
+    std::string name;
+    eng::Handle<eng::SceneObject> iconHolder;
+    float distance = 0;
+    eng::Handle<eng::Text> distanceTxt;
+    eng::Handle<eng::TextMesh3D> meshText;
+    float currentTime = 0;
+    bool stopCurrentTime = false;
+
+    void onFirstFrame() override;
+    void onFrame() override;
+
+    void ShowNamesIcon();
+    void TweenIconZero();
+    void TweenIconOne();
+    /// "name : 153", the distance label's format (distance rounded to a whole number).
+    static std::string DistanceLabel(const std::string& name, float distance);
+
+    void inspect(eng::Inspector& in) override;
+    static void describe(eng::TypeBuilder<BikeManDetails>& t) {
+        t.op("ShowNamesIcon", &BikeManDetails::ShowNamesIcon);
+        t.op("TweenIconZero", &BikeManDetails::TweenIconZero);
+        t.op("TweenIconOne", &BikeManDetails::TweenIconOne);
+    }
+};

@@ -1,0 +1,250 @@
+#include "race/GameManager.h"
+
+#include "bike/DirtBikeController.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSettings.h"
+#include "lobby/Multiplayerpage.h"
+#include "menu/LevelSelectionPage.h"
+#include "menu/ModeSelection.h"
+#include "menu/UpgradePage.h"
+#include "race/BikeManDetails.h"
+#include "race/Level_Details.h"
+#include "race/RaceManager.h"
+#include "race/SlotsHolder.h"
+
+using eng::Prefs;
+
+void GameManager::describe(eng::TypeBuilder<GameManager>& t) {
+    t.op("SetLevelsAndBikes", &GameManager::SetLevelsAndBikes);
+    t.op("GenerateAiBike", &GameManager::GenerateAiBike);
+    t.op("InsertPlayerRankImage", &GameManager::InsertPlayerRankImage);
+    t.op("Set2PlayerDifficulty", &GameManager::Set2PlayerDifficulty);
+    t.op("HideEnvironment", &GameManager::HideEnvironment);
+    t.op("EnableEnvironment", &GameManager::EnableEnvironment);
+    t.statics([](eng::Inspector& in) {
+        in("_instance", _instance);
+        in("cameFromMenu", cameFromMenu);
+        in.readOnly("help", eng::Value(help));
+    });
+}
+
+int GameManager::RiderCount(playVs mode) {
+    switch (mode) {
+        case playVs::twoPlayers: return 1;
+        case playVs::fourPlayers: return 3;
+        case playVs::sixPlayers: return 5;
+        default: return 0;
+    }
+}
+
+void GameManager::onCreate() {
+    if (!Prefs::hasKey(help)) Prefs::setString(help, "true");
+    _instance = this;
+    if (Prefs::getString(help) == "false") {
+        startCountdown();
+    } else {
+        if (auto* p = raceCountDownPopup.get()) p->setActive(false);
+        if (auto* h = helpImg.get()) h->setActive(true);
+    }
+    if (cameFromMenu && ModeSelection::_instance.get()) {
+        switch (ModeSelection::_instance->noOfRacers) {
+            case ModeSelection::NoOfRacers::two: PlayVs = playVs::twoPlayers; break;
+            case ModeSelection::NoOfRacers::four: PlayVs = playVs::fourPlayers; break;
+            case ModeSelection::NoOfRacers::six: PlayVs = playVs::sixPlayers; break;
+        }
+    }
+    if (playBg) {
+        // The race music plays on the background-music player, which survives scene loads.
+        if (auto* source = eng::SoundPlayer::music().musicSource()) {
+            playBg = source;
+            source->clip = playBgSound;
+            source->play();
+        }
+    }
+}
+
+void GameManager::startCountdown() {
+    // The countdown of the race flow starts here; until it exists the race is started by StartRace.
+}
+
+void GameManager::onFirstFrame() {
+    SetLevelsAndBikes();
+    eng::RenderSettings::fog = true;
+}
+
+namespace {
+// The entry of `list` at `index`, or nullptr with a log line naming what was asked for.
+eng::SceneObject* entry(const std::vector<eng::Handle<eng::SceneObject>>& list, int index, const char* what) {
+    if (index < 0 || size_t(index) >= list.size() || !list[size_t(index)]) {
+        eng::log().error("{} {} does not exist (the race has {})", what, index, list.size());
+        return nullptr;
+    }
+    return list[size_t(index)].get();
+}
+}  // namespace
+
+void GameManager::SetLevelsAndBikes() {
+    for (auto& l : levels)
+        if (auto* o = l.get()) o->setActive(false);
+    int bikeIndex = bikeNumber - 1;
+    if (cameFromMenu) {
+        if (UpgradePage::_instance.get()) bikeNumber = bikeIndex = UpgradePage::_instance->carIndex;
+        if (LevelSelectionPage::_instance.get()) levelNumber = LevelSelectionPage::_instance->levelNumber;
+    }
+    // Out-of-range choices fall back to the first level and bike rather than leaving the race empty.
+    eng::SceneObject* bike = entry(playerBikes, bikeIndex, "player bike index");
+    if (!bike) bike = entry(playerBikes, 0, "player bike index");
+    eng::SceneObject* level = entry(levels, levelNumber - 1, "level index");
+    if (!level) {
+        level = entry(levels, 0, "level index");
+        levelNumber = 1;
+    }
+    currentPlayerBike = bike;
+    myLevel = level;
+    if (bike) bike->setActive(true);
+    if (level) level->setActive(true);
+    invoke("GenerateAiBike", 0);
+}
+
+void GameManager::GenerateAiBike() {
+    auto* rm = RaceManager::_instance.get();
+    auto* player = currentPlayerBike.get();
+    auto* stand = startStand.get();
+    if (!RaceManager::_instance.exists() || !player || !stand) {
+        eng::log().error("the starting grid needs the standings keeper, the player's bike and the start stand");
+        return;
+    }
+    auto& world = eng::engine().world();
+    const glm::vec3 P = player->position();
+    const glm::vec3 S = stand->position();
+    const int riders = RiderCount(PlayVs);
+    if (PlayVs == playVs::onePlayer) startStandList.push_back(startStand);
+    auto* slotsParent = rm->slotsParent.get();
+    if (slotsParent && PlayVs == playVs::twoPlayers) {
+        auto lp = slotsParent->localPosition();
+        slotsParent->setLocalPosition({-161, lp.y, lp.z});
+    }
+    if (slotsParent && PlayVs == playVs::sixPlayers) {
+        auto lp = slotsParent->localPosition();
+        slotsParent->setLocalPosition({134, lp.y, lp.z});
+    }
+    // Opponents from the lobby name the riders when the race came from the menu and every rider has
+    // one; otherwise the built-in names serve, so a short lobby list never indexes past its end.
+    const auto* lobby = Multiplayerpage::_instance.get();
+    bool lobbyNames = cameFromMenu && lobby && int(lobby->ais.size()) >= riders;
+    if (cameFromMenu && !lobbyNames && riders > 0)
+        eng::log().warn("the lobby lists {} opponents for {} riders; using the built-in names",
+                        lobby ? lobby->ais.size() : 0, riders);
+    for (int k = 0; k < riders; ++k) {
+        const float dz = 2.0f * float(k + 1);
+        eng::SceneObject* tmpl = entry(aiBikes, k, "computer rider template");
+        if (!tmpl) break;
+        auto* rider = world.instantiate(*tmpl, P + glm::vec3(0, 0, dz), glm::quat(1, 0, 0, 0));
+        auto* gate = world.instantiate(*stand, S + glm::vec3(0, 0, dz), glm::quat(1, 0, 0, 0));
+        startStandList.push_back(gate);
+        rm->currentAiBikes.push_back(rider);
+        if (auto* d = rider->get<BikeManDetails>()) {
+            std::string name;
+            if (lobbyNames) {
+                const auto& slot = lobby->ais[size_t(k)];
+                if (slot.get()) name = slot->name;
+            }
+            if (name.empty()) {
+                if (size_t(k) < rm->aiPlayerNames.size())
+                    name = rm->aiPlayerNames[size_t(k)];
+                else
+                    eng::log().error("no built-in name for computer rider {}", k);
+            }
+            d->name = name;
+            if (size_t(k) < rm->aiIcons.size()) d->icon = rm->aiIcons[size_t(k)];
+            if (size_t(k) < rm->distanceTxt.size()) d->distanceTxt = rm->distanceTxt[size_t(k)];
+            else eng::log().error("no distance label for computer rider {}", k);
+        }
+        if (!isInsertedAleardy) InsertPlayerRankImage();
+        if (PlayVs == playVs::fourPlayers || PlayVs == playVs::sixPlayers) {
+            auto* slots = SlotsHolder::_instance.get();
+            if (SlotsHolder::_instance.exists() && size_t(k + 1) < slots->slotsHolder.size()) {
+                if (auto* img = slots->slotsHolder[size_t(k + 1)].get()) img->object().setActive(true);
+            } else {
+                eng::log().error("rank board slot {} does not exist", k + 1);
+            }
+        }
+    }
+    rm->InsertAllRacersInList();
+    Set2PlayerDifficulty();
+}
+
+void GameManager::InsertPlayerRankImage() {
+    auto* bike = currentPlayerBike.get();
+    auto* d = bike ? bike->get<BikeManDetails>() : nullptr;
+    if (d) {
+        d->name = cameFromMenu ? Prefs::getString("playername") : std::string("Varok");
+        auto* rm = RaceManager::_instance.get();
+        if (rm && rm->aiIcons.size() > 9) d->icon = rm->aiIcons[9];
+    }
+    isInsertedAleardy = true;
+}
+
+void GameManager::Set2PlayerDifficulty() {
+    if (PlayVs != playVs::twoPlayers) return;
+    auto* rm = RaceManager::_instance.get();
+    if (!rm || rm->currentAiBikes.empty() || !rm->currentAiBikes[0]) return;
+    auto* bike = rm->currentAiBikes[0]->get<DirtBikeController>();
+    if (!bike) return;
+    using D = DirtBikeController::Difficulty;
+    if (levelNumber >= 1 && levelNumber <= 3) bike->difficulty = D::easy;
+    else if (levelNumber >= 4 && levelNumber <= 6) bike->difficulty = D::medium;
+    else if (levelNumber >= 7 && levelNumber <= 10) bike->difficulty = D::hard;
+    else bike->difficulty = D::extrahard;
+}
+
+void GameManager::HideEnvironment() {
+    if (auto* d = desertTheme.get()) d->setActive(false);
+    if (auto* g = greenTheme.get()) g->setActive(false);
+}
+
+void GameManager::EnableEnvironment() {
+    if (!Level_Details::_instance.exists()) return;
+    auto theme = Level_Details::_instance->theme;
+    if (theme == Level_Details::Theme::jungle)
+        if (auto* g = greenTheme.get()) g->setActive(true);
+    if (theme == Level_Details::Theme::desert)
+        if (auto* d = desertTheme.get()) d->setActive(true);
+}
+
+void GameManager::inspect(eng::Inspector& in) {
+    in("raceCompletePage", raceCompletePage);
+    in("stuntBtn", stuntBtn);
+    in("playerBikes", playerBikes);
+    in("aiBikes", aiBikes);
+    in("levels", levels);
+    in("levelNumber", levelNumber);
+    in("bikeNumber", bikeNumber);
+    in("myLevel", myLevel);
+    in("currentPlayerBike", currentPlayerBike);
+    in("raceCountDownTxt", raceCountDownTxt);
+    in("raceCountDownPopup", raceCountDownPopup);
+    in("levelReward", levelReward);
+    in("loading", loading);
+    in("desertTheme", desertTheme);
+    in("greenTheme", greenTheme);
+    in("snowTheme", snowTheme);
+    in("snowParticleEffect", snowParticleEffect);
+    in("startStand", startStand);
+    in("startStandList", startStandList);
+    in("topBarUI", topBarUI);
+    in("fireEffect", fireEffect);
+    in("resettingImg", resettingImg);
+    in("helpImg", helpImg);
+    in("PlayVs", PlayVs);
+    in.readOnly("playBgSound", playBgSound ? eng::Value(playBgSound->name()) : eng::Value());
+    in("playBg", playBg);
+    in("isInsertedAleardy", isInsertedAleardy);
+    in("textSize", textSize);
+    in("easycontrollsarray", easycontrollsarray);
+    in("mediumcontrollsarray", mediumcontrollsarray);
+    in("hardcontrollsarray", hardcontrollsarray);
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+/// The race scene's controller: picks the level, the player's bike and the race mode, builds the
+/// starting grid of computer riders with their names, icons and gates, registers the racers with the
+/// standings keeper and sets the lone rival's skill in the two-racer mode.
+class GameManager : public eng::Behaviour {
+    ENGINE_BEHAVIOUR(GameManager)
+public:
+    enum class playVs { onePlayer, twoPlayers, fourPlayers, sixPlayers };
+
+    static inline eng::InstanceRef<GameManager> _instance;
+    eng::Handle<eng::SceneObject> raceCompletePage;
+    eng::Handle<eng::Button> stuntBtn;
+    std::vector<eng::Handle<eng::SceneObject>> playerBikes;
+    std::vector<eng::Handle<eng::SceneObject>> aiBikes;  // templates, never racing themselves
+    std::vector<eng::Handle<eng::SceneObject>> levels;
+    int levelNumber = 1;
+    int bikeNumber = 1;
+    eng::Handle<eng::SceneObject> myLevel;
+    eng::Handle<eng::SceneObject> currentPlayerBike;
+    eng::Handle<eng::Text> raceCountDownTxt;
+    eng::Handle<eng::SceneObject> raceCountDownPopup;
+    std::vector<int> levelReward;
+    eng::Handle<eng::SceneObject> loading;
+    eng::Handle<eng::SceneObject> desertTheme, greenTheme, snowTheme;
+    eng::Handle<eng::SceneObject> snowParticleEffect;
+    eng::Handle<eng::SceneObject> startStand;
+    std::vector<eng::Handle<eng::SceneObject>> startStandList;
+    static inline bool cameFromMenu = false;
+    eng::Handle<eng::SceneObject> topBarUI;
+    eng::Handle<eng::SceneObject> fireEffect;
+    eng::Handle<eng::SceneObject> resettingImg;
+    eng::Handle<eng::SceneObject> helpImg;
+    playVs PlayVs = playVs::sixPlayers;
+    eng::AudioClipRef playBgSound;
+    eng::Handle<eng::AudioSource> playBg;
+    static inline const std::string help = "help";
+    bool isInsertedAleardy = false;
+    float textSize = 5;
+    std::vector<int> easycontrollsarray{1, 2, 3};
+    std::vector<int> mediumcontrollsarray{4, 5, 6};
+    std::vector<int> hardcontrollsarray{7, 8, 9, 10};
+
+    void onCreate() override;
+    void onFirstFrame() override;
+
+    void SetLevelsAndBikes();
+    void GenerateAiBike();
+    void InsertPlayerRankImage();
+    void Set2PlayerDifficulty();
+    void HideEnvironment();
+    void EnableEnvironment();
+
+    /// The number of computer riders of a mode: 0, 1, 3 or 5.
+    static int RiderCount(playVs mode);
+
+    void inspect(eng::Inspector& in) override;
+    static void describe(eng::TypeBuilder<GameManager>& t);
+
+private:
+    void startCountdown();
+};
+ENGINE_ENUM_NAMES(GameManager::playVs, "onePlayer", "twoPlayers", "fourPlayers", "sixPlayers")

@@ -1,0 +1,21 @@
+#include "race/Level_Details.h"
+
+#include "race/GameManager.h"
+
+void Level_Details::onFirstFrame() {
+    auto* gm = GameManager::_instance.get();
+    if (!GameManager::_instance.exists()) return;
+    auto show = [](eng::Handle<eng::SceneObject>& h, bool on) {
+        if (auto* o = h.get()) o->setActive(on);
+    };
+    show(gm->desertTheme, theme == Theme::desert);
+    show(gm->greenTheme, theme == Theme::jungle);
+    show(gm->snowTheme, theme == Theme::snow);
+    // The falling snow is switched on for snow levels and never off here.
+    if (theme == Theme::snow) show(gm->snowParticleEffect, true);
+}
+
+void Level_Details::inspect(eng::Inspector& in) {
+    in("finishPoint", finishPoint);
+    in("theme", theme);
+}

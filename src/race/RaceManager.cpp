@@ -1,0 +1,85 @@
+#include "race/RaceManager.h"
+
+#include "bike/DirtBikeController.h"
+#include "engine/core/Engine.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/RankManager.h"
+
+void RaceManager::InsertAllRacersInList() {
+    for (auto& b : currentAiBikes) allRacers.push_back(b);
+    if (auto* gm = GameManager::_instance.get(); GameManager::_instance.exists())
+        allRacers.insert(allRacers.begin(), gm->currentPlayerBike);
+    if (auto* rk = RankManager::instance.get(); RankManager::instance.exists()) rk->InsertNamesInTextField();
+    if (!allRacers.empty())
+        if (auto* player = allRacers.front().get()) myPlayer = player->get<BikeManDetails>();
+}
+
+void RaceManager::StartRace() {
+    for (auto* bike : eng::engine().world().findAllOfType<DirtBikeController>()) {
+        bike->enableControlls = true;
+        isRaceStarted = true;
+    }
+    racer.clear();
+    for (auto* d : eng::engine().world().findAllOfType<BikeManDetails>()) racer.push_back(d);
+    invokeRepeating("CheckRankingUpdate", 0, 0.5);
+}
+
+void RaceManager::CheckRankingUpdate() {
+    auto* rk = RankManager::instance.get();
+    if (!RankManager::instance.exists()) return;
+    for (auto& h : racer) {
+        auto* r = h.get();
+        if (!r) continue;
+        rk->SetRank(Player{r->name, r->distance, 0});
+        auto* me = myPlayer.get();
+        if (!me || r->name != me->name) continue;
+        // The player's row is highlighted: the row object holding the text carries the background.
+        for (size_t j = 0; j < rk->txtRanks.size(); ++j) {
+            auto* t = rk->txtRanks[j].get();
+            if (!t || !t->owner() || !t->owner()->parent()) continue;
+            auto* background = t->owner()->parent()->get<eng::Image>();
+            if (!background) continue;
+            bool isMine = t->text == RankManager::RowText(int(j) + 1, me->name);
+            background->color = isMine ? eng::Color::bytes(8, 100, 0, 255) : eng::Color::bytes(0, 0, 0, 255);
+        }
+    }
+    // Each row shows the icon of the racer it names.
+    for (size_t j = 0; j < rk->txtRanks.size(); ++j) {
+        auto* t = rk->txtRanks[j].get();
+        if (!t || !t->owner() || !t->owner()->parent()) continue;
+        auto* iconObj = t->owner()->parent()->child(1);
+        auto* icon = iconObj ? iconObj->get<eng::Image>() : nullptr;
+        if (!icon) continue;
+        for (auto& h : racer)
+            if (auto* r = h.get(); r && t->text == RankManager::RowText(int(j) + 1, r->name)) icon->sprite = r->icon;
+    }
+}
+
+void RaceManager::TweenOutSLotParent() {
+    if (auto* p = slotsParent.get())
+        eng::Tweens::moveTo(*p, {0, 500, 0}, 0.2, {.ease = eng::Ease::Linear, .axes = eng::Axis::Y});
+}
+
+void RaceManager::EndRace() {
+    if (!eng::engine().world().findAllOfType<DirtBikeController>().empty()) isRaceStarted = false;
+}
+
+void RaceManager::inspect(eng::Inspector& in) {
+    eng::ValueList icons;
+    for (auto& s : aiIcons) icons.push_back(s ? eng::Value(s->name) : eng::Value());
+    in.readOnly("aiIcons", eng::Value(std::move(icons)));
+    in("aiPlayerNames", aiPlayerNames);
+    in("currentAiBikes", currentAiBikes);
+    in("rank", rank);
+    in("racersTimeOfComplete", racersTimeOfComplete);
+    in("isRaceStarted", isRaceStarted);
+    in("isRaceEnd", isRaceEnd);
+    in("distanceTxt", distanceTxt);
+    in("allRacers", allRacers);
+    in("slotsParent", slotsParent);
+    in("myPlayer", myPlayer);
+    in("racer", racer);
+}

@@ -1,0 +1,43 @@
+#include "race/RankManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "race/BikeManDetails.h"
+#include "race/RaceManager.h"
+
+std::string RankManager::RowText(int rank, const std::string& name) { return std::to_string(rank) + " . " + name; }
+
+void RankManager::InsertNamesInTextField() {
+    auto* rm = RaceManager::_instance.get();
+    if (!rm) return;
+    for (size_t i = 0; i < rm->allRacers.size(); ++i) {
+        if (i >= txtRanks.size()) {
+            eng::log().error("rank board has {} rows for {} racers", txtRanks.size(), rm->allRacers.size());
+            break;
+        }
+        auto* racer = rm->allRacers[i].get();
+        auto* details = racer ? racer->get<BikeManDetails>() : nullptr;
+        if (auto* t = txtRanks[i].get(); t && details) t->text = RowText(int(i) + 1, details->name);
+    }
+}
+
+std::vector<Player> RankManager::Ordered() const {
+    std::vector<Player> ordered = players;
+    // targetDistance first, then distance, each stable: ties keep the order names entered the table.
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Player& a, const Player& b) { return a.targetDistance < b.targetDistance; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Player& a, const Player& b) { return a.distance < b.distance; });
+    return ordered;
+}
+
+void RankManager::SetRank(const Player& player) {
+    auto it = std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.name == player.name; });
+    if (it != players.end())
+        *it = player;
+    else
+        players.push_back(player);
+    auto ordered = Ordered();
+    for (size_t i = 0; i < ordered.size() && i < txtRanks.size(); ++i)
+        if (auto* t = txtRanks[i].get()) t->text = RowText(int(i) + 1, ordered[i].name);
+}
