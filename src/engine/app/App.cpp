@@ -9,6 +9,9 @@
 #include "engine/anim/Animators.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
@@ -59,6 +62,27 @@ void App::wireHooks() {
             Prefs::setInt(key, int32_t(*i));
     };
     h.prefDelete = [](const std::string& key) { Prefs::deleteKey(key); };
+    h.press = [this](SceneObject& o, std::string& err) {
+        auto id = Input::current()->hold(o);
+        if (!id) return err = "no camera shows '" + o.path() + "'", false;
+        heldTouches_[&o] = *id;
+        return true;
+    };
+    h.release = [this](SceneObject& o, std::string& err) {
+        auto it = heldTouches_.find(&o);
+        if (it == heldTouches_.end()) return err = "'" + o.path() + "' is not held", false;
+        Input::current()->touchUp(it->second);
+        heldTouches_.erase(it);
+        return true;
+    };
+    h.key = [](const std::string& key, bool down, std::string& err) {
+        if (!KeyNames::isKnown(key)) return err = "unknown key '" + key + "'", false;
+        if (down)
+            Input::current()->keyDown(key);
+        else
+            Input::current()->keyUp(key);
+        return true;
+    };
 }
 
 void App::frame(double dt) {

@@ -3,6 +3,7 @@
 // an automation script.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
     size_t nextShot_ = 0;
+    std::map<const SceneObject*, int> heldTouches_;  // script holds: object → touch id
 };
 
 }  // namespace eng

@@ -95,6 +95,7 @@ TEST_F(Contacts, CallbacksMayChangeTheWorldSafely) {
         zc->isTrigger = true;
         zc->size = {4, 4};
         auto* zoneLog = zone->add<ContactLog>();
+        const auto keepLog = zoneLog->shared_from_this();  // readable after its object is destroyed
         // Several bodies enter together, so more events are pending when the first callback acts.
         std::vector<eng::SceneObject*> balls;
         for (int i = 0; i < 3; ++i) {
