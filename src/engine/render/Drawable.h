@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything the cameras draw. Active, enabled drawables are listed for the renderer; each
-// camera draws those on the layers it sees, farthest first (view depth + depthOffset), then by
-// `order` (higher on top), then by activation order.
+// camera draws those on the layers it sees, farthest first (view depth + depthOffset; the depth of
+// the nearest SortGroup above, if any), then by `order` (higher on top), then by activation order.
 #include <cstdint>
 #include <vector>
 

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SoftwareBackend.h"
+#include "engine/render/SortGroup.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Window.h"
 
@@ -115,7 +116,13 @@ void Renderer::renderFrame() {
         items.clear();
         for (Drawable* d : Drawable::active()) {
             if (!d->isActiveAndEnabled() || !cam->sees(d->object().layer)) continue;
-            float depth = dc.viewDepth(d->object().position()) + d->depthOffset;
+            const SceneObject* anchor = &d->object();
+            for (const SceneObject* p = anchor; p; p = p->parent())
+                if (p->get<SortGroup>()) {
+                    anchor = p;
+                    break;
+                }
+            float depth = dc.viewDepth(anchor->position()) + d->depthOffset;
             items.push_back({int64_t(std::llround(double(depth) * 1000.0)), d->order, d->activationStamp(), d});
         }
         std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {

@@ -1,0 +1,146 @@
+#include "game/art/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/DrawTypes.h"
+#include "engine/render/TextCache.h"
+
+namespace art {
+
+using eng::Color;
+
+eng::Color hex(unsigned rgb, float alpha) {
+    return Color(float((rgb >> 16) & 255) / 255.0f, float((rgb >> 8) & 255) / 255.0f, float(rgb & 255) / 255.0f, alpha);
+}
+
+eng::Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+eng::Color shade(Color c, float f) {
+    if (f <= 1.0f) return {c.r * f, c.g * f, c.b * f, c.a};
+    float t = std::min(f - 1.0f, 1.0f);
+    return mix(c, Color(1, 1, 1, c.a), t);
+}
+
+Painter::Painter(int w, int h, std::string name) : w_(w), h_(h), name_(std::move(name)), rgba_(size_t(w) * size_t(h) * 4, 0.0f) {}
+
+void Painter::fill(const Distance& shape, const Shade& shadeFn) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
+            float d = shape(p);
+            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (cover <= 0) continue;
+            Color c = shadeFn(p);
+            float a = c.a * cover;
+            float* px = &rgba_[(size_t(y) * size_t(w_) + size_t(x)) * 4];
+            float outA = a + px[3] * (1 - a);
+            if (outA <= 0) continue;
+            px[0] = (c.r * a + px[0] * px[3] * (1 - a)) / outA;
+            px[1] = (c.g * a + px[1] * px[3] * (1 - a)) / outA;
+            px[2] = (c.b * a + px[2] * px[3] * (1 - a)) / outA;
+            px[3] = outA;
+        }
+}
+
+void Painter::shadow(const Distance& shape, glm::vec2 offset, float blur, Color c) {
+    float b = std::max(blur, 0.5f);
+    fill([shape, offset, b](glm::vec2 p) { return (shape(p - offset) + b * 0.5f) / b - 0.5f; },
+         [c](glm::vec2) { return c; });
+}
+
+void Painter::text(const std::string& s, glm::vec2 center, float pixelHeight, Color c) {
+    int px = std::max(4, int(std::lround(pixelHeight)));
+    eng::SpriteRef line = eng::TextCache::shared().line(s, px, true);
+    if (!line) return;
+    int x0 = int(std::lround(center.x - float(line->width) * 0.5f));
+    int y0 = int(std::lround(center.y - float(line->height) * 0.5f));
+    for (int y = 0; y < line->height; ++y)
+        for (int x = 0; x < line->width; ++x) {
+            int tx = x0 + x, ty = y0 + y;
+            if (tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
+            float a = float(line->pixels[size_t(y) * size_t(line->width) + size_t(x)] >> 24) / 255.0f * c.a;
+            if (a <= 0) continue;
+            float* q = &rgba_[(size_t(ty) * size_t(w_) + size_t(tx)) * 4];
+            float outA = a + q[3] * (1 - a);
+            q[0] = (c.r * a + q[0] * q[3] * (1 - a)) / outA;
+            q[1] = (c.g * a + q[1] * q[3] * (1 - a)) / outA;
+            q[2] = (c.b * a + q[2] * q[3] * (1 - a)) / outA;
+            q[3] = outA;
+        }
+}
+
+Painter::Distance Painter::circle(glm::vec2 c, float r) {
+    return [c, r](glm::vec2 p) { return glm::length(p - c) - r; };
+}
+
+Painter::Distance Painter::ring(glm::vec2 c, float r, float width) {
+    return [c, r, width](glm::vec2 p) { return std::fabs(glm::length(p - c) - r) - width * 0.5f; };
+}
+
+Painter::Distance Painter::roundRect(glm::vec2 mn, glm::vec2 mx, float radius) {
+    glm::vec2 ctr = (mn + mx) * 0.5f, half = (mx - mn) * 0.5f;
+    float r = std::min({radius, half.x, half.y});
+    return [ctr, half, r](glm::vec2 p) {
+        glm::vec2 q = glm::abs(p - ctr) - half + glm::vec2(r);
+        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+    };
+}
+
+Painter::Distance Painter::capsule(glm::vec2 a, glm::vec2 b, float r) {
+    return [a, b, r](glm::vec2 p) {
+        glm::vec2 pa = p - a, ba = b - a;
+        float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
+        return glm::length(pa - ba * h) - r;
+    };
+}
+
+Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
+    return [v](glm::vec2 p) {
+        float d = 1e9f;
+        bool inside = false;
+        for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+            glm::vec2 e = v[j] - v[i], w = p - v[i];
+            glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-6f), 0.0f, 1.0f);
+            d = std::min(d, glm::dot(b, b));
+            if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+                inside = !inside;
+        }
+        return (inside ? -1.0f : 1.0f) * std::sqrt(d);
+    };
+}
+
+Painter::Distance Painter::unite(Distance a, Distance b) {
+    return [a, b](glm::vec2 p) { return std::min(a(p), b(p)); };
+}
+
+Painter::Distance Painter::subtract(Distance a, Distance b) {
+    return [a, b](glm::vec2 p) { return std::max(a(p), -b(p)); };
+}
+
+Painter::Shade Painter::vertical(Color top, Color bottom, float y0, float y1) {
+    return [top, bottom, y0, y1](glm::vec2 p) {
+        float t = y1 > y0 ? std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f) : 0.0f;
+        return mix(top, bottom, t);
+    };
+}
+
+eng::SpriteRef Painter::sprite(float pixelsPerUnit) const {
+    auto s = std::make_shared<eng::Sprite>();
+    s->name = name_;
+    s->width = w_;
+    s->height = h_;
+    s->pixelsPerUnit = pixelsPerUnit;
+    s->pixels.resize(size_t(w_) * size_t(h_));
+    for (size_t i = 0; i < s->pixels.size(); ++i) {
+        const float* p = &rgba_[i * 4];
+        s->pixels[i] = eng::packColor(Color(p[0], p[1], p[2], p[3]));
+    }
+    return s;
+}
+
+}  // namespace art

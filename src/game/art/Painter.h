@@ -1,0 +1,65 @@
+#pragma once
+// Paints anti-aliased flat shapes into a sprite: the game's icons, buttons, glyphs and panels are all
+// drawn by this at start (or by the icon tool), never loaded from outside.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Sprite.h"
+
+namespace art {
+
+class Painter {
+public:
+    /// A transparent canvas of w x h pixels; coordinates are pixels with y down.
+    Painter(int w, int h, std::string name);
+
+    /// Signed distance in pixels (negative inside) of a shape at a point.
+    using Distance = std::function<float(glm::vec2)>;
+    /// Colour at a point (gradients).
+    using Shade = std::function<eng::Color(glm::vec2)>;
+
+    /// Composites a shape over the picture with anti-aliased edges.
+    void fill(const Distance& shape, const Shade& shade);
+    void fill(const Distance& shape, eng::Color c) {
+        fill(shape, [c](glm::vec2) { return c; });
+    }
+    /// Draws a shape's drop shadow: the shape offset and softened by `blur` pixels.
+    void shadow(const Distance& shape, glm::vec2 offset, float blur, eng::Color c);
+    /// A line of text (DejaVu Sans Bold), centred at `center`, `pixelHeight` tall.
+    void text(const std::string& s, glm::vec2 center, float pixelHeight, eng::Color c);
+
+    // Shapes.
+    static Distance circle(glm::vec2 c, float r);
+    static Distance ring(glm::vec2 c, float r, float width);
+    static Distance roundRect(glm::vec2 min, glm::vec2 max, float radius);
+    static Distance capsule(glm::vec2 a, glm::vec2 b, float r);
+    static Distance polygon(std::vector<glm::vec2> pts);
+    static Distance unite(Distance a, Distance b);
+    static Distance subtract(Distance a, Distance b);
+
+    /// Vertical gradient from `top` (y = y0) to `bottom` (y = y1).
+    static Shade vertical(eng::Color top, eng::Color bottom, float y0, float y1);
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+    /// The finished sprite (pixels per unit as given).
+    eng::SpriteRef sprite(float pixelsPerUnit = 100.0f) const;
+
+private:
+    int w_, h_;
+    std::string name_;
+    std::vector<float> rgba_;  // straight alpha, 0..1
+};
+
+/// A colour from 0xRRGGBB.
+eng::Color hex(unsigned rgb, float alpha = 1.0f);
+/// Mixes two colours (t = 0: a).
+eng::Color mix(eng::Color a, eng::Color b, float t);
+/// Darker (f < 1) or lighter (f > 1) by scaling toward black or white.
+eng::Color shade(eng::Color c, float f);
+
+}  // namespace art

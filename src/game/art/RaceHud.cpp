@@ -1,0 +1,201 @@
+#include "game/art/RaceHud.h"
+
+#include <string>
+
+#include "engine/core/Camera.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/art/Painter.h"
+#include "game/art/UiSprites.h"
+
+namespace art {
+
+using eng::Color;
+
+namespace {
+eng::SceneObject* element(eng::SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
+                          glm::vec2 anchor = {0.5f, 0.5f}, glm::vec2 pivot = {0.5f, 0.5f}) {
+    eng::SceneObject* o = parent.world()->create(name, &parent);
+    auto* r = o->add<eng::UIRect>();
+    r->size = size;
+    r->anchor = anchor;
+    r->pivot = pivot;
+    o->setLocalPosition({pos.x, pos.y, 0});
+    return o;
+}
+
+eng::Image* image(eng::SceneObject& o, eng::SpriteRef s, Color c, float slice = 0) {
+    auto* i = o.add<eng::Image>();
+    i->sprite = std::move(s);
+    i->color = c;
+    i->sliceBorder = slice;
+    return i;
+}
+
+eng::Text* text(eng::SceneObject& o, const std::string& s, float size, Color c, eng::TextAlign a, bool bold = true) {
+    auto* t = o.add<eng::Text>();
+    t->text = s;
+    t->fontSize = size;
+    t->color = c;
+    t->alignment = a;
+    t->bold = bold;
+    t->shadowColor = Color(0, 0, 0, 0.45f);
+    t->shadowOffset = {1.5f, -1.5f};
+    return t;
+}
+
+const unsigned kMarkerColours[5] = {0xE63946, 0xF77F00, 0xFCBF49, 0x52B788, 0x2A9D8F};
+}  // namespace
+
+RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::SpriteRef>& icons) {
+    RaceHudParts H;
+    const int R = 14;
+    eng::SpriteRef panel = panelSprite(R);
+    float border = panelBorder(R);
+
+    // Rank board: six rows down the top-left corner.
+    H.slotsParent = element(canvas, "RankBoard", {16, -16}, {250, 6 * 40}, {0, 1}, {0, 1});
+    for (int j = 0; j < 6; ++j) {
+        eng::SceneObject* row = element(*H.slotsParent, "Slot" + std::to_string(j), {0, -float(j) * 40}, {250, 34}, {0, 1},
+                                        {0, 1});
+        image(*row, panel, Color(0, 0, 0, 1), border);
+        eng::SceneObject* label = element(*row, "RankText", {46, 0}, {196, 34}, {0, 0.5f}, {0, 0.5f});
+        H.rankTexts.push_back(text(*label, std::to_string(j + 1) + " . ", 19, Color(1, 1, 1, 1), eng::TextAlign::MiddleLeft));
+        eng::SceneObject* icon = element(*row, "RankIcon", {20, 0}, {30, 30}, {0, 0.5f});
+        H.rankIcons.push_back(image(*icon, icons.empty() ? nullptr : icons[size_t(j) % icons.size()], Color(1, 1, 1, 1)));
+        if (j >= 2) row->setActive(false);
+        H.slots.push_back(row);
+    }
+
+    // Top bar: the route bar across the top centre and the distance labels under it.
+    H.topBar = element(canvas, "TopBar", {0, -40}, {560, 60}, {0.5f, 1});
+    H.routeBar = element(*H.topBar, "RouteBar", {0, 0}, {560, 60});
+    eng::SceneObject* track = element(*H.routeBar, "BarTrack", {0, 0}, {500, 16});
+    image(*track, panel, Color(0, 0, 0, 0.45f), 8);
+    eng::SceneObject* fill = element(*track, "BarInner", {0, 0}, {492, 8});
+    image(*fill, panel, Color(1, 1, 1, 0.85f), 4);
+    H.barStart = element(*H.routeBar, "Bar_Start", {-250, 0}, {40, 40});
+    image(*H.barStart, flagSprite(false), Color(1, 1, 1, 1))->raycastTarget = false;
+    H.barStart->setLocalPosition({-262, 14, 0});
+    H.barFinish = element(*H.routeBar, "Bar_Finish", {262, 14}, {40, 40});
+    image(*H.barFinish, flagSprite(true), Color(1, 1, 1, 1))->raycastTarget = false;
+    // Markers share the bar's frame so world x along the bar is what the route map computes with.
+    for (int k = 0; k < 5; ++k) {
+        eng::SceneObject* m = element(*H.routeBar, "Bar_AI_car_" + std::to_string(k + 1), {-250, 0}, {22, 22});
+        image(*m, markerSprite(hex(kMarkerColours[k])), Color(1, 1, 1, 1))->raycastTarget = false;
+        m->setLocalPosition({-250.0f, 0.0f, 0.0f});
+        m->setActive(false);
+        H.aiMarkers.push_back(m);
+    }
+    H.playerMarker = element(*H.routeBar, "Player_Car_Map", {-250, 0}, {30, 30});
+    image(*H.playerMarker, markerSprite(hex(0xFFD60A)), Color(1, 1, 1, 1))->raycastTarget = false;
+
+    // Distance labels, top right.
+    eng::SceneObject* dist = element(canvas, "DistanceLabels", {-16, -16}, {230, 6 * 26}, {1, 1}, {1, 1});
+    image(*dist, panel, Color(0, 0, 0, 0.35f), border);
+    for (int k = 0; k < 6; ++k) {
+        eng::SceneObject* l = element(*dist, "Distance" + std::to_string(k), {-12, -6 - float(k) * 24}, {210, 24}, {1, 1},
+                                      {1, 1});
+        H.distanceTexts.push_back(text(*l, k == 0 ? "You : 0" : "", 16, k == 0 ? hex(0xFFD60A) : Color(1, 1, 1, 1),
+                                       eng::TextAlign::MiddleRight, k == 0));
+    }
+
+    // Stunt button, above the right-hand controls.
+    eng::SceneObject* stunt = element(canvas, "StuntButton", {-120, 330}, {130, 130}, {1, 0});
+    image(*stunt, roundButtonSprite(Glyph::Star, hex(0xF77F00)), Color(1, 1, 1, 1));
+    eng::SceneObject* stuntLabel = element(*stunt, "Label", {0, -72}, {160, 26});
+    text(*stuntLabel, "STUNT", 20, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    H.stuntButton = stunt->add<eng::Button>();
+    stunt->setActive(false);
+
+    // Countdown.
+    H.countdownPopup = element(canvas, "RaceCountDownPopup", {0, 60}, {260, 200});
+    eng::SceneObject* cd = element(*H.countdownPopup, "RaceCountDownTxt", {0, 0}, {260, 200});
+    H.countdownText = text(*cd, "3", 120, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    H.countdownText->shadowColor = Color(0, 0, 0, 0.5f);
+    H.countdownText->shadowOffset = {4, -4};
+
+    // Resetting indicator.
+    H.resettingImg = element(canvas, "ResettingImg", {0, 120}, {380, 84});
+    image(*H.resettingImg, panel, Color(0.08f, 0.09f, 0.12f, 0.85f), border);
+    eng::SceneObject* rg = element(*H.resettingImg, "Icon", {-140, 0}, {56, 56});
+    image(*rg, glyphSprite(Glyph::Reset), hex(0xFFD60A));
+    eng::SceneObject* rt = element(*H.resettingImg, "Label", {30, 0}, {280, 60});
+    text(*rt, "RESETTING...", 30, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    H.resettingImg->setActive(false);
+
+    // Help picture: the four controls explained, and a continue button.
+    H.helpImg = element(canvas, "HelpImg", {0, 0}, {0, 0});
+    H.helpImg->get<eng::UIRect>()->fillParent = true;
+    image(*H.helpImg, nullptr, Color(0, 0, 0, 0.6f));
+    eng::SceneObject* card = element(*H.helpImg, "Card", {0, 10}, {900, 520});
+    image(*card, panel, hex(0xF8F9FA), border);
+    eng::SceneObject* title = element(*card, "Title", {0, 210}, {800, 60});
+    text(*title, "HOW TO RIDE", 44, hex(0x212529), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
+    struct Help {
+        Glyph g;
+        unsigned colour;
+        const char* label;
+    };
+    const Help items[4] = {{Glyph::RotateBack, 0x3A86FF, "LEAN BACK"},
+                           {Glyph::RotateForward, 0x3A86FF, "LEAN FORWARD"},
+                           {Glyph::ArrowLeft, 0xE63946, "BRAKE"},
+                           {Glyph::ArrowRight, 0x52B788, "THROTTLE"}};
+    for (int k = 0; k < 4; ++k) {
+        float x = -315.0f + float(k) * 210.0f;
+        eng::SceneObject* b = element(*card, std::string("Help") + items[k].label, {x, 40}, {150, 150});
+        image(*b, roundButtonSprite(items[k].g, hex(items[k].colour)), Color(1, 1, 1, 1))->raycastTarget = false;
+        eng::SceneObject* l = element(*card, std::string("HelpLabel") + items[k].label, {x, -60}, {200, 40});
+        text(*l, items[k].label, 22, hex(0x343A40), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
+    }
+    eng::SceneObject* tip = element(*card, "Tip", {0, -120}, {820, 40});
+    text(*tip, "Tap STUNT in the air - land it before you touch down!", 22, hex(0x6C757D), eng::TextAlign::MiddleCenter,
+         false)
+        ->shadowColor = Color::clear();
+    eng::SceneObject* cont = element(*card, "ContinueButton", {0, -200}, {300, 76});
+    image(*cont, panel, hex(0x52B788), border);
+    eng::SceneObject* cl = element(*cont, "Label", {0, 0}, {300, 76});
+    text(*cl, "CONTINUE", 32, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    H.helpContinue = cont->add<eng::Button>();
+    H.helpImg->setActive(false);
+    return H;
+}
+
+eng::SceneObject* buildControlsRig(eng::World& w, eng::SceneObject* parent, const char* name) {
+    eng::SceneObject* rig = w.create(name, parent);
+    rig->layer = kControlsLayer;
+    rig->setPosition({0, -500, -10});  // far from the race so nothing else is in its view
+    auto* cam = rig->add<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5;
+    cam->depth = 1;
+    cam->clearBackground = false;
+    cam->cullingMask = 1u << kControlsLayer;
+    struct B {
+        const char* name;
+        Glyph g;
+        unsigned colour;
+        float x;
+    };
+    const B buttons[4] = {{"LeftLean", Glyph::RotateBack, 0x3A86FF, -7.3f},
+                          {"RightLean", Glyph::RotateForward, 0x3A86FF, -4.7f},
+                          {"BackwardInput", Glyph::ArrowLeft, 0xE63946, 4.7f},
+                          {"ForwardInput", Glyph::ArrowRight, 0x52B788, 7.3f}};
+    for (const auto& b : buttons) {
+        eng::SceneObject* o = w.create(b.name, rig);
+        o->layer = kControlsLayer;
+        o->setLocalPosition({b.x, -3.3f, 10});
+        o->setLocalScale({0.8f, 0.8f, 1});
+        auto* s = o->add<eng::SpriteRenderer>();
+        s->sprite = roundButtonSprite(b.g, hex(b.colour));
+        s->size = {2.6f, 2.6f};
+        s->fogged = false;
+    }
+    return rig;
+}
+
+}  // namespace art

@@ -1,0 +1,214 @@
+// Drawing: the rasteriser's coverage and blending, depth and order, activity, layers, fog, sprites,
+// text, and screenshots of exactly the drawn picture.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/CircleRenderer.h"
+#include "engine/render/PolygonRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SoftRaster.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextMesh3D.h"
+
+using namespace eng;
+
+namespace {
+
+uint32_t pixel(SDL_Surface* s, int x, int y) {
+    return static_cast<const uint32_t*>(s->pixels)[size_t(y) * size_t(s->pitch / 4) + size_t(x)];
+}
+
+TEST(SoftRaster, SharedEdgesAreFilledOnceAndCoverageFollowsPixelCentres) {
+    std::vector<uint32_t> px(64 * 64, packRGBA(0, 0, 0));
+    SoftRaster r;
+    r.setTarget(px.data(), 64, 64, 64);
+    // A 40 x 40 square from two half-transparent triangles: a doubled diagonal would show darker.
+    uint32_t c = packRGBA(255, 255, 255, 128);
+    DrawVertex v[4] = {{10, 10, c}, {50, 10, c}, {50, 50, c}, {10, 50, c}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    r.drawTriangles(v, 4, idx, 6, nullptr);
+    uint32_t inside = px[20 * 64 + 20];
+    EXPECT_NEAR(channelR(inside), 128, 1);
+    for (int i = 10; i < 50; ++i) EXPECT_EQ(px[size_t(i) * 64 + size_t(i)], inside) << "diagonal pixel " << i;
+    EXPECT_EQ(px[9 * 64 + 20], packRGBA(0, 0, 0));   // row above the top edge
+    EXPECT_EQ(px[50 * 64 + 20], packRGBA(0, 0, 0));  // the bottom edge is exclusive
+    EXPECT_EQ(px[20 * 64 + 10], inside);
+    EXPECT_EQ(px[20 * 64 + 50], packRGBA(0, 0, 0));
+    int covered = 0;
+    for (uint32_t p : px) covered += p != packRGBA(0, 0, 0);
+    EXPECT_EQ(covered, 40 * 40);
+}
+
+TEST(SoftRaster, TexturesAreSampledAndTintedAndClipLimitsDrawing) {
+    auto tex = std::make_shared<Sprite>();
+    tex->width = 2;
+    tex->height = 1;
+    tex->pixels = {packRGBA(255, 0, 0), packRGBA(0, 0, 255)};
+    std::vector<uint32_t> px(20 * 10, packRGBA(0, 0, 0));
+    SoftRaster r;
+    r.setTarget(px.data(), 20, 10, 20);
+    r.setClip({0, 0, 20, 5});
+    uint32_t tint = packRGBA(255, 255, 255, 255);
+    DrawVertex v[4] = {{0, 0, tint, 0, 0}, {20, 0, tint, 1, 0}, {20, 10, tint, 1, 1}, {0, 10, tint, 0, 1}};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    r.drawTriangles(v, 4, idx, 6, tex.get());
+    EXPECT_EQ(px[2 * 20 + 3], packRGBA(255, 0, 0));
+    EXPECT_EQ(px[2 * 20 + 16], packRGBA(0, 0, 255));
+    EXPECT_EQ(px[7 * 20 + 3], packRGBA(0, 0, 0));  // below the clip
+}
+
+class Drawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer = Renderer::createHeadless(320, 180);
+        e.addModule(renderer.get());
+        SceneObject* camObj = e.world().create("Camera");
+        camObj->tag = "MainCamera";
+        camObj->setPosition({0, 0, -10});
+        cam = camObj->add<Camera>();
+        cam->background = Color::bytes(10, 20, 30);
+    }
+    void TearDown() override { RenderSettings::reset(); }
+
+    PolygonRenderer* square(const std::string& name, glm::vec3 at, float half, Color c) {
+        SceneObject* o = e.world().create(name);
+        o->setPosition(at);
+        auto* p = o->add<PolygonRenderer>();
+        p->points = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+        p->color = c;
+        return p;
+    }
+    uint32_t centre() {
+        auto s = renderer->capture();
+        return pixel(s.get(), 160, 90);
+    }
+
+    std::unique_ptr<Renderer> renderer;  // outlives the engine that lists it
+    Engine e;
+    Camera* cam = nullptr;
+};
+
+TEST_F(Drawing, NearerDrawablesCoverFartherOnesAndOrderBreaksTies) {
+    square("Far", {0, 0, 5}, 2, Color::bytes(255, 0, 0));
+    square("Near", {0, 0, 0}, 1, Color::bytes(0, 255, 0));
+    EXPECT_EQ(centre(), packRGBA(0, 255, 0));
+
+    auto* top = square("SameDepthHighOrder", {0, 0, 0}, 1, Color::bytes(0, 0, 255));
+    top->order = 5;
+    EXPECT_EQ(centre(), packRGBA(0, 0, 255));
+    top->order = -5;
+    EXPECT_EQ(centre(), packRGBA(0, 255, 0));
+}
+
+TEST_F(Drawing, InactiveDisabledAndMaskedDrawablesAreNotDrawn) {
+    auto* p = square("Square", {0, 0, 0}, 1, Color::bytes(200, 200, 0));
+    EXPECT_EQ(centre(), packRGBA(200, 200, 0));
+    p->setEnabled(false);
+    EXPECT_EQ(centre(), packRGBA(10, 20, 30));
+    p->setEnabled(true);
+    p->object().setActive(false);
+    EXPECT_EQ(centre(), packRGBA(10, 20, 30));
+    p->object().setActive(true);
+    p->object().layer = 5;
+    cam->cullingMask = ~(1u << 5);
+    EXPECT_EQ(centre(), packRGBA(10, 20, 30));
+    cam->cullingMask = 0xffffffffu;
+    EXPECT_EQ(centre(), packRGBA(200, 200, 0));
+}
+
+TEST_F(Drawing, PerspectiveMakesFartherThingsSmallerAndFogTintsThem) {
+    square("Far", {0, 0, 30}, 1, Color::bytes(255, 0, 0));
+    auto s = renderer->capture();
+    // At 40 units from a 60-degree camera on a 180-pixel-high view, one unit is ~3.9 pixels.
+    EXPECT_EQ(pixel(s.get(), 160, 90), packRGBA(255, 0, 0));
+    EXPECT_EQ(pixel(s.get(), 160 + 6, 90), packRGBA(10, 20, 30));
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color::bytes(255, 255, 255);
+    RenderSettings::fogStart = 0;
+    RenderSettings::fogEnd = 80;
+    RenderSettings::fogDensity = 1;
+    uint32_t fogged = centre();
+    EXPECT_EQ(channelR(fogged), 255);
+    EXPECT_NEAR(channelG(fogged), 127, 2);  // half way to white at depth 40 of 80
+}
+
+TEST_F(Drawing, CamerasDrawInDepthOrderWithinTheirViewports) {
+    square("World", {0, 0, 0}, 50, Color::bytes(0, 0, 200));
+    SceneObject* uiCam = e.world().create("UICam");
+    uiCam->setPosition({1000, 0, -10});
+    auto* c2 = uiCam->add<Camera>();
+    c2->orthographic = true;
+    c2->depth = 1;
+    c2->viewport = {0.5f, 0, 0.5f, 1};
+    c2->background = Color::bytes(250, 250, 250);
+    auto s = renderer->capture();
+    EXPECT_EQ(pixel(s.get(), 40, 90), packRGBA(0, 0, 200));
+    EXPECT_EQ(pixel(s.get(), 280, 90), packRGBA(250, 250, 250));
+}
+
+TEST_F(Drawing, SpritesTextAndCirclesShowAndScreenshotsWriteWhatWasDrawn) {
+    auto tex = std::make_shared<Sprite>();
+    tex->width = tex->height = 4;
+    tex->pixels.assign(16, packRGBA(255, 128, 0));
+    tex->pixelsPerUnit = 2;  // 2 x 2 units
+    SceneObject* so = e.world().create("Sprite");
+    so->setPosition({-4, 0, 0});
+    so->add<SpriteRenderer>()->sprite = tex;
+    SceneObject* co = e.world().create("Wheel");
+    co->setPosition({4, 0, 0});
+    co->add<CircleRenderer>()->color = Color::bytes(255, 255, 255);
+    SceneObject* to = e.world().create("Plate");
+    to->setPosition({0, 2.5f, 0});
+    auto* tm = to->add<TextMesh3D>();
+    tm->text = "RIDER";
+    tm->characterSize = 1.2f;
+    tm->color = Color::bytes(255, 255, 0);
+
+    auto path = std::filesystem::temp_directory_path() / "render_test_shot.png";
+    ASSERT_TRUE(renderer->screenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto drawn = renderer->capture();
+    ASSERT_EQ(png->w, 320);
+    ASSERT_EQ(png->h, 180);
+    int differing = 0, yellow = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            differing += pixel(png, x, y) != pixel(drawn.get(), x, y);
+            uint32_t p = pixel(png, x, y);
+            if (y < 90 && channelR(p) > 200 && channelG(p) > 200 && channelB(p) < 80) ++yellow;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(yellow, 20) << "the name plate's glyphs";
+    // Sprite at x = -4 (2 units wide), circle at x = +4, at 10 units: ~15.6 pixels per unit.
+    EXPECT_EQ(pixel(png, 160 - 62, 90), packRGBA(255, 128, 0));
+    EXPECT_EQ(pixel(png, 160 + 62, 90), packRGBA(255, 255, 255));
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+}
+
+TEST(TextCacheTest, LinesAreCachedBySizeAndRenderSizesAreQuantised) {
+    auto& cache = TextCache::shared();
+    auto a = cache.line("Dirt 123", 24, false);
+    ASSERT_NE(a, nullptr) << "DejaVu Sans must be installed";
+    EXPECT_EQ(a, cache.line("Dirt 123", 24, false));
+    EXPECT_NE(a, cache.line("Dirt 123", 24, true));
+    EXPECT_EQ(cache.line("", 24, false), nullptr);
+    EXPECT_GT(cache.measure("WWW", 30, false).x, cache.measure("iii", 30, false).x);
+    EXPECT_EQ(TextCache::renderSize(24.4f), 24);
+    EXPECT_EQ(TextCache::renderSize(1000.0f), 200);
+    EXPECT_EQ(TextCache::renderSize(101.0f), TextCache::renderSize(102.0f));
+}
+
+}  // namespace
