@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "game/GameInfo.h"
+#include "scenes/RaceStartOptions.h"
 
 std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) {
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
@@ -15,6 +16,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) 
     double frameTime = cfg.frameTime;
     double duration = -1;
     std::vector<std::string> shots;
+    int level = 0, bike = -1;
+    std::string mode;
     cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
     cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
     cli.add_option("--data-dir", dataDir, "Folder of the stored progress (default: $XDG_DATA_HOME/" +
@@ -28,6 +31,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) 
         ->type_name("SECONDS FILE")
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_option("--level", level, "Race this level (from 1) whenever the race scene loads")->check(CLI::Range(1, 999));
+    cli.add_option("--bike", bike, "Ride this garage bike (from 0) whenever the race scene loads")
+        ->check(CLI::Range(0, 999));
+    cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
+        ->check(CLI::IsMember({"one", "two", "four", "six"}));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -37,6 +45,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) 
         std::cerr << e.what() << "\n";
         return 2;
     }
+    auto& race = scenes::raceStartOptions();
+    if (level > 0) race.level = level;
+    if (bike >= 0) race.bike = bike;
+    if (!mode.empty()) race.mode = mode == "one" ? 0 : mode == "two" ? 1 : mode == "four" ? 2 : 3;
     cfg.seed = seed;
     if (!dataDir.empty()) cfg.dataDir = dataDir;
     if (!scene.empty()) cfg.scene = scene;

@@ -2,15 +2,6 @@
 
 #include "race/DataFile.h"
 
-namespace {
-bool isColor(const std::string& s) {
-    if (s.size() != 7 || s[0] != '#') return false;
-    for (size_t i = 1; i < 7; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-    return true;
-}
-}  // namespace
-
 bool loadBikeCatalog(const std::filesystem::path& assetsDir, BikeCatalog& out, std::string& error) {
     DataFile f;
     if (!f.load(assetsDir / "bikes" / "bikes.json")) {
@@ -29,18 +20,11 @@ bool loadBikeCatalog(const std::filesystem::path& assetsDir, BikeCatalog& out, s
             d.price = f.integer(b, "price", w + ".price", 0, 10000000);
             d.chassisMass = float(f.number(b, "chassisMass", w + ".chassisMass", 20, 2000));
             d.wheelMass = float(f.number(b, "wheelMass", w + ".wheelMass", 1, 500));
-            d.wheelRadius = float(f.number(b, "wheelRadius", w + ".wheelRadius", 0.2, 1.0));
-            d.wheelBase = float(f.number(b, "wheelBase", w + ".wheelBase", 0.8, 3.0));
             d.suspensionHz = float(f.number(b, "suspensionHz", w + ".suspensionHz", 0.5, 30));
             d.suspensionDamping = float(f.number(b, "suspensionDamping", w + ".suspensionDamping", 0, 2));
             d.boostSpeed = float(f.number(b, "boostSpeed", w + ".boostSpeed", 0, 20000));
             d.comX = float(f.number(b, "comX", w + ".comX", -1.5, 1.5));
             d.comY = float(f.number(b, "comY", w + ".comY", -1.5, 1.5));
-            d.frameColor = f.text(b, "frameColor", w + ".frameColor");
-            d.accentColor = f.text(b, "accentColor", w + ".accentColor");
-            if (f.ok() && !isColor(d.frameColor)) f.fail(w + ".frameColor", "expected a colour like \"#d03030\"");
-            if (f.ok() && !isColor(d.accentColor)) f.fail(w + ".accentColor", "expected a colour like \"#202020\"");
-            d.style = f.integer(b, "style", w + ".style", 0, 9);
             out.bikes.push_back(d);
         }
         if (f.ok() && !out.bikes.empty() && out.bikes[0].price != 0)

@@ -1,5 +1,6 @@
 #pragma once
-// The garage's bikes and the computer riders' templates as their data file describes them.
+// The garage's bikes and the computer riders' templates as their data file describes them: how they
+// ride and what they cost (their look and wheel geometry belong to the art).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,15 +10,10 @@ struct BikeData {
     int price = 0;
     float chassisMass = 150;       // kg
     float wheelMass = 20;          // kg, each wheel
-    float wheelRadius = 0.45f;
-    float wheelBase = 1.6f;        // distance between the wheel centres
     float suspensionHz = 6;        // wheel joint frequency
     float suspensionDamping = 0.7f;
     float boostSpeed = 1500;       // booster force factor
     float comX = -0.1f, comY = -0.2f;  // centre of mass relative to the chassis origin
-    std::string frameColor = "#d03030";
-    std::string accentColor = "#202020";
-    int style = 0;                 // frame shape and wheel style of the art
 };
 
 struct RiderTemplateData {

@@ -2,11 +2,14 @@
 
 #include "engine/app/App.h"
 #include "scenes/DevSandboxScene.h"
+#include "scenes/GameScene.h"
 
 namespace scenes {
 
 void registerAll(eng::App& app) {
     auto& e = app.engine();
+    registerRaceTemplates();
+    e.registerScene("GameScene", [] { buildGameScene(); });
     // Development scenes come after the game's own, so they never take build index 0 from them.
     e.registerScene("DevSandbox", [] { buildDevSandbox(); });
 }

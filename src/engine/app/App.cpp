@@ -135,11 +135,20 @@ int App::run() {
         }
     }
     engine_->loadSceneNow(scene);
-    if (cfg_.script) {
-        ScriptRunner runner(*driver_, std::cout, std::cerr);
-        return runner.runFile(cfg_.script->string());
+    int rc = 0;
+    if (engine_->sceneError().empty()) {
+        if (cfg_.script) {
+            ScriptRunner runner(*driver_, std::cout, std::cerr);
+            rc = runner.runFile(cfg_.script->string());
+        } else {
+            rc = cfg_.headless ? runHeadless() : runWindowed();
+        }
     }
-    return cfg_.headless ? runHeadless() : runWindowed();
+    if (!engine_->sceneError().empty()) {
+        std::cerr << engine_->sceneError() << "\n";
+        return 2;
+    }
+    return rc;
 }
 
 int App::runHeadless() {

@@ -8,6 +8,7 @@
 
 #include "engine/app/Driver.h"
 #include "engine/app/ScriptLine.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 
@@ -170,6 +171,7 @@ int ScriptRunner::runText(const std::string& text, const std::string& name) {
             err_ << where() << ": " << error << "\n";
             return 2;
         }
+        if (!driver_.engine().sceneError().empty()) return 2;  // the application reports it
     }
     return failed ? 1 : 0;
 }

@@ -107,10 +107,21 @@ void Engine::performLoad(const std::string& name) {
         if (s.first == name) builder = s.second;
     world_->beginBuild();
     builder();
+    if (!sceneError_.empty()) {
+        // Nothing half-built is left running: the set-up said why it stopped.
+        world_->building_ = false;
+        world_->clearForLoad();
+        return;
+    }
     for (auto& h : builtHooks_) h(name);
     // Creation and activation of every object of the scene, before any first-frame step.
     world_->endBuild();
     for (auto* m : modules_) m->sceneLoaded();
+}
+
+void Engine::abortScene(const std::string& message) {
+    if (sceneError_.empty()) sceneError_ = message;
+    quit_ = true;
 }
 
 // ---- the frame ----

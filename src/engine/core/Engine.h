@@ -72,6 +72,10 @@ public:
 
     /// Runs one frame of `realSeconds` of real time.
     void frame(double realSeconds);
+    /// A scene set-up that cannot build (missing or broken data) stops the run with one message; the
+    /// application prints it and exits with code 2.
+    void abortScene(const std::string& message);
+    const std::string& sceneError() const { return sceneError_; }
     /// Asks the application loop to end after this frame.
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
@@ -92,6 +96,7 @@ private:
     std::optional<std::string> pendingLoad_;
     double physicsAccumulator_ = 0;
     bool quit_ = false;
+    std::string sceneError_;
     Engine* previous_ = nullptr;
 };
 

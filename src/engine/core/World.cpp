@@ -24,6 +24,12 @@ void World::destroyAll() {
 SceneObject* World::create(const std::string& name, SceneObject* parent) {
     auto obj = std::make_shared<SceneObject>(name);
     SceneObject* raw = obj.get();
+    if (parent && !parent->world_) {
+        // Under a detached root (a template being built): the object is part of the template.
+        obj->parent_ = parent;
+        parent->children_.push_back(std::move(obj));
+        return raw;
+    }
     obj->world_ = this;
     attachChild(parent, std::move(obj));
     raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->activeInHierarchy_);

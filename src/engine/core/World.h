@@ -22,7 +22,8 @@ public:
     World& operator=(const World&) = delete;
 
     /// Creates an active object under `parent` (or as a root). During a scene build its behaviours
-    /// wait for the build to end before their creation steps run.
+    /// wait for the build to end before their creation steps run. Under a detached parent (a template
+    /// being built) the object joins the template and no lifecycle runs.
     SceneObject* create(const std::string& name, SceneObject* parent = nullptr);
     const std::vector<std::shared_ptr<SceneObject>>& roots() const { return roots_; }
 
@@ -89,6 +90,7 @@ public:
 private:
     friend class SceneObject;
     friend class Behaviour;
+    friend class Engine;
     void attachChild(SceneObject* parent, std::shared_ptr<SceneObject> child);
     std::shared_ptr<SceneObject> detach(SceneObject* obj);
     void adopt(SceneObject* obj);  // sets world_ below obj

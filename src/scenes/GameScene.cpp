@@ -1,0 +1,196 @@
+#include "scenes/GameScene.h"
+
+#include <string>
+
+#include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
+#include "bike/SmoothFollow.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/TerrainCollider2D.h"
+#include "engine/physics3d/BoxCollider3D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "game/art/Effects.h"
+#include "game/art/Icons.h"
+#include "game/art/RaceHud.h"
+#include "game/art/Themes.h"
+#include "game/art/TrackProps.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/LevelData.h"
+#include "race/Level_Details.h"
+#include "race/RaceManager.h"
+#include "race/RankManager.h"
+#include "race/SlotsHolder.h"
+#include "scenes/BikeRig.h"
+#include "scenes/RaceStartOptions.h"
+
+namespace scenes {
+
+RaceStartOptions& raceStartOptions() {
+    static RaceStartOptions o;
+    return o;
+}
+
+namespace {
+
+constexpr float kGateX = 1.35f;      // the drop gate stands just ahead of the front wheels
+constexpr float kTerrainDepth = 30;  // how far the ground reaches below the lowest surface point
+
+eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const LevelData& data) {
+    auto* level = w.create("Level" + std::to_string(data.number), &parent);
+    const TerrainProfile profile = buildProfile(data);
+    auto* ground = w.create("Ground", level);
+    auto* terrain = ground->add<eng::TerrainCollider2D>();
+    terrain->profile = profile.points;
+    terrain->depth = kTerrainDepth;
+    terrain->friction = 0.9f;
+    art::buildTerrain(*ground, art::ThemeKind(data.theme), profile.points, profile.lowestY - kTerrainDepth);
+
+    const float finishY = profile.heightAt(profile.finishX);
+    auto* finish = w.create("FinishPoint", level);
+    finish->setPosition({profile.finishX, finishY, 0});
+    art::buildFinishArch(*level, {profile.finishX, finishY});
+    // The finish volume: every racer passes through it, on the ground or in the air.
+    auto* line = w.create("FinishLine", level);
+    line->setPosition({profile.finishX, finishY + 10, 0});
+    auto* box = line->add<eng::BoxCollider2D>();
+    box->size = {1.0f, 30.0f};
+    box->isTrigger = true;
+
+    auto* details = level->add<Level_Details>();
+    details->finishPoint = finish;
+    details->theme = Level_Details::Theme(data.theme);
+    level->setActive(false);
+    return level;
+}
+
+}  // namespace
+
+void registerRaceTemplates() {
+    auto& e = eng::engine();
+    e.resources().registerTemplate("UICamera(Controls)", [&e](eng::SceneObject& root) {
+        auto* rig = art::buildControlsRig(e.world(), &root, "ControlsCamera");
+        for (size_t i = 0; i < rig->childCount(); ++i) {
+            auto* button = rig->child(i);
+            auto* c = button->add<eng::BoxCollider3D>();
+            c->size = {2.6f, 2.6f, 1.0f};
+        }
+    });
+}
+
+void buildGameScene() {
+    auto& e = eng::engine();
+    auto& w = e.world();
+    const auto& assets = e.resources().assetsDir();
+    std::vector<LevelData> levels;
+    BikeCatalog catalog;
+    std::string error;
+    if (!loadAllLevels(assets, levels, error) || !loadBikeCatalog(assets, catalog, error)) {
+        e.abortScene(error);
+        return;
+    }
+    const RaceStartOptions& opt = raceStartOptions();
+    if (opt.level && (*opt.level < 1 || *opt.level > int(levels.size()))) {
+        e.abortScene("--level " + std::to_string(*opt.level) + ": the levels are 1 to " + std::to_string(levels.size()));
+        return;
+    }
+    if (opt.bike && (*opt.bike < 0 || *opt.bike >= int(catalog.bikes.size()))) {
+        e.abortScene("--bike " + std::to_string(*opt.bike) + ": the bikes are 0 to " +
+                     std::to_string(catalog.bikes.size() - 1));
+        return;
+    }
+    if (auto* physics = eng::Physics2D::current()) physics->setLayersCollide(kBikeLayer, kBikeLayer, false);
+
+    // Controllers of the race.
+    auto* managers = w.create("GameManager");
+    auto* gm = managers->add<GameManager>();
+    auto* rm = w.create("RaceManager")->add<RaceManager>();
+    auto* rank = w.create("RankManager")->add<RankManager>();
+    auto* clips = w.create("AudioClipManager")->add<AudioClipManager>();
+    clips->Sounds = game::GameSounds::makeRaceClipList();
+    auto* music = w.create("RaceMusic")->add<eng::AudioSource>();
+    gm->playBg = music;
+    gm->playBgSound = game::GameSounds::raceMusic();
+
+    // Scenery of the three themes; the level's record switches its own on.
+    float longest = 0;
+    for (auto& l : levels) longest = std::max(longest, buildProfile(l).points.back().x);
+    auto* scenery = w.create("Scenery");
+    gm->desertTheme = art::buildBackdrop(*scenery, art::ThemeKind::Desert, -120, longest + 120);
+    gm->greenTheme = art::buildBackdrop(*scenery, art::ThemeKind::Jungle, -120, longest + 120);
+    gm->snowTheme = art::buildBackdrop(*scenery, art::ThemeKind::Snow, -120, longest + 120);
+    for (auto* t : {gm->desertTheme.get(), gm->greenTheme.get(), gm->snowTheme.get()}) t->setActive(false);
+
+    auto* levelRoot = w.create("Levels");
+    for (auto& l : levels) {
+        gm->levels.push_back(buildLevel(w, *levelRoot, l));
+        gm->levelReward.push_back(l.reward);
+    }
+
+    // The ten player bikes in garage order, and the computer riders' templates.
+    auto* bikes = w.create("PlayerBikes");
+    for (size_t i = 0; i < catalog.bikes.size(); ++i) {
+        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0};
+        auto* bike = buildBikeRig(w, bikes, spec, 0.0f);
+        bike->setActive(false);
+        gm->playerBikes.push_back(bike);
+    }
+    auto* templates = w.create("RiderTemplates");
+    for (size_t k = 0; k < catalog.riders.size(); ++k) {
+        const auto& r = catalog.riders[k];
+        BikeRigSpec spec{"AiBike" + std::to_string(k), r.bike, catalog.bikes[size_t(r.bike)], false, r.difficulty};
+        gm->aiBikes.push_back(buildBikeRig(w, templates, spec, 0.0f));
+    }
+    gm->fireEffect = art::buildExplosion(*templates, {0, 0});
+    templates->setActive(false);
+
+    gm->startStand = art::buildStartGate(*w.create("StartStands"), {kGateX, 0.0f}, 0.0f);
+
+    // The race camera rides on the follower, behind and above the bike, looking along +z.
+    auto* rig = w.create("CameraRig");
+    rig->setPosition({0, 5, -5});
+    rig->add<SmoothFollow>();
+    auto* camObj = w.create("Main Camera", rig);
+    camObj->tag = "MainCamera";
+    camObj->setLocalPosition({3.0f, -3.2f, -4.0f});
+    auto* cam = camObj->add<eng::Camera>();
+    cam->fieldOfView = 60;
+    cam->farClip = 400;
+    gm->snowParticleEffect = art::buildSnowfall(*rig, {6, 2}, {22, 1});
+    gm->snowParticleEffect->setActive(false);
+
+    // The interface.
+    auto* canvas = w.create("Canvas");
+    canvas->add<eng::Canvas>();
+    rm->aiIcons = art::makeIconSet();
+    art::RaceHudParts hud = art::buildRaceHud(*canvas, rm->aiIcons);
+    for (auto* t : hud.rankTexts) rank->txtRanks.push_back(t);
+    auto* slots = hud.slotsParent->add<SlotsHolder>();
+    for (size_t j = 0; j < hud.slots.size(); ++j) {
+        slots->slotsHolder.push_back(hud.slots[j]->get<eng::Image>());
+        hud.slots[j]->setActive(j < 2);  // two rows show; the grid shows more by the race mode
+    }
+    rm->slotsParent = hud.slotsParent;
+    for (size_t k = 1; k < hud.distanceTexts.size(); ++k) rm->distanceTxt.push_back(hud.distanceTexts[k]);
+    for (auto& b : gm->playerBikes)
+        if (auto* d = b->get<BikeManDetails>()) d->distanceTxt = hud.distanceTexts[0];
+    gm->stuntBtn = hud.stuntButton;
+    gm->raceCountDownTxt = hud.countdownText;
+    gm->raceCountDownPopup = hud.countdownPopup;
+    gm->topBarUI = hud.topBar;
+    gm->resettingImg = hud.resettingImg;
+    gm->helpImg = hud.helpImg;
+
+    // Set-up values of a standalone start, or the development overrides.
+    gm->levelNumber = opt.level.value_or(1);
+    gm->bikeNumber = opt.bike ? *opt.bike + 1 : 1;
+    gm->PlayVs = opt.mode ? GameManager::playVs(*opt.mode) : GameManager::playVs::sixPlayers;
+}
+
+}  // namespace scenes
