@@ -26,6 +26,7 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
     engine_->random().reseed(seed);
     engine_->resources().setAssetsDir(cfg_.assetsDir);
     driver_ = std::make_unique<Driver>(*engine_, cfg_.frameTime, [this](double dt) { frame(dt); });
+    installServices();
     wireHooks();
     std::sort(cfg_.screenshots.begin(), cfg_.screenshots.end(),
               [](auto& a, auto& b) { return a.first < b.first; });
@@ -35,6 +36,16 @@ App::~App() {
     driver_.reset();
     engine_.reset();
     Prefs::use(nullptr);
+}
+
+void App::installServices() {
+    // Input first: every later stage of the frame reads this frame's touches and keys.
+    Input::install(*engine_);
+    Physics2D::install(*engine_);
+    // Headless runs never open a sound device; a window run falls back to silence if none opens.
+    AudioSystem::install(*engine_, !cfg_.headless);
+    Animators::of(*engine_);
+    Tweens::of(*engine_);
 }
 
 void App::openPreferences() {
