@@ -1,0 +1,63 @@
+#pragma once
+// Starts the game headless in a fresh data folder and loads the race scene, for scene tests that
+// drive it through the test driver the way a player would.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "scenes/RaceStartOptions.h"
+#include "scenes/SceneList.h"
+
+namespace test {
+
+class GameRun {
+public:
+    explicit GameRun(uint64_t seed = 1) {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("dirtrush-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+        std::filesystem::remove_all(dir_);
+        eng::AppConfig cfg;
+        cfg.headless = true;
+        cfg.seed = seed;
+        cfg.dataDir = dir_;
+        cfg.dataFolder = "dirt-rush";
+        cfg.assetsDir = DR_ASSETS_DIR;
+        app_ = std::make_unique<eng::App>(cfg);
+        scenes::registerAll(*app_);
+    }
+    ~GameRun() {
+        app_.reset();
+        scenes::raceStartOptions() = {};
+        std::filesystem::remove_all(dir_);
+    }
+    eng::App& app() { return *app_; }
+    eng::Driver& d() { return app_->driver(); }
+    eng::Engine& engine() { return app_->engine(); }
+
+    /// Loads the race scene with the given mode (0..3), level (from 1) and bike (from 0).
+    void race(int mode, int level = 1, int bike = 0, bool skipHelp = true) {
+        auto& o = scenes::raceStartOptions();
+        o.mode = mode;
+        o.level = level;
+        o.bike = bike;
+        if (skipHelp) eng::Prefs::setString("help", "false");
+        std::string err;
+        ASSERT_TRUE(d().load("GameScene", err)) << err;
+        ASSERT_TRUE(engine().sceneError().empty()) << engine().sceneError();
+    }
+
+private:
+    static int& counter() {
+        static int c = 0;
+        return c;
+    }
+    std::filesystem::path dir_;
+    std::unique_ptr<eng::App> app_;
+};
+
+}  // namespace test

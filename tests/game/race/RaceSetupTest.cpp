@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "../RaceFixture.h"
+#include "bike/DirtBikeController.h"
+#include "engine/ui/Image.h"
+#include "lobby/Multiplayerpage.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/RaceManager.h"
+#include "race/RankManager.h"
+#include "race/SlotsHolder.h"
+
+namespace {
+
+using test::GameRun;
+
+struct GridCase {
+    int mode;
+    int riders;
+    float boardX;  // NAN: not moved
+    int slotsShown;
+};
+
+TEST(RaceSetup, GridGatesAndBoardFollowTheMode) {
+    const GridCase cases[] = {{0, 0, NAN, 2}, {1, 1, -161, 2}, {2, 3, NAN, 4}, {3, 5, 134, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        GameRun run;
+        run.race(c.mode);
+        auto* rm = RaceManager::_instance.get();
+        float boardX0 = rm->slotsParent->localPosition().x;
+        run.d().frames(1);  // first frame: level and bike, then the grid from the timed call
+        auto* gm = GameManager::_instance.get();
+        ASSERT_EQ(int(rm->currentAiBikes.size()), c.riders);
+        ASSERT_EQ(int(rm->allRacers.size()), c.riders + 1);
+        EXPECT_EQ(rm->allRacers[0].get(), gm->currentPlayerBike.get());
+        const glm::vec3 P = gm->currentPlayerBike->position();
+        const glm::vec3 S = gm->startStand->position();
+        ASSERT_EQ(int(gm->startStandList.size()), c.mode == 0 ? 1 : c.riders);
+        for (int k = 0; k < c.riders; ++k) {
+            glm::vec3 q = rm->currentAiBikes[size_t(k)]->position();
+            EXPECT_NEAR(q.x, P.x, 1e-3);
+            EXPECT_NEAR(q.z, P.z + 2.0f * float(k + 1), 1e-4);
+            EXPECT_NEAR(gm->startStandList[size_t(k)]->position().z, S.z + 2.0f * float(k + 1), 1e-4);
+        }
+        float boardX = rm->slotsParent->localPosition().x;
+        if (std::isnan(c.boardX))
+            EXPECT_EQ(boardX, boardX0);
+        else
+            EXPECT_EQ(boardX, c.boardX);
+        int shown = 0;
+        for (auto& s : SlotsHolder::_instance->slotsHolder) shown += s->object().activeSelf();
+        EXPECT_EQ(shown, c.slotsShown);
+    }
+}
+
+TEST(RaceSetup, TwoRacerRivalSkillFollowsTheLevel) {
+    const std::pair<int, DirtBikeController::Difficulty> cases[] = {
+        {3, DirtBikeController::Difficulty::easy},
+        {4, DirtBikeController::Difficulty::medium},
+        {10, DirtBikeController::Difficulty::hard},
+        {11, DirtBikeController::Difficulty::extrahard}};
+    for (auto [level, want] : cases) {
+        GameRun run;
+        run.race(1, level);
+        run.d().frames(1);
+        EXPECT_EQ(run.d().get("RaceManager.currentAiBikes[0]@DirtBikeController.difficulty").print(),
+                  enumNames(want)[size_t(want)])
+            << "level " << level;
+    }
+}
+
+TEST(RaceSetup, StandaloneNamesIconsAndStartingBoard) {
+    GameRun run;
+    run.race(3, 2, 4);
+    run.d().frames(1);
+    auto& d = run.d();
+    EXPECT_EQ(d.get("GameManager.currentPlayerBike:name").print(), "\"PlayerBike4\"");
+    EXPECT_EQ(d.text("GameManager.myLevel:name"), "Level2");
+    const char* names[] = {"Varok", "teluk", "zorvik", "brisco", "pelko", "wendrup"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(d.text("RaceManager.allRacers[" + std::to_string(i) + "]@BikeManDetails.name"), names[i]);
+        EXPECT_EQ(d.text("RankManager.txtRanks[" + std::to_string(i) + "]:text"),
+                  std::to_string(i + 1) + " . " + names[i]);
+    }
+    auto* rm = RaceManager::_instance.get();
+    EXPECT_EQ(rm->allRacers[0]->get<BikeManDetails>()->icon, rm->aiIcons[9]);
+    EXPECT_EQ(rm->allRacers[3]->get<BikeManDetails>()->icon, rm->aiIcons[2]);
+    EXPECT_EQ(rm->allRacers[1]->get<BikeManDetails>()->distanceTxt.get(), rm->distanceTxt[0].get());
+}
+
+TEST(RaceSetup, FromTheMenuRidersTakeLobbyNamesAndAShortLobbyFallsBack) {
+    for (int lobbySize : {5, 2}) {
+        GameRun run;
+        // The menu's last objects: a lobby with opponents, and the stored player name.
+        auto& w = run.engine().world();
+        auto* lobby = w.create("Lobby")->add<Multiplayerpage>();
+        for (int k = 0; k < lobbySize; ++k) {
+            auto* slot = w.create("Slot" + std::to_string(k), &lobby->object())->add<OnlinePlayerDetails>();
+            slot->name = "opp" + std::to_string(k);
+            lobby->ais.emplace_back(slot);
+        }
+        eng::Prefs::setString("playername", "Ana");
+        GameManager::cameFromMenu = true;
+        run.race(3);
+        run.d().frames(1);
+        GameManager::cameFromMenu = false;
+        auto& d = run.d();
+        EXPECT_EQ(d.text("RaceManager.allRacers[0]@BikeManDetails.name"), "Ana");
+        EXPECT_EQ(d.text("RaceManager.allRacers[1]@BikeManDetails.name"), lobbySize == 5 ? "opp0" : "teluk");
+        EXPECT_EQ(d.text("RaceManager.allRacers[5]@BikeManDetails.name"), lobbySize == 5 ? "opp4" : "wendrup");
+    }
+}
+
+TEST(Standings, BoardOrdersByDistanceWithStableTiesAndHighlightsThePlayer) {
+    GameRun run;
+    run.race(2);
+    run.d().frames(1);
+    auto* rank = RankManager::instance.get();
+    rank->players.clear();
+    rank->SetRank({"b", 10, 0});
+    rank->SetRank({"a", 5, 0});
+    rank->SetRank({"c", 10, 0});
+    rank->SetRank({"b", 10, 0});  // replaced in place: keeps its first place among equals
+    EXPECT_EQ(rank->txtRanks[0]->text, "1 . a");
+    EXPECT_EQ(rank->txtRanks[1]->text, "2 . b");
+    EXPECT_EQ(rank->txtRanks[2]->text, "3 . c");
+    EXPECT_EQ(Player({"x", 1.5f, 0}).ToString(), "1.5__x");
+
+    // At the start racers share x and y: the depth offsets order the board, player first.
+    rank->players.clear();
+    std::string err;
+    ASSERT_TRUE(run.d().call("RaceManager.StartRace", {}, err)) << err;
+    run.d().frames(2);
+    EXPECT_EQ(rank->txtRanks[0]->text, "1 . Varok");
+    EXPECT_EQ(rank->txtRanks[3]->text, "4 . brisco");
+    auto bg = [&](int j) { return rank->txtRanks[size_t(j)]->owner()->parent()->get<eng::Image>()->color; };
+    EXPECT_EQ(bg(0), eng::Color::bytes(8, 100, 0, 255));
+    EXPECT_EQ(bg(1), eng::Color::bytes(0, 0, 0, 255));
+}
+
+TEST(Standings, DistanceLabelsShowWholeUnitsAndClocksRunFromTheStart) {
+    EXPECT_EQ(BikeManDetails::DistanceLabel("teluk", 152.6f), "teluk : 153");
+    EXPECT_EQ(BikeManDetails::DistanceLabel("teluk", 152.4f), "teluk : 152");
+    GameRun run;
+    run.race(1);
+    run.d().frames(3);
+    auto* player = GameManager::_instance->currentPlayerBike->get<BikeManDetails>();
+    EXPECT_EQ(player->currentTime, 0) << "nothing runs before the start";
+    std::string err;
+    ASSERT_TRUE(run.d().call("RaceManager.StartRace", {}, err)) << err;
+    run.d().advance(1.0);
+    EXPECT_NEAR(player->currentTime, 1.0, 0.05);
+    EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Varok", player->distance));
+    EXPECT_GT(player->distance, 900);
+}
+
+TEST(Themes, SnowLevelsShowFallingSnowAndOthersNever) {
+    for (int level : {1, 6, 11}) {
+        GameRun run;
+        run.race(0, level);
+        run.d().frames(2);
+        auto* gm = GameManager::_instance.get();
+        EXPECT_EQ(gm->snowParticleEffect->activeSelf(), level == 11);
+        EXPECT_EQ(gm->snowTheme->activeSelf(), level == 11);
+        EXPECT_EQ(gm->greenTheme->activeSelf(), level == 6);
+        EXPECT_EQ(gm->desertTheme->activeSelf(), level == 1);
+    }
+}
+
+}  // namespace
