@@ -8,6 +8,7 @@
 
 #include "engine/core/Module.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/TransformCache.h"
 
 struct SDL_Surface;
 
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     Window* window_ = nullptr;
     FrameStats last_;
+    TransformCache transforms_;
     Renderer* previous_ = nullptr;
 };
 
