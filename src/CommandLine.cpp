@@ -1,0 +1,58 @@
+// The only file that includes CLI11 (its header is slow to compile).
+#include "CommandLine.h"
+
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "game/GameInfo.h"
+
+std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) {
+    CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
+    cli.get_formatter()->column_width(34);
+    std::optional<uint64_t> seed;
+    std::string dataDir, scene, script;
+    double frameTime = cfg.frameTime;
+    double duration = -1;
+    std::vector<std::string> shots;
+    cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
+    cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    cli.add_option("--data-dir", dataDir, "Folder of the stored progress (default: $XDG_DATA_HOME/" +
+                                              std::string(game::kDataFolder) + ")");
+    cli.add_option("--scene", scene, "Start this scene (name or build index) on its own");
+    cli.add_option("--script", script, "Run an automation script, then exit")->check(CLI::ExistingFile);
+    cli.add_option("--frame-time", frameTime, "Length of a headless frame in seconds (default 1/60)")
+        ->check(CLI::Range(0.001, 0.25));
+    cli.add_option("--duration", duration, "Headless: stop after this many seconds")->check(CLI::Range(0.0, 1e6));
+    cli.add_option("--screenshot-at", shots, "Write a PNG of the screen at SECONDS (repeatable)")
+        ->type_name("SECONDS FILE")
+        ->expected(2)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+    cfg.seed = seed;
+    if (!dataDir.empty()) cfg.dataDir = dataDir;
+    if (!scene.empty()) cfg.scene = scene;
+    if (!script.empty()) cfg.script = script;
+    cfg.frameTime = frameTime;
+    if (duration >= 0) cfg.duration = duration;
+    for (size_t i = 0; i + 1 < shots.size(); i += 2) {
+        try {
+            size_t used = 0;
+            double t = std::stod(shots[i], &used);
+            if (used != shots[i].size() || t < 0) throw std::invalid_argument("bad");
+            cfg.screenshots.emplace_back(t, shots[i + 1]);
+        } catch (const std::exception&) {
+            std::cerr << "--screenshot-at: '" << shots[i] << "' is not a time in seconds\n";
+            return 2;
+        }
+    }
+    return std::nullopt;
+}

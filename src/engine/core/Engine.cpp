@@ -17,7 +17,8 @@ Engine::Engine() : scheduler_(time_), world_(std::make_unique<World>(*this)) {
 }
 
 Engine::~Engine() {
-    // The world goes first, while the modules its behaviours talk to still exist.
+    // The world goes first, while the modules its behaviours talk to (and the world itself) still exist.
+    world_->destroyAll();
     world_.reset();
     scheduler_.clear();
     for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();

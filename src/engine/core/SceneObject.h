@@ -85,6 +85,7 @@ public:
     /// Adds a behaviour. On an active object outside a scene build it is created and activated at once.
     template <class T, class... Args>
     T* add(Args&&... args) {
+        (void)typeInfoOf<T>();  // the type's name and operations are known from its first use
         auto b = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = b.get();
         attach(std::move(b));

@@ -10,10 +10,15 @@ namespace eng {
 
 World::World(Engine& engine) : engine_(engine) {}
 
-World::~World() {
+World::~World() { destroyAll(); }
+
+void World::destroyAll() {
     // Shutting down runs the same deactivation and destruction steps as a scene unload.
     auto roots = roots_;
     for (auto& r : roots) destroyNow(r.get());
+    pendingDestroy_.clear();
+    delayed_.clear();
+    compact();
 }
 
 SceneObject* World::create(const std::string& name, SceneObject* parent) {

@@ -77,6 +77,8 @@ public:
     void flushDestroys();
     /// Destroys every root that does not survive loads, at once.
     void clearForLoad();
+    /// Destroys every root, survivors too, at once (engine shutdown).
+    void destroyAll();
     /// Brackets a scene build: lifecycle waits until endBuild, which creates and activates everything.
     void beginBuild();
     void endBuild();

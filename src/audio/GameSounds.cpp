@@ -1,0 +1,48 @@
+#include "audio/GameSounds.h"
+
+#include "audio/MusicLoops.h"
+#include "audio/SoundEffects.h"
+
+namespace game {
+
+// Each clip is made once, on first use (thread-safe statics), and shared by every scene that lists it.
+eng::AudioClipRef GameSounds::menuMusic() {
+    static const eng::AudioClipRef c = MusicLoops::menu();
+    return c;
+}
+eng::AudioClipRef GameSounds::raceMusic() {
+    static const eng::AudioClipRef c = MusicLoops::race();
+    return c;
+}
+eng::AudioClipRef GameSounds::click() {
+    static const eng::AudioClipRef c = SoundEffects::click();
+    return c;
+}
+eng::AudioClipRef GameSounds::connectChime() {
+    static const eng::AudioClipRef c = SoundEffects::connectChime();
+    return c;
+}
+eng::AudioClipRef GameSounds::raceWon() {
+    static const eng::AudioClipRef c = SoundEffects::raceWon();
+    return c;
+}
+eng::AudioClipRef GameSounds::raceLost() {
+    static const eng::AudioClipRef c = SoundEffects::raceLost();
+    return c;
+}
+eng::AudioClipRef GameSounds::crash() {
+    static const eng::AudioClipRef c = SoundEffects::crash();
+    return c;
+}
+eng::AudioClipRef GameSounds::engineHum() {
+    static const eng::AudioClipRef c = SoundEffects::engineHum();
+    return c;
+}
+
+std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() { return {menuMusic(), click(), connectChime()}; }
+
+std::vector<eng::AudioClipRef> GameSounds::makeRaceClipList() {
+    return {raceMusic(), click(), nullptr, raceWon(), raceLost(), crash()};
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+// The game's clips, synthesised on first use and kept for the run, and the sound cue lists of the two
+// scenes with sound cues. Index -> sound:
+//
+//   index  menu scene ("MenuScene_KTB")      race scene ("GameScene")
+//   0      menu music (loop)                 race music (loop; the race set-up plays it itself)
+//   1      button click                      button click
+//   2      lobby connect chime               (empty)
+//   3      -                                 race won
+//   4      -                                 race lost
+//   5      -                                 wreck crash
+//
+// The menu list has 3 entries, the race list 6. The engine hum is not a cue: it is for the looping
+// sound player.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace game {
+
+class GameSounds {
+public:
+    static eng::AudioClipRef menuMusic();
+    static eng::AudioClipRef raceMusic();
+    static eng::AudioClipRef click();
+    static eng::AudioClipRef connectChime();
+    static eng::AudioClipRef raceWon();
+    static eng::AudioClipRef raceLost();
+    static eng::AudioClipRef crash();
+    static eng::AudioClipRef engineHum();
+
+    /// The `Sounds` list for the menu scene's AudioClipManager (table above).
+    static std::vector<eng::AudioClipRef> makeMenuClipList();
+    /// The `Sounds` list for the race scene's AudioClipManager (table above).
+    static std::vector<eng::AudioClipRef> makeRaceClipList();
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "dev/FrameRateCounter.h"
+
+#include "engine/core/Engine.h"
+
+void FrameRateCounter::onFrame() {
+    double now = eng::engine().time().unscaledTime();
+    if (windowStart_ < 0) windowStart_ = now;
+    ++frames_;
+    double span = now - windowStart_;
+    if (span >= interval && span > 0) {
+        fps = float(frames_ / span);
+        frames_ = 0;
+        windowStart_ = now;
+    }
+}

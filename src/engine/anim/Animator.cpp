@@ -1,0 +1,248 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animators.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Animator::Animator(const Animator& o)
+    : Behaviour(o), controller(o.controller), speed(o.speed), ignoreTimeScale(o.ignoreTimeScale) {}
+
+void Animator::describe(TypeBuilder<Animator>& t) {
+    t.op("SetTrigger", &Animator::setTrigger);
+    t.op("ResetTrigger", &Animator::resetTrigger);
+    t.op("Play", &Animator::play);
+}
+
+void Animator::inspect(Inspector& in) {
+    in("speed", speed);
+    in("ignoreTimeScale", ignoreTimeScale);
+    in.readOnly("controller", Value(controller ? controller->name : std::string()));
+    in.readOnly("state", Value(currentStateName()));
+    in.readOnly("stateTime", Value(time_));
+    ValueRecord ints;
+    if (controller)
+        for (auto& [n, v] : controller->integers()) ints.emplace_back(n, Value(getInteger(n)));
+    for (auto& [n, v] : ints_)
+        if (std::none_of(ints.begin(), ints.end(), [&](auto& p) { return p.first == n; }))
+            ints.emplace_back(n, Value(v));
+    in.readOnly("integers", Value(std::move(ints)));
+}
+
+void Animator::onCreate() { Animators::of(engine()).add(*this); }
+
+// ---- parameters ----
+
+void Animator::setTrigger(const std::string& name) {
+    for (auto& t : triggers_)
+        if (t.name == name) {
+            t.epoch = epoch_;  // fired again: it gets a fresh update to be consumed in
+            return;
+        }
+    triggers_.push_back({name, epoch_});
+}
+
+void Animator::resetTrigger(const std::string& name) {
+    std::erase_if(triggers_, [&](const Trigger& t) { return t.name == name; });
+}
+
+bool Animator::isTriggerSet(const std::string& name) const {
+    return std::any_of(triggers_.begin(), triggers_.end(), [&](const Trigger& t) { return t.name == name; });
+}
+
+void Animator::setInteger(const std::string& name, int value) {
+    for (auto& [n, v] : ints_)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    ints_.emplace_back(name, value);
+}
+
+int Animator::getInteger(const std::string& name) const {
+    for (auto& [n, v] : ints_)
+        if (n == name) return v;
+    if (controller)
+        for (auto& [n, v] : controller->integers())
+            if (n == name) return v;
+    return 0;
+}
+
+// ---- states ----
+
+bool Animator::play(const std::string& state) {
+    if (!controller) return false;
+    int i = controller->findState(state);
+    if (i < 0) return false;
+    enter(i);
+    return true;
+}
+
+std::string Animator::currentStateName() const {
+    if (!controller || state_ < 0 || size_t(state_) >= controller->states().size()) return {};
+    return controller->states()[size_t(state_)].name;
+}
+
+void Animator::enter(int state) {
+    state_ = state;
+    time_ = 0;
+    justEntered_ = true;
+    ++entries_;
+    bindings_.clear();
+}
+
+bool Animator::conditionsHold(const AnimTransition& t) const {
+    for (auto& c : t.conditions) {
+        using K = AnimCondition::Kind;
+        if (c.kind == K::Trigger) {
+            if (!isTriggerSet(c.name)) return false;
+            continue;
+        }
+        int v = getInteger(c.name);
+        bool ok = (c.kind == K::IntEquals && v == c.value) || (c.kind == K::IntNotEquals && v != c.value) ||
+                  (c.kind == K::IntGreater && v > c.value) || (c.kind == K::IntLess && v < c.value);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+const AnimTransition* Animator::pick(bool atClipEnd) const {
+    for (auto& t : controller->transitions()) {
+        if (t.atClipEnd != atClipEnd) continue;
+        if (t.to < 0 || size_t(t.to) >= controller->states().size()) continue;
+        if (t.from == AnimTransition::kAnyState) {
+            if (t.to == state_ && !t.canTransitionToSelf) continue;
+        } else if (t.from != state_) {
+            continue;
+        }
+        // A transition without any condition is only meaningful at a clip end.
+        if (t.conditions.empty() && !atClipEnd) continue;
+        if (conditionsHold(t)) return &t;
+    }
+    return nullptr;
+}
+
+void Animator::take(const AnimTransition& t) {
+    for (auto& c : t.conditions)
+        if (c.kind == AnimCondition::Kind::Trigger) resetTrigger(c.name);
+    enter(t.to);
+}
+
+bool Animator::fireEvents(double from, double to) {
+    const auto& clip = controller->states()[size_t(state_)].clip;
+    if (!clip || clip->events.empty()) return true;
+    // Hold the clip: an event may replace the controller or the state.
+    AnimationClipRef keepClip = clip;
+    uint64_t entries = entries_;
+    for (const auto& e : keepClip->events) {
+        if (!(e.time > from && e.time <= to)) continue;
+        object().sendMessage(e.operation, e.arg);
+        if (!alive() || !isActiveAndEnabled() || entries_ != entries) return false;
+    }
+    return true;
+}
+
+void Animator::clearOldTriggers() {
+    std::erase_if(triggers_, [&](const Trigger& t) { return t.epoch < epoch_; });
+}
+
+void Animator::advance(double dt) {
+    if (!isActiveAndEnabled() || !controller || controller->states().empty()) {
+        // Held: nothing moves, but triggers still get only one update to be used in.
+        ++epoch_;
+        clearOldTriggers();
+        return;
+    }
+    AnimatorControllerRef keep = controller;
+    if (state_ < 0 || size_t(state_) >= controller->states().size())
+        enter(std::clamp(controller->defaultState(), 0, int(controller->states().size()) - 1));
+
+    if (const AnimTransition* t = pick(false)) take(*t);
+    // Triggers fired from here on (by events, later frame steps) wait for the next update.
+    ++epoch_;
+
+    const AnimState& st = controller->states()[size_t(state_)];
+    double length = st.clip ? std::max(0.0f, st.clip->length) : 0.0;
+    bool loop = st.clip && st.clip->loop && length > 0;
+    double prev = justEntered_ ? -1.0 : time_;  // events at 0 fire on entry
+    justEntered_ = false;
+    double now = time_ + std::max(0.0, dt * double(speed) * double(st.speed));
+    bool ended = false;
+    bool interrupted = false;
+    if (loop) {
+        // Fire each wrapped cycle's events, then keep the remainder.
+        while (now >= length && !interrupted) {
+            interrupted = !fireEvents(prev, length);
+            ended = true;
+            now -= length;
+            prev = 0;
+        }
+        if (!interrupted) interrupted = !fireEvents(prev, now);
+        if (!interrupted) time_ = now;
+    } else {
+        bool wasAtEnd = time_ >= length && prev >= 0;
+        now = std::min(now, length);
+        interrupted = !fireEvents(prev, now);
+        if (!interrupted) {
+            time_ = now;
+            ended = time_ >= length && !wasAtEnd;
+        }
+    }
+    if (!alive()) return;
+    if (!interrupted && ended && isActiveAndEnabled())
+        if (const AnimTransition* t = pick(true)) take(*t);
+    if (isActiveAndEnabled()) applyPose();
+    clearOldTriggers();
+}
+
+void Animator::applyPose() {
+    const AnimState& st = controller->states()[size_t(state_)];
+    if (!st.clip) return;
+    const auto& tracks = st.clip->tracks;
+    if (bindings_.size() != tracks.size()) {
+        bindings_.assign(tracks.size(), Binding{});
+        for (size_t i = 0; i < tracks.size(); ++i) {
+            SceneObject* o = tracks[i].path.empty() ? &object() : object().findPath(tracks[i].path);
+            bindings_[i].target.reset(o);
+            bindings_[i].found = o != nullptr;
+        }
+    }
+    // Gather the components per object first, so several tracks on one rotation compose.
+    struct Pose {
+        SceneObject* obj;
+        glm::vec3 pos, rot, scale;
+        bool p = false, r = false, s = false;
+    };
+    std::vector<Pose> poses;
+    float t = float(time_);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        SceneObject* o = bindings_[i].target.get();
+        if (!o) continue;
+        auto it = std::find_if(poses.begin(), poses.end(), [&](const Pose& p) { return p.obj == o; });
+        if (it == poses.end()) {
+            poses.push_back({o, o->localPosition(), o->localEulerAngles(), o->localScale()});
+            it = poses.end() - 1;
+        }
+        int prop = int(tracks[i].property);
+        float v = tracks[i].sample(t);
+        if (prop < 3) {
+            it->pos[prop] = v;
+            it->p = true;
+        } else if (prop < 6) {
+            it->rot[prop - 3] = v;
+            it->r = true;
+        } else {
+            it->scale[prop - 6] = v;
+            it->s = true;
+        }
+    }
+    for (auto& p : poses) {
+        if (p.p) p.obj->setLocalPosition(p.pos);
+        if (p.r) p.obj->setLocalEulerAngles(p.rot);
+        if (p.s) p.obj->setLocalScale(p.scale);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,172 @@
+#include "engine/app/App.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "engine/app/ScriptRunner.h"
+#include "engine/anim/Animators.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/tween/Tweens.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/Prefs.h"
+
+namespace eng {
+
+App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
+    openPreferences();
+    engine_ = std::make_unique<Engine>();
+    uint64_t seed = cfg_.seed ? *cfg_.seed
+                              : uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    engine_->random().reseed(seed);
+    engine_->resources().setAssetsDir(cfg_.assetsDir);
+    driver_ = std::make_unique<Driver>(*engine_, cfg_.frameTime, [this](double dt) { frame(dt); });
+    installServices();
+    wireHooks();
+    std::sort(cfg_.screenshots.begin(), cfg_.screenshots.end(),
+              [](auto& a, auto& b) { return a.first < b.first; });
+}
+
+App::~App() {
+    driver_.reset();
+    engine_.reset();
+    Prefs::use(nullptr);
+}
+
+void App::installServices() {
+    // Input first: every later stage of the frame reads this frame's touches and keys.
+    Input::install(*engine_);
+    Physics2D::install(*engine_);
+    // Headless runs never open a sound device; a window run falls back to silence if none opens.
+    AudioSystem::install(*engine_, !cfg_.headless);
+    Animators::of(*engine_);
+    Tweens::of(*engine_);
+}
+
+void App::openPreferences() {
+    std::string err;
+    if (!prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) {
+        // Progress cannot be kept: play on with an in-memory store rather than not at all.
+        log().error("{}; progress will not be saved in this run", err);
+        return;
+    }
+    store_.open(dataDir_ / PreferencesStore::kFileName);
+    Prefs::use(&store_);
+}
+
+void App::wireHooks() {
+    auto& h = driver_->hooks();
+    h.prefRead = [](const std::string& key) -> Value {
+        auto kind = Prefs::current().kindOf(key);
+        if (kind == PreferencesStore::Kind::String) return Value(Prefs::getString(key));
+        return Value(int64_t(Prefs::getInt(key)));  // an absent key reads 0
+    };
+    h.prefWrite = [](const std::string& key, const Value& v) {
+        if (auto s = v.as<std::string>())
+            Prefs::setString(key, *s);
+        else if (auto i = v.as<int64_t>())
+            Prefs::setInt(key, int32_t(*i));
+    };
+    h.prefDelete = [](const std::string& key) { Prefs::deleteKey(key); };
+    h.press = [this](SceneObject& o, std::string& err) {
+        auto id = Input::current()->hold(o);
+        if (!id) return err = "no camera shows '" + o.path() + "'", false;
+        heldTouches_[&o] = *id;
+        return true;
+    };
+    h.release = [this](SceneObject& o, std::string& err) {
+        auto it = heldTouches_.find(&o);
+        if (it == heldTouches_.end()) return err = "'" + o.path() + "' is not held", false;
+        Input::current()->touchUp(it->second);
+        heldTouches_.erase(it);
+        return true;
+    };
+    h.key = [](const std::string& key, bool down, std::string& err) {
+        if (!KeyNames::isKnown(key)) return err = "unknown key '" + key + "'", false;
+        if (down)
+            Input::current()->keyDown(key);
+        else
+            Input::current()->keyUp(key);
+        return true;
+    };
+}
+
+void App::frame(double dt) {
+    engine_->frame(dt);
+    takeDueScreenshots();
+}
+
+void App::takeDueScreenshots() {
+    while (nextShot_ < cfg_.screenshots.size() &&
+           engine_->time().unscaledTime() + 1e-9 >= cfg_.screenshots[nextShot_].first) {
+        std::string err;
+        auto& path = cfg_.screenshots[nextShot_].second;
+        if (!driver_->screenshot(path.string(), err))
+            log().error("screenshot '{}' failed: {}", path.string(), err);
+        ++nextShot_;
+    }
+}
+
+int App::run() {
+    std::string scene;
+    if (cfg_.scene) {
+        scene = *cfg_.scene;
+        if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
+            auto n = scene.size() < 6 ? engine_->sceneNameAt(std::stoi(scene)) : std::nullopt;
+            if (!n) {
+                std::cerr << "no scene with build index " << scene << "\n";
+                return 2;
+            }
+            scene = *n;
+        }
+    } else {
+        auto first = engine_->sceneNameAt(0);
+        if (!first) {
+            std::cerr << "no scenes exist\n";
+            return 2;
+        }
+        scene = *first;
+    }
+    if (!engine_->hasScene(scene)) {
+        std::cerr << "no such scene: '" << scene << "'\n";
+        return 2;
+    }
+    if (!cfg_.headless) {
+        const char* x = std::getenv("DISPLAY");
+        const char* wl = std::getenv("WAYLAND_DISPLAY");
+        if ((!x || !*x) && (!wl || !*wl)) {
+            std::cerr << "No display found: run headless with ./play --headless --script FILE "
+                         "(see ./play --help)\n";
+            return 1;
+        }
+    }
+    engine_->loadSceneNow(scene);
+    if (cfg_.script) {
+        ScriptRunner runner(*driver_, std::cout, std::cerr);
+        return runner.runFile(cfg_.script->string());
+    }
+    return cfg_.headless ? runHeadless() : runWindowed();
+}
+
+int App::runHeadless() {
+    double until = cfg_.duration ? *cfg_.duration : -1;
+    if (!cfg_.screenshots.empty()) until = std::max(until, cfg_.screenshots.back().first);
+    while (!engine_->quitRequested()) {
+        if (until >= 0 && engine_->time().unscaledTime() + 1e-9 >= until) break;
+        frame(cfg_.frameTime);
+    }
+    return 0;
+}
+
+int App::runWindowed() {
+    std::cerr << "The game window is not available in this build yet: run headless with "
+                 "./play --headless --script FILE\n";
+    return 1;
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#pragma once
+// The application: one engine with its services, started in a window or headless, optionally driven by
+// an automation script.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Driver.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/PreferencesStore.h"
+
+namespace eng {
+
+struct AppConfig {
+    std::string title = "Game";
+    /// Folder under the data directory that holds the store.
+    std::string dataFolder = "game";
+    std::filesystem::path assetsDir = "assets";
+    bool headless = false;
+    std::optional<uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    /// A scene name or build index; the default is build index 0.
+    std::optional<std::string> scene;
+    std::optional<std::filesystem::path> script;
+    double frameTime = 1.0 / 60.0;
+    /// Headless runs without a script stop after this many seconds (or when the game quits).
+    std::optional<double> duration;
+    std::vector<std::pair<double, std::filesystem::path>> screenshots;
+};
+
+class App {
+public:
+    explicit App(AppConfig cfg);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Engine& engine() { return *engine_; }
+    Driver& driver() { return *driver_; }
+    /// The store the game's `Prefs` calls reach (opened in the data folder).
+    PreferencesStore& prefs() { return store_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const AppConfig& config() const { return cfg_; }
+
+    /// Starts the first scene and runs until the script ends, the game quits or the window closes.
+    /// Returns the process exit code.
+    int run();
+    /// Runs one frame as the application does (the driver's frame).
+    void frame(double dt);
+
+private:
+    int runHeadless();
+    int runWindowed();
+    void takeDueScreenshots();
+    void openPreferences();
+    void installServices();
+    void wireHooks();
+
+    AppConfig cfg_;
+    PreferencesStore store_;  // outlives the engine: behaviours write it until the end
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Driver> driver_;
+    size_t nextShot_ = 0;
+    std::map<const SceneObject*, int> heldTouches_;  // script holds: object → touch id
+};
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+// The table of operations a sound back end offers: voices that play a clip once or looped at a gain,
+// and a master volume. Everything is called on the main thread.
+#include <cstdint>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+/// A playing sound; 0 means none.
+using VoiceId = uint64_t;
+
+struct VoiceStart {
+    AudioClipRef clip;
+    /// 0..1 before the master volume (0 for a muted source: it plays, silently).
+    float gain = 1;
+    bool loop = false;
+    /// Who plays it (the source's object name), for the records of the null back end and logs.
+    std::string player;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual const char* name() const = 0;
+    /// Starts a voice. Returns 0 (nothing plays) for an empty clip or when the device refuses.
+    virtual VoiceId play(const VoiceStart& start) = 0;
+    /// Stops a voice; unknown or finished voices are ignored.
+    virtual void stop(VoiceId voice) = 0;
+    virtual void setGain(VoiceId voice, float gain) = 0;
+    /// Whether the voice is still sounding (a one-shot for its clip's length, a loop until stopped).
+    virtual bool isPlaying(VoiceId voice) const = 0;
+    /// 0..1, applied on top of every voice's gain.
+    virtual void setMasterVolume(float volume) = 0;
+    /// Once per frame: retire finished voices.
+    virtual void update() {}
+};
+
+}  // namespace eng

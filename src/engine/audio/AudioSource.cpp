@@ -1,0 +1,87 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+AudioSource::AudioSource(const AudioSource& o)
+    : Behaviour(o), clip(o.clip), volume(o.volume), loop(o.loop), mute(o.mute), playOnActivate(o.playOnActivate) {}
+
+void AudioSource::describe(TypeBuilder<AudioSource>& t) {
+    t.op("Play", &AudioSource::play);
+    t.op("Stop", &AudioSource::stop);
+}
+
+void AudioSource::inspect(Inspector& in) {
+    in("clip", clip);
+    in("volume", volume);
+    in("loop", loop);
+    in("mute", mute);
+    in("playOnActivate", playOnActivate);
+    in.readOnly("isPlaying", Value(isPlaying()));
+}
+
+float AudioSource::gain() const {
+    if (mute || !std::isfinite(volume)) return 0;
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSource::play() {
+    if (!owner() || !alive() || !enabled() || !object().activeInHierarchy()) return;
+    auto& audio = AudioSystem::of(engine());
+    if (voice_) audio.backend().stop(voice_);
+    voice_ = 0;
+    if (!clip) return;
+    sentGain_ = gain();
+    voice_ = audio.backend().play({clip, sentGain_, loop, object().name});
+    if (voice_) audio.track(*this);
+}
+
+void AudioSource::stop() {
+    if (!voice_) return;
+    if (Engine::exists()) AudioSystem::of(engine()).backend().stop(voice_);
+    voice_ = 0;
+}
+
+bool AudioSource::isPlaying() const {
+    return voice_ && Engine::exists() && AudioSystem::of(engine()).backend().isPlaying(voice_);
+}
+
+void AudioSource::setVolume(float v) {
+    volume = v;
+    sync();
+}
+
+void AudioSource::setMute(bool m) {
+    mute = m;
+    sync();
+}
+
+bool AudioSource::sync() {
+    if (!voice_) return false;
+    auto& backend = AudioSystem::of(engine()).backend();
+    if (!backend.isPlaying(voice_)) {
+        voice_ = 0;
+        return false;
+    }
+    float g = gain();
+    if (g != sentGain_) {
+        backend.setGain(voice_, g);
+        sentGain_ = g;
+    }
+    return true;
+}
+
+void AudioSource::onActivate() {
+    if (playOnActivate) play();
+}
+
+void AudioSource::onDeactivate() { stop(); }
+
+void AudioSource::onDestroy() { stop(); }
+
+}  // namespace eng

@@ -1,0 +1,211 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include <SDL_mouse.h>
+#include <SDL_touch.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/input/KeyNames.h"
+#include "engine/input/Picking.h"
+
+namespace eng {
+
+namespace {
+Input* g_current = nullptr;
+}
+
+Input::Input() {
+    previous_ = g_current;
+    g_current = this;
+}
+
+Input::~Input() {
+    if (g_current == this) g_current = previous_;
+}
+
+Input& Input::install(Engine& engine) { return engine.addModule(std::make_unique<Input>()); }
+Input* Input::current() { return g_current; }
+
+void Input::handleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                touchDown(kMouseTouchId, {float(e.button.x), float(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                touchMove(kMouseTouchId, {float(e.motion.x), float(e.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) touchUp(kMouseTouchId);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, already seen as the mouse
+            const glm::vec2 at(e.tfinger.x * float(Screen::width()), e.tfinger.y * float(Screen::height()));
+            const long long finger = (long long)e.tfinger.fingerId;
+            auto it = fingers_.find(finger);
+            if (e.type == SDL_FINGERDOWN) {
+                if (it == fingers_.end()) it = fingers_.emplace(finger, freeTouchId()).first;
+                touchDown(it->second, at);
+            } else if (it != fingers_.end()) {
+                if (e.type == SDL_FINGERMOTION) {
+                    touchMove(it->second, at);
+                } else {
+                    touchUp(it->second);
+                    fingers_.erase(it);
+                }
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) break;
+            if (auto name = KeyNames::fromKeycode(e.key.keysym.sym)) {
+                if (e.type == SDL_KEYDOWN)
+                    keyDown(*name);
+                else
+                    keyUp(*name);
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+            break;
+        default: break;
+    }
+}
+
+void Input::touchDown(int id, const glm::vec2& p) { pending_.push_back({Kind::Down, id, p, {}}); }
+void Input::touchMove(int id, const glm::vec2& p) { pending_.push_back({Kind::Move, id, p, {}}); }
+void Input::touchUp(int id) { pending_.push_back({Kind::Up, id, {}, {}}); }
+void Input::keyDown(const std::string& k) { pending_.push_back({Kind::KeyDown, 0, {}, k}); }
+void Input::keyUp(const std::string& k) { pending_.push_back({Kind::KeyUp, 0, {}, k}); }
+
+void Input::tap(const glm::vec2& p) {
+    const int id = freeTouchId();
+    touchDown(id, p);
+    touchUp(id);
+}
+
+std::optional<int> Input::hold(const SceneObject& object) {
+    auto at = Picking::screenPositionOf(object);
+    if (!at) return std::nullopt;
+    const int id = freeTouchId();
+    touchDown(id, *at);
+    return id;
+}
+
+void Input::releaseAll() {
+    for (auto& t : touches_) touchUp(t.id);
+    for (auto& k : held_) keyUp(k);
+    fingers_.clear();
+}
+
+int Input::freeTouchId() const {
+    std::set<int> used;
+    for (auto& t : touches_)
+        if (t.phase != TouchPhase::Ended) used.insert(t.id);
+    for (auto& p : pending_) used.insert(p.id);  // ids of pending downs (and ups: reused next frame)
+    for (auto& [f, id] : fingers_) used.insert(id);
+    int id = 1;
+    while (used.count(id)) ++id;
+    return id;
+}
+
+Touch* Input::find(int id) {
+    for (auto& t : touches_)
+        if (t.id == id) return &t;
+    return nullptr;
+}
+
+void Input::beginFrame() {
+    wentDown_.clear();
+    wentUp_.clear();
+    // A touch reported as ended last frame is gone; one that went down and up within a frame ends now.
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+                   touches_.end());
+    for (auto& t : touches_) {
+        t.delta = {0, 0};
+        t.phase = endNextFrame_.count(t.id) ? TouchPhase::Ended : TouchPhase::Stationary;
+    }
+    endNextFrame_.clear();
+
+    auto events = std::move(pending_);
+    pending_.clear();
+    for (auto& e : events) {
+        switch (e.kind) {
+            case Kind::Down:
+                if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
+                    t->delta += e.position - t->position;
+                    t->position = e.position;
+                    if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                } else if (!t) {
+                    touches_.push_back(Touch{e.id, e.position, {0, 0}, TouchPhase::Began});
+                } else {
+                    // Lifted last frame and down again: a new touch with the same id.
+                    *t = Touch{e.id, e.position, {0, 0}, TouchPhase::Began};
+                }
+                break;
+            case Kind::Move:
+                if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
+                    t->delta += e.position - t->position;
+                    t->position = e.position;
+                    if (t->phase != TouchPhase::Began && t->delta != glm::vec2(0, 0)) t->phase = TouchPhase::Moved;
+                }
+                break;
+            case Kind::Up:
+                if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
+                    if (t->phase == TouchPhase::Began)
+                        endNextFrame_.insert(t->id);  // never lose a tap: it is seen down for a frame
+                    else
+                        t->phase = TouchPhase::Ended;
+                }
+                break;
+            case Kind::KeyDown:
+                if (held_.insert(e.key).second) wentDown_.insert(e.key);
+                break;
+            case Kind::KeyUp:
+                if (held_.erase(e.key)) wentUp_.insert(e.key);
+                break;
+        }
+    }
+    deliverColliderTouches();
+}
+
+void Input::deliverColliderTouches() {
+    // Callbacks may inject input or change the scene: work from a copy of this frame's touches.
+    const std::vector<Touch> now = touches_;
+    for (const Touch& t : now) {
+        if (t.phase == TouchPhase::Began) {
+            auto pick = Picking::pick(t.position);
+            if (!pick || !pick->object) continue;
+            pressed_[t.id] = pick->object;
+            SceneObject* o = pick->object.get();
+            auto keep = o->shared_from_this();
+            for (size_t i = 0; i < o->behaviours().size(); ++i) {
+                auto b = o->behaviours()[i];
+                if (b->alive() && b->isActiveAndEnabled()) b->onTouchDown();
+                if (!o->alive()) break;
+            }
+        } else if (t.phase == TouchPhase::Ended) {
+            auto it = pressed_.find(t.id);
+            if (it == pressed_.end()) continue;
+            Handle<SceneObject> h = it->second;
+            pressed_.erase(it);
+            SceneObject* o = h.get();
+            if (!o) continue;
+            auto keep = o->shared_from_this();
+            for (size_t i = 0; i < o->behaviours().size(); ++i) {
+                auto b = o->behaviours()[i];
+                if (b->alive() && b->isActiveAndEnabled()) b->onTouchUp();
+                if (!o->alive()) break;
+            }
+        }
+    }
+}
+
+}  // namespace eng

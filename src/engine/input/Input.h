@@ -1,0 +1,91 @@
+#pragma once
+// Touches and keys for one frame. Everything arrives as events (from the window through handleEvent,
+// or injected by tests and automation) and takes effect at the next beginFrame, in order, so a whole
+// frame sees one consistent state. The mouse's left button is touch 0; fingers get ids from 1.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <SDL_events.h>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Module.h"
+#include "engine/input/Touch.h"
+
+namespace eng {
+
+class Engine;
+class SceneObject;
+
+class Input : public Module {
+public:
+    static constexpr int kMouseTouchId = 0;
+
+    Input();
+    ~Input() override;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    /// Adds an input module that the engine owns; add it before the modules that read input.
+    static Input& install(Engine& engine);
+    /// The most recently created input module still alive, or nullptr.
+    static Input* current();
+
+    // ---- this frame ----
+    int touchCount() const { return int(touches_.size()); }
+    /// The touch at `index` (0 .. touchCount()-1) in the order the touches began.
+    const Touch& touch(int index) const { return touches_.at(size_t(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    /// Held down now (by the engine's key names, see KeyNames).
+    bool isHeld(const std::string& key) const { return held_.count(key) > 0; }
+    /// Went down, or up, since the last frame.
+    bool wentDown(const std::string& key) const { return wentDown_.count(key) > 0; }
+    bool wentUp(const std::string& key) const { return wentUp_.count(key) > 0; }
+
+    // ---- feeding: applied at the next beginFrame ----
+    /// Takes a window event (mouse, finger, key, focus); others are ignored. Called by the window's
+    /// event pump; never polls itself.
+    void handleEvent(const SDL_Event& event);
+    /// A touch goes down at a screen position; an id already down just moves.
+    void touchDown(int id, const glm::vec2& position);
+    void touchMove(int id, const glm::vec2& position);
+    void touchUp(int id);
+    /// A touch that goes down and comes up: it begins in the next frame and ends in the one after.
+    void tap(const glm::vec2& position);
+    /// Puts a new touch on the object's screen position through the camera that draws it; returns
+    /// the touch id, or nothing when no camera shows the object.
+    std::optional<int> hold(const SceneObject& object);
+    void keyDown(const std::string& key);
+    void keyUp(const std::string& key);
+    /// Lifts every touch and key (focus lost, or a script's reset).
+    void releaseAll();
+    /// The smallest id from 1 that no touch uses, counting pending events.
+    int freeTouchId() const;
+
+    // Module
+    void beginFrame() override;
+
+private:
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+    struct Pending {
+        Kind kind;
+        int id = 0;
+        glm::vec2 position{0.0f};
+        std::string key;
+    };
+    Touch* find(int id);
+    void deliverColliderTouches();
+
+    std::vector<Pending> pending_;
+    std::vector<Touch> touches_;
+    std::set<int> endNextFrame_;
+    std::set<std::string> held_, wentDown_, wentUp_;
+    std::map<long long, int> fingers_;          // SDL finger id → touch id
+    std::map<int, Handle<SceneObject>> pressed_;  // touch id → the object its touch-down hit
+    Input* previous_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,12 @@
+#include "engine/physics2d/CircleCollider2D.h"
+
+namespace eng {
+
+void CircleCollider2D::makeShapes(ShapeSink& sink) const { sink.circle(offset, radius); }
+
+void CircleCollider2D::inspect(Inspector& in) {
+    Collider2D::inspect(in);
+    in("radius", radius);
+}
+
+}  // namespace eng

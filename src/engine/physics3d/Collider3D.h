@@ -1,0 +1,29 @@
+#pragma once
+// Base of the 3D colliders that camera rays test. Only active, enabled colliders are hit; a collider's
+// layer is its object's layer.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Camera.h"
+#include "engine/physics3d/RayBox.h"
+
+namespace eng {
+
+class Collider3D : public Behaviour {
+public:
+    /// Where the ray enters this collider, or nothing.
+    virtual std::optional<RayBoxHit> intersect(const Ray& ray) const = 0;
+
+    void onActivate() override;
+    void onDeactivate() override;
+    void onDestroy() override;
+
+    /// The active, enabled colliders in the order they were activated.
+    static const std::vector<Collider3D*>& active();
+
+private:
+    bool listed_ = false;
+};
+
+}  // namespace eng

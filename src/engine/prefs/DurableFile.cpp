@@ -1,0 +1,111 @@
+#include "engine/prefs/DurableFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng {
+namespace {
+
+std::string sysError(const char* what, const std::filesystem::path& p) {
+    return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+int openNoIntr(const char* path, int flags, mode_t mode = 0) {
+    int fd;
+    do {
+        fd = ::open(path, flags, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+}  // namespace
+
+bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
+    std::filesystem::path tmp = target;
+    tmp += ".tmp";
+    const int fd = openNoIntr(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = sysError("cannot create", tmp);
+        return false;
+    }
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        error = sysError("cannot write", tmp);
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = sysError("cannot close", tmp);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        error = sysError("cannot rename onto", target);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename lives in the folder's entries: flush those too. A failure here leaves the new bytes
+    // in place (only their durability across a power cut is in doubt), so it is not reported.
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const int dfd = openNoIntr(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& exists, std::string& error) {
+    out.clear();
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) {
+        exists = errno != ENOENT && errno != ENOTDIR;
+        error = sysError("cannot stat", file);
+        return false;
+    }
+    exists = true;
+    if (!S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? file.string() + " is a folder, not a file" : file.string() + " is not a regular file";
+        return false;
+    }
+    const int fd = openNoIntr(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = sysError("cannot open", file);
+        return false;
+    }
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = sysError("cannot read", file);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, size_t(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace eng

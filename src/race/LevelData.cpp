@@ -1,0 +1,231 @@
+#include "race/LevelData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "race/DataFile.h"
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kRunUp = 40.0f;    // ground behind the start line
+constexpr float kRunOut = 70.0f;   // ground past the finish line
+constexpr float kWallHeight = 40.0f;
+
+const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop"};
+}  // namespace
+
+bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error) {
+    DataFile f;
+    if (!f.load(file)) {
+        error = f.error();
+        return false;
+    }
+    const auto& j = f.root();
+    out = LevelData{};
+    out.file = file.string();
+    out.number = f.integer(j, "number", "number", 1, 999);
+    out.name = f.text(j, "name", "name");
+    std::string theme = f.text(j, "theme", "theme");
+    if (f.ok()) {
+        if (theme == "desert") out.theme = 0;
+        else if (theme == "jungle") out.theme = 1;
+        else if (theme == "snow") out.theme = 2;
+        else f.fail("theme", "must be desert, jungle or snow, got \"" + theme + "\"");
+    }
+    out.reward = f.integer(j, "reward", "reward", 0, 1000000);
+    const auto* segs = f.array(j, "segments", "segments");
+    if (segs && segs->empty()) f.fail("segments", "the track needs at least one segment");
+    if (segs)
+        for (size_t i = 0; i < segs->size() && f.ok(); ++i) {
+            const auto& s = (*segs)[i];
+            std::string where = "segments[" + std::to_string(i) + "]";
+            TerrainSegment seg;
+            std::string type = f.text(s, "type", where + ".type");
+            auto kind = std::find_if(std::begin(kKindNames), std::end(kKindNames), [&](const char* n) { return type == n; });
+            if (!f.ok()) break;
+            if (kind == std::end(kKindNames)) {
+                f.fail(where + ".type", "unknown segment type \"" + type + "\"");
+                break;
+            }
+            seg.kind = TerrainSegment::Kind(kind - std::begin(kKindNames));
+            using K = TerrainSegment::Kind;
+            switch (seg.kind) {
+                case K::flat: seg.length = float(f.number(s, "length", where + ".length", 1, 2000)); break;
+                case K::hills:
+                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
+                    seg.height = float(f.number(s, "amplitude", where + ".amplitude", 0, 30));
+                    seg.spacing = float(f.number(s, "wavelength", where + ".wavelength", 8, 400));
+                    break;
+                case K::bumps:
+                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
+                    seg.height = float(f.number(s, "height", where + ".height", 0, 5));
+                    seg.spacing = float(f.number(s, "spacing", where + ".spacing", 2, 100));
+                    break;
+                case K::slope:
+                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
+                    seg.height = float(f.number(s, "rise", where + ".rise", -200, 200));
+                    if (f.ok() && std::fabs(seg.height) * kPi / 2 > seg.length * 0.85f)
+                        f.fail(where + ".rise", "too steep for its length (steepest part above 40 degrees)");
+                    break;
+                case K::kicker:
+                    seg.length = float(f.number(s, "length", where + ".length", 2, 100));
+                    seg.height = float(f.number(s, "height", where + ".height", 0.2, 15));
+                    if (f.ok() && seg.height * 2 > seg.length * 1.0f)
+                        f.fail(where + ".height", "too steep for its length (lip above 45 degrees)");
+                    break;
+                case K::gap:
+                    seg.length = float(f.number(s, "width", where + ".width", 4, 80));
+                    seg.height = float(f.number(s, "depth", where + ".depth", 0.5, 8));
+                    break;
+                case K::drop:
+                    seg.length = float(f.number(s, "length", where + ".length", 10, 600));
+                    seg.height = float(f.number(s, "depth", where + ".depth", 1, 200));
+                    if (f.ok() && seg.height * kPi / 2 > seg.length * 1.0f)
+                        f.fail(where + ".depth", "too deep for its length (steepest part above 45 degrees)");
+                    break;
+            }
+            out.segments.push_back(seg);
+        }
+    if (!f.ok()) {
+        error = f.error();
+        return false;
+    }
+    return true;
+}
+
+bool loadAllLevels(const std::filesystem::path& assetsDir, std::vector<LevelData>& out, std::string& error) {
+    out.clear();
+    DataFile index;
+    auto indexPath = assetsDir / "levels" / "index.json";
+    if (!index.load(indexPath)) {
+        error = index.error();
+        return false;
+    }
+    const auto* files = index.array(index.root(), "levels", "levels");
+    if (files && files->empty()) index.fail("levels", "lists no level");
+    if (!index.ok()) {
+        error = index.error();
+        return false;
+    }
+    for (size_t i = 0; i < files->size(); ++i) {
+        const auto& entry = (*files)[i];
+        if (!entry.is_string()) {
+            error = indexPath.string() + ": levels[" + std::to_string(i) + "]: expected a file name";
+            return false;
+        }
+        std::string name = entry.get<std::string>();
+        if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+            error = indexPath.string() + ": levels[" + std::to_string(i) + "]: a plain file name is expected";
+            return false;
+        }
+        LevelData level;
+        if (!loadLevelFile(assetsDir / "levels" / name, level, error)) return false;
+        if (level.number != int(i) + 1) {
+            error = level.file + ": number: expected " + std::to_string(i + 1) + " (its place in index.json), got " +
+                    std::to_string(level.number);
+            return false;
+        }
+        out.push_back(std::move(level));
+    }
+    return true;
+}
+
+float TerrainProfile::heightAt(float x) const {
+    if (points.empty()) return 0;
+    if (x <= points.front().x) return points.front().y;
+    if (x >= points.back().x) return points.back().y;
+    auto it = std::lower_bound(points.begin(), points.end(), x, [](const glm::vec2& p, float v) { return p.x < v; });
+    const glm::vec2& b = *it;
+    const glm::vec2& a = *(it - 1);
+    float t = (x - a.x) / std::max(1e-6f, b.x - a.x);
+    return a.y + (b.y - a.y) * t;
+}
+
+namespace {
+// Height offset of a segment at local x (0..length), relative to the height where it starts.
+float segmentHeight(const TerrainSegment& s, float x) {
+    using K = TerrainSegment::Kind;
+    float t = s.length > 0 ? std::clamp(x / s.length, 0.0f, 1.0f) : 1.0f;
+    switch (s.kind) {
+        case K::flat: return 0;
+        case K::hills: {
+            // Whole waves only, so the segment ends where it began.
+            float waves = std::max(1.0f, std::round(s.length / s.spacing));
+            return s.height * 0.5f * (1 - std::cos(2 * kPi * waves * t));
+        }
+        case K::bumps: {
+            float count = std::max(1.0f, std::floor(s.length / s.spacing));
+            float local = std::fmod(t * count, 1.0f);
+            // A bump over the middle 60 % of each spacing.
+            if (local < 0.2f || local > 0.8f) return 0;
+            float u = (local - 0.2f) / 0.6f;
+            return s.height * 0.5f * (1 - std::cos(2 * kPi * u));
+        }
+        case K::slope: return s.height * 0.5f * (1 - std::cos(kPi * t));
+        case K::kicker: return s.height * t * t;  // steepens toward the lip
+        case K::gap: {
+            // Walls of about 35 degrees and a flat floor.
+            float wall = std::min(s.height / 0.7f, s.length * 0.35f);
+            float xx = t * s.length;
+            if (xx < wall) return -s.height * 0.5f * (1 - std::cos(kPi * xx / wall));
+            if (xx > s.length - wall) return -s.height * 0.5f * (1 - std::cos(kPi * (s.length - xx) / wall));
+            return -s.height;
+        }
+        case K::drop: return -s.height * 0.5f * (1 - std::cos(kPi * t));
+    }
+    return 0;
+}
+
+// How far the segment raises the ground from its start to its end.
+float segmentRise(const TerrainSegment& s) {
+    using K = TerrainSegment::Kind;
+    switch (s.kind) {
+        case K::slope: return s.height;
+        case K::kicker: return s.height;
+        case K::drop: return -s.height;
+        default: return 0;
+    }
+}
+}  // namespace
+
+TerrainProfile buildProfile(const LevelData& level, float step) {
+    TerrainProfile p;
+    step = std::clamp(step, 0.1f, 5.0f);
+    auto add = [&](float x, float y) {
+        if (!p.points.empty() && x <= p.points.back().x + 1e-4f) return;
+        p.points.emplace_back(x, y);
+    };
+    // The wall behind the start.
+    add(-kRunUp - 12, kWallHeight);
+    add(-kRunUp - 4, kWallHeight);
+    for (float x = -kRunUp; x < 0; x += step) add(x, 0);
+    float x0 = 0, y0 = 0;
+    for (const auto& s : level.segments) {
+        int n = std::max(1, int(std::ceil(s.length / step)));
+        for (int i = 0; i < n; ++i) {
+            float lx = s.length * float(i) / float(n);
+            add(x0 + lx, y0 + segmentHeight(s, lx));
+        }
+        x0 += s.length;
+        y0 += segmentRise(s);
+        // A kicker ends at its lip: the ground falls back to the kicker's base in a short, steep face
+        // that the bike flies over.
+        if (s.kind == TerrainSegment::Kind::kicker) {
+            add(x0, y0);
+            add(x0 + 1.5f, y0 - s.height * 0.5f);
+            add(x0 + 3.0f, y0 - s.height);
+            x0 += 3.0f;
+            y0 -= s.height;
+        }
+    }
+    p.startX = 0;
+    p.finishX = x0 + 10;
+    for (float x = x0; x < x0 + kRunOut; x += step) add(x, y0);
+    float end = x0 + kRunOut;
+    add(end, y0);
+    add(end + 8, y0 + kWallHeight);
+    add(end + 16, y0 + kWallHeight);
+    p.lowestY = p.points.front().y;
+    for (auto& q : p.points) p.lowestY = std::min(p.lowestY, q.y);
+    return p;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A level as its data file describes it: number, theme, reward and the track as a list of terrain
+// segments, which `buildProfile` turns into the ground's height profile.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+struct TerrainSegment {
+    enum class Kind { flat, hills, bumps, slope, kicker, gap, drop };
+    Kind kind = Kind::flat;
+    float length = 0;  // horizontal extent (for a gap: its width)
+    float height = 0;  // hills: amplitude; bumps: bump height; slope: rise (negative: descent);
+                       // kicker: lip height; gap: depth; drop: depth
+    float spacing = 0; // hills: wavelength; bumps: distance between bumps
+};
+
+struct LevelData {
+    int number = 0;
+    std::string name;
+    int theme = 0;  // 0 desert, 1 jungle, 2 snow
+    int reward = 0;
+    std::vector<TerrainSegment> segments;
+    std::string file;
+};
+
+struct TerrainProfile {
+    std::vector<glm::vec2> points;  // the ground surface, x strictly increasing
+    float startX = 0;               // where the grid stands
+    float finishX = 0;              // the finish line
+    float lowestY = 0;
+    /// Height of the ground at x (linear between points; ends clamp).
+    float heightAt(float x) const;
+};
+
+/// Reads one level file; on failure returns false with `error` naming the file and the field.
+bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error);
+/// Reads assets/levels/index.json and every level it lists, in order; the level numbers must run 1..n.
+bool loadAllLevels(const std::filesystem::path& assetsDir, std::vector<LevelData>& out, std::string& error);
+
+/// The ground of a level: a run-up behind the start, the segments, a run-out past the finish and
+/// walls at both ends so no bike can leave the world. Points are about `step` apart.
+TerrainProfile buildProfile(const LevelData& level, float step = 0.75f);

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+
+using namespace eng;
+
+namespace {
+
+/// Stands in for a game behaviour that a clip event calls by name.
+class StuntListener : public Behaviour {
+    ENGINE_BEHAVIOUR(StuntListener)
+public:
+    int ends = 0;
+    double lastEndTime = -1;
+    void StuntEnd() {
+        ++ends;
+        lastEndTime = engine().time().time();
+    }
+    static void describe(TypeBuilder<StuntListener>& t) { t.op("StuntEnd", &StuntListener::StuntEnd); }
+};
+
+void run(Engine& e, double seconds, double dt = 0.01) {
+    for (int i = 0, n = int(std::lround(seconds / dt)); i < n; ++i) e.frame(dt);
+}
+
+/// A rider root with an arm child, an idle state whose clip swings the arm (z 0 -> 90 degrees over 1 s,
+/// looped) and a 0.5 s stunt clip that raises the arm's scale and calls StuntEnd at its end.
+struct Rider {
+    SceneObject* root;
+    SceneObject* arm;
+    Animator* anim;
+    StuntListener* listener;
+
+    explicit Rider(Engine& e) {
+        root = e.world().create("bike");
+        arm = e.world().create("Arm", e.world().create("Rider", root));
+        auto idle = std::make_shared<AnimationClip>("idle", 1.0f, true);
+        idle->track("Rider/Arm", AnimProperty::RotationZ, {{0, 0}, {1, 90}});
+        auto stunt = std::make_shared<AnimationClip>("stunt", 0.5f, false);
+        stunt->track("Rider/Arm", AnimProperty::ScaleY, {{0, 1}, {0.5f, 2}});
+        stunt->event(0.5f, "StuntEnd");
+        auto c = std::make_shared<AnimatorController>("rider");
+        int sIdle = c->addState("SittingIdle", idle);
+        int sStunt = c->addState("Stunt1", stunt);
+        c->onTrigger("SittingIdle", sIdle).onTrigger("Stunt1", sStunt);
+        listener = root->add<StuntListener>();
+        anim = root->add<Animator>();
+        anim->controller = c;
+    }
+};
+
+TEST(Animator, DisabledMachineHoldsItsPoseAndIgnoresTriggers) {
+    Engine e;
+    Rider r(e);
+    run(e, 0.5);
+    float held = r.arm->localEulerAngles().z;
+    EXPECT_NEAR(held, 45, 1.5);
+    r.anim->setEnabled(false);
+    r.anim->setTrigger("Stunt1");
+    run(e, 1.0);
+    EXPECT_EQ(r.arm->localEulerAngles().z, held) << "the pose holds";
+    EXPECT_EQ(r.anim->currentStateName(), "SittingIdle");
+    EXPECT_FALSE(r.anim->isTriggerSet("Stunt1")) << "a trigger fired while disabled is cleared with its frame";
+    r.anim->setEnabled(true);
+    run(e, 0.2);
+    EXPECT_EQ(r.anim->currentStateName(), "SittingIdle") << "and does not fire on re-enable";
+    EXPECT_NEAR(r.arm->localEulerAngles().z, held + 18, 1.5) << "the clip resumes where it was held";
+}
+
+TEST(Animator, ClipEventAtTheEndFiresOnceInGameTime) {
+    Engine e;
+    Rider r(e);
+    run(e, 0.1);
+    e.time().setTimeScale(0.5);
+    double start = e.time().time();
+    r.anim->setTrigger("Stunt1");
+    run(e, 0.5);
+    EXPECT_EQ(r.listener->ends, 0) << "0.5 s of real time is only 0.25 s of the clip at time scale 0.5";
+    run(e, 2.0);
+    EXPECT_EQ(r.listener->ends, 1) << "the end event fires once, though the clip stays at its end";
+    EXPECT_NEAR(r.listener->lastEndTime - start, 0.5, 0.011);
+    EXPECT_NEAR(r.arm->localScale().y, 2.0f, 1e-5) << "the pose holds the clip's last key";
+    // Firing the trigger of the state that is playing would restart it; firing idle twice is harmless.
+    r.anim->setTrigger("SittingIdle");
+    r.anim->setTrigger("SittingIdle");
+    run(e, 0.02);
+    EXPECT_EQ(r.anim->currentStateName(), "SittingIdle");
+    run(e, 0.1);
+    EXPECT_FALSE(r.anim->isTriggerSet("SittingIdle")) << "a trigger for the playing state is not kept";
+    r.anim->setTrigger("Stunt1");
+    run(e, 1.2);
+    EXPECT_EQ(r.listener->ends, 2) << "a new run of the stunt ends with its own event";
+}
+
+}  // namespace
