@@ -152,6 +152,7 @@ void Renderer::renderFrame() {
 }
 
 void Renderer::draw() {
+    if (!drawEachFrame) return;
     renderFrame();
     backend_->present();
 }

@@ -33,6 +33,10 @@ public:
     /// The renderer of the process that was created last and is still alive, or nullptr.
     static Renderer* current();
 
+    /// Whether the frame hook draws every frame. Headless runs turn it off and draw only for
+    /// screenshots, which keeps simulation fast.
+    bool drawEachFrame = true;
+
     /// Module hook: renders the frame and shows it.
     void draw() override;
     void sceneUnloading() override;
