@@ -26,7 +26,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) 
     cli.add_option("--script", script, "Run an automation script, then exit")->check(CLI::ExistingFile);
     cli.add_option("--frame-time", frameTime, "Length of a headless frame in seconds (default 1/60)")
         ->check(CLI::Range(0.001, 0.25));
-    cli.add_option("--duration", duration, "Headless: stop after this many seconds")->check(CLI::Range(0.0, 1e6));
+    cli.add_option("--duration", duration, "Stop after this many seconds")->check(CLI::Range(0.0, 1e6));
     cli.add_option("--screenshot-at", shots, "Write a PNG of the screen at SECONDS (repeatable)")
         ->type_name("SECONDS FILE")
         ->expected(2)

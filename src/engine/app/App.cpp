@@ -6,6 +6,14 @@
 #include <iostream>
 
 #include "engine/app/ScriptRunner.h"
+#include "engine/app/UiPointerBridge.h"
+#include "engine/render/EventListener.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIInput.h"
+#include <SDL.h>
+#include <thread>
 #include "engine/anim/Animators.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -39,13 +47,44 @@ App::~App() {
 }
 
 void App::installServices() {
+    // The window first: without a display the run stops before it opens a sound device.
+    if (!cfg_.headless) {
+        window_ = Window::open({cfg_.title, 1280, 720, true}, windowError_);
+        if (!window_) return;
+    }
     // Input first: every later stage of the frame reads this frame's touches and keys.
     Input::install(*engine_);
+    engine_->addModule(std::make_unique<UiPointerBridge>());
     Physics2D::install(*engine_);
     // Headless runs never open a sound device; a window run falls back to silence if none opens.
     AudioSystem::install(*engine_, !cfg_.headless);
     Animators::of(*engine_);
     Tweens::of(*engine_);
+    installRenderer();
+}
+
+namespace {
+// Window events go to the input module (pointer, touch, keys) and to the interface (typing).
+class EventForwarder final : public EventListener {
+public:
+    void handleEvent(const SDL_Event& e) override {
+        if (auto* in = Input::current()) in->handleEvent(e);
+        UIInput::handleEvent(e);
+    }
+};
+}  // namespace
+
+void App::installRenderer() {
+    if (cfg_.headless) {
+        // Headless frames are not drawn; screenshots draw the state they show.
+        auto r = Renderer::createHeadless(1280, 720);
+        r->drawEachFrame = false;
+        engine_->addModule(std::move(r));
+        return;
+    }
+    events_ = std::make_unique<EventForwarder>();
+    window_->addListener(events_.get());
+    engine_->addModule(Renderer::createForWindow(*window_, true));
 }
 
 void App::openPreferences() {
@@ -74,6 +113,11 @@ void App::wireHooks() {
     };
     h.prefDelete = [](const std::string& key) { Prefs::deleteKey(key); };
     h.press = [this](SceneObject& o, std::string& err) {
+        if (o.getInParent<Canvas>()) {
+            if (!UIInput::pressElement(o)) return err = "'" + o.path() + "' does not take presses now", false;
+            heldTouches_[&o] = -1;
+            return true;
+        }
         auto id = Input::current()->hold(o);
         if (!id) return err = "no camera shows '" + o.path() + "'", false;
         heldTouches_[&o] = *id;
@@ -82,12 +126,23 @@ void App::wireHooks() {
     h.release = [this](SceneObject& o, std::string& err) {
         auto it = heldTouches_.find(&o);
         if (it == heldTouches_.end()) return err = "'" + o.path() + "' is not held", false;
-        Input::current()->touchUp(it->second);
+        if (it->second < 0)
+            UIInput::releaseElement(o);
+        else
+            Input::current()->touchUp(it->second);
         heldTouches_.erase(it);
         return true;
     };
+    h.screenshot = [](const std::string& path, std::string& err) {
+        auto* r = Renderer::current();
+        if (!r) return err = "no renderer", false;
+        if (!r->screenshot(path)) return err = "cannot write the screenshot '" + path + "'", false;
+        return true;
+    };
+    h.typeText = [](const std::string& text) { UIInput::typeText(text); };
     h.key = [](const std::string& key, bool down, std::string& err) {
         if (!KeyNames::isKnown(key)) return err = "unknown key '" + key + "'", false;
+        if (down && key == "Backspace") UIInput::backspace();
         if (down)
             Input::current()->keyDown(key);
         else
@@ -97,6 +152,10 @@ void App::wireHooks() {
 }
 
 void App::frame(double dt) {
+    if (window_) {
+        window_->pumpEvents();
+        if (window_->quitRequested()) engine_->quit();
+    }
     engine_->frame(dt);
     takeDueScreenshots();
 }
@@ -136,14 +195,12 @@ int App::run() {
         std::cerr << "no such scene: '" << scene << "'\n";
         return 2;
     }
-    if (!cfg_.headless) {
-        const char* x = std::getenv("DISPLAY");
-        const char* wl = std::getenv("WAYLAND_DISPLAY");
-        if ((!x || !*x) && (!wl || !*wl)) {
-            std::cerr << "No display found: run headless with ./play --headless --script FILE "
-                         "(see ./play --help)\n";
-            return 1;
-        }
+    if (!cfg_.headless && !window_) {
+        std::cerr << (windowError_.empty() ? std::string("No display found: run headless with ./play --headless "
+                                                         "--script FILE (see ./play --help)")
+                                           : windowError_)
+                  << "\n";
+        return 1;
     }
     engine_->loadSceneNow(scene);
     int rc = 0;
@@ -173,9 +230,20 @@ int App::runHeadless() {
 }
 
 int App::runWindowed() {
-    std::cerr << "The game window is not available in this build yet: run headless with "
-                 "./play --headless --script FILE\n";
-    return 1;
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    const auto frameBudget = std::chrono::microseconds(16667);
+    while (!engine_->quitRequested()) {
+        if (cfg_.duration && engine_->time().unscaledTime() >= *cfg_.duration) break;
+        auto start = clock::now();
+        double dt = std::chrono::duration<double>(start - last).count();
+        last = start;
+        frame(dt);
+        // Vsync paces the frame where the driver has it; otherwise hold about 60 frames a second.
+        auto spent = clock::now() - start;
+        if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+    }
+    return 0;
 }
 
 }  // namespace eng

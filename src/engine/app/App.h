@@ -16,6 +16,9 @@
 
 namespace eng {
 
+class Window;
+class EventListener;
+
 struct AppConfig {
     std::string title = "Game";
     /// Folder under the data directory that holds the store.
@@ -59,9 +62,13 @@ private:
     void takeDueScreenshots();
     void openPreferences();
     void installServices();
+    void installRenderer();
     void wireHooks();
 
     AppConfig cfg_;
+    std::unique_ptr<Window> window_;  // outlives the engine, whose renderer draws into it
+    std::unique_ptr<EventListener> events_;
+    std::string windowError_;
     PreferencesStore store_;  // outlives the engine: behaviours write it until the end
     std::filesystem::path dataDir_;
     std::unique_ptr<Engine> engine_;

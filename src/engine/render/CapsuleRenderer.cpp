@@ -19,21 +19,30 @@ void CapsuleRenderer::draw(DrawContext& dc) {
     float len = glm::length(d);
     glm::vec2 dir = len > 1e-6f ? d / len : glm::vec2(0, 1);
     float base = std::atan2(dir.y, dir.x);
-    int half = std::max(segmentsFor(dc, object(), std::max(radius, rb), 0) / 2, 5);
-    std::vector<glm::vec3> pos;
-    // The outline: a half circle around b, then a half circle around a; convex, so a fan fills it.
+    glm::mat4 model = dc.model(object());
+    int half = std::max(segmentsFor(dc, model, std::max(radius, rb), 0) / 2, 4);
+    ShapeScratch& sc = shapeScratch();
+    sc.clear();
+    auto& pos = sc.pos;
+    // The outline starts at the tip beyond b and runs around: a half circle around b, then one around
+    // a; it is convex, and strips along the axis fill it.
     for (int i = 0; i <= half; ++i) {
-        float t = base - kPi * 0.5f + kPi * float(i) / float(half);
+        float t = base + kPi * float(i) / float(half) * 0.5f;
         pos.emplace_back(b + glm::vec2(std::cos(t), std::sin(t)) * rb, 0.0f);
     }
     for (int i = 0; i <= half; ++i) {
         float t = base + kPi * 0.5f + kPi * float(i) / float(half);
         pos.emplace_back(a + glm::vec2(std::cos(t), std::sin(t)) * radius, 0.0f);
     }
-    std::vector<int> idx;
-    for (int i = 1; i + 1 < int(pos.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    std::vector<uint32_t> cols(pos.size(), dc.shade(color, dc.viewDepth(object().position()), fogged));
-    dc.localTriangles(dc.mvp(object()), pos.data(), cols.data(), nullptr, pos.size(), idx.data(), idx.size());
+    for (int i = 0; i < half; ++i) {
+        float t = base + kPi * 1.5f + kPi * float(i) / float(half) * 0.5f;
+        pos.emplace_back(b + glm::vec2(std::cos(t), std::sin(t)) * rb, 0.0f);
+    }
+    auto& idx = sc.idx;
+    appendConvexStrip(idx, 0, int(pos.size()));
+    sc.cols.assign(pos.size(), dc.shade(color, dc.viewDepth(glm::vec3(model[3])), fogged));
+    auto& cols = sc.cols;
+    dc.localTriangles(dc.mvp(model), pos.data(), cols.data(), nullptr, pos.size(), idx.data(), idx.size());
 }
 
 void CapsuleRenderer::inspect(Inspector& in) {

@@ -15,12 +15,15 @@ namespace eng {
 
 void CircleRenderer::draw(DrawContext& dc) {
     if (radius <= 0) return;
-    int n = segmentsFor(dc, object(), radius, segments);
-    float depth = dc.viewDepth(object().position());
+    glm::mat4 model = dc.model(object());
+    int n = segmentsFor(dc, model, radius, segments);
+    float depth = dc.viewDepth(glm::vec3(model[3]));
     uint32_t col = dc.shade(color, depth, fogged);
-    std::vector<glm::vec3> pos;
-    std::vector<uint32_t> cols;
-    std::vector<int> idx;
+    ShapeScratch& sc = shapeScratch();
+    sc.clear();
+    auto& pos = sc.pos;
+    auto& cols = sc.cols;
+    auto& idx = sc.idx;
     if (innerRadius > 0 && innerRadius < radius) {
         for (int i = 0; i < n; ++i) {
             float t = 2 * kPi * float(i) / float(n);
@@ -32,16 +35,27 @@ void CircleRenderer::draw(DrawContext& dc) {
         }
         cols.assign(pos.size(), col);
     } else {
-        pos.emplace_back(center, 0.0f);
-        cols.push_back(centerColor.a > 0 ? dc.shade(centerColor, depth, fogged) : col);
-        for (int i = 0; i < n; ++i) {
-            float t = 2 * kPi * float(i) / float(n);
-            pos.emplace_back(center + glm::vec2(std::cos(t), std::sin(t)) * radius, 0.0f);
-            cols.push_back(col);
-            idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+        if (centerColor.a > 0) {
+            // radial shade: a fan from the centre carries the centre colour
+            pos.emplace_back(center, 0.0f);
+            cols.push_back(dc.shade(centerColor, depth, fogged));
+            for (int i = 0; i < n; ++i) {
+                float t = 2 * kPi * float(i) / float(n);
+                pos.emplace_back(center + glm::vec2(std::cos(t), std::sin(t)) * radius, 0.0f);
+                cols.push_back(col);
+                idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+            }
+        } else {
+            // from the top point around, filled in horizontal slabs
+            for (int i = 0; i < n; ++i) {
+                float t = kPi * 0.5f + 2 * kPi * float(i) / float(n);
+                pos.emplace_back(center + glm::vec2(std::cos(t), std::sin(t)) * radius, 0.0f);
+                cols.push_back(col);
+            }
+            appendConvexStrip(idx, 0, n);
         }
     }
-    dc.localTriangles(dc.mvp(object()), pos.data(), cols.data(), nullptr, pos.size(), idx.data(), idx.size());
+    dc.localTriangles(dc.mvp(model), pos.data(), cols.data(), nullptr, pos.size(), idx.data(), idx.size());
 }
 
 void CircleRenderer::inspect(Inspector& in) {

@@ -8,11 +8,13 @@
 #include "engine/core/Camera.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TransformCache.h"
 
 namespace eng {
 
-DrawContext::DrawContext(RenderBackend& backend, const Camera* camera, const PixelRect& viewport)
-    : backend_(backend), camera_(camera), viewport_(viewport) {
+DrawContext::DrawContext(RenderBackend& backend, const Camera* camera, const PixelRect& viewport,
+                         TransformCache* transforms)
+    : backend_(backend), camera_(camera), transforms_(transforms), viewport_(viewport) {
     if (camera_) {
         view_ = camera_->viewMatrix();
         viewProj_ = camera_->projectionMatrix() * view_;
@@ -22,7 +24,9 @@ DrawContext::DrawContext(RenderBackend& backend, const Camera* camera, const Pix
     }
 }
 
-glm::mat4 DrawContext::mvp(const SceneObject& o) const { return viewProj_ * o.localToWorldMatrix(); }
+glm::mat4 DrawContext::model(const SceneObject& o) const {
+    return transforms_ ? transforms_->world(o) : o.localToWorldMatrix();
+}
 
 bool DrawContext::project(const glm::mat4& m, const glm::vec3& p, float& sx, float& sy) const {
     glm::vec4 clip = m * glm::vec4(p, 1.0f);
@@ -67,7 +71,7 @@ void DrawContext::triangles(const DrawVertex* v, size_t n, const int* idx, size_
 void DrawContext::localTriangles(const glm::mat4& m, const glm::vec3* pos, const uint32_t* colors,
                                  const glm::vec2* uv, size_t n, const int* idx, size_t ni, const SpriteRef& tex) {
     scratch_.resize(n);
-    std::vector<bool> behind;
+    std::vector<bool>& behind = behind_;
     bool anyBehind = false;
     for (size_t i = 0; i < n; ++i) {
         DrawVertex& d = scratch_[i];

@@ -16,18 +16,22 @@ namespace eng {
 
 class Camera;
 class SceneObject;
+class TransformCache;
 
 class DrawContext {
 public:
     /// `camera` null: a screen-space pass (overlays), coordinates are pixels.
-    DrawContext(RenderBackend& backend, const Camera* camera, const PixelRect& viewport);
+    DrawContext(RenderBackend& backend, const Camera* camera, const PixelRect& viewport,
+                TransformCache* transforms = nullptr);
 
     const Camera* camera() const { return camera_; }
     const PixelRect& viewport() const { return viewport_; }
     RenderBackend& backend() { return backend_; }
 
+    /// The object's local-to-world matrix (cached for the frame when the renderer gave a cache).
+    glm::mat4 model(const SceneObject& o) const;
     /// Model-view-projection of an object's local space (identity-based for screen passes).
-    glm::mat4 mvp(const SceneObject& o) const;
+    glm::mat4 mvp(const SceneObject& o) const { return viewProj_ * model(o); }
     glm::mat4 mvp(const glm::mat4& model) const { return viewProj_ * model; }
     /// Projects a local point: screen pixels in x, y; false when it lies behind the camera's near plane.
     bool project(const glm::mat4& mvp, const glm::vec3& local, float& sx, float& sy) const;
@@ -53,6 +57,7 @@ public:
 private:
     RenderBackend& backend_;
     const Camera* camera_;
+    TransformCache* transforms_ = nullptr;
     PixelRect viewport_;
     glm::mat4 view_{1.0f};
     glm::mat4 viewProj_{1.0f};
@@ -61,6 +66,7 @@ private:
     float tanHalfFov_ = 0.5f;
     std::vector<DrawVertex> scratch_;
     std::vector<int> scratchIdx_;
+    std::vector<bool> behind_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +44,17 @@ std::string fcMatch(bool bold) {
     return name == want && std::filesystem::exists(out) ? out : std::string();
 }
 
+// Fonts stay open for the process; they are closed at exit so leak checkers see a clean shutdown.
+void closeAllAtExit() {
+    State& s = state();
+    for (auto& m : s.open) {
+        for (auto& [k, f] : m)
+            if (f) TTF_CloseFont(f);
+        m.clear();
+    }
+    if (TTF_WasInit()) TTF_Quit();
+}
+
 }  // namespace
 
 const std::string& Fonts::file(bool bold) {
@@ -72,10 +84,15 @@ TTF_Font* Fonts::font(int pixelSize, bool bold) {
     if (pixelSize < 1) pixelSize = 1;
     auto& open = s.open[bold ? 1 : 0];
     if (auto it = open.find(pixelSize); it != open.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        s.error = std::string("the font library did not start: ") + TTF_GetError();
-        log().error("{}", s.error);
-        return open[pixelSize] = nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            s.error = std::string("the font library did not start: ") + TTF_GetError();
+            log().error("{}", s.error);
+            return open[pixelSize] = nullptr;
+        }
+        static bool registered = false;
+        if (!registered) std::atexit(closeAllAtExit);
+        registered = true;
     }
     const std::string& f = file(bold);
     TTF_Font* font = f.empty() ? nullptr : TTF_OpenFont(f.c_str(), pixelSize);

@@ -89,7 +89,7 @@ void ParticleEmitter::draw(DrawContext& dc) {
     std::vector<int> idx;
     const int sides = squares ? 4 : 6;
     pos.reserve(particles_.size() * size_t(sides + 1));
-    float depth = dc.viewDepth(object().position());
+    float depth = dc.viewDepth(glm::vec3(dc.model(object())[3]));
     for (const auto& p : particles_) {
         float t = p.age / p.life;
         float r = (sizeStart + (sizeEnd - sizeStart) * t) * 0.5f;

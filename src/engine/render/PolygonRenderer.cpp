@@ -19,7 +19,7 @@ void PolygonRenderer::draw(DrawContext& dc) {
         tris = &cachedTriangles_;
     }
     if (tris->empty()) return;
-    float depth = dc.viewDepth(object().position());
+    float depth = dc.viewDepth(glm::vec3(dc.model(object())[3]));
     colors_.resize(points.size());
     if (pointColors.size() == points.size()) {
         for (size_t i = 0; i < points.size(); ++i) colors_[i] = dc.shade(pointColors[i], depth, fogged);

@@ -14,6 +14,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlBackend.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/SortGroup.h"
 #include "engine/render/TextCache.h"
@@ -37,6 +38,15 @@ struct SortItem {
     uint64_t stamp;
     Drawable* d;
 };
+// The nearest object up the hierarchy with a SortGroup, else the object itself. Compares type facts
+// rather than casting: this runs for every drawable every frame.
+const SceneObject* sortAnchor(const SceneObject& o) {
+    const TypeInfo* group = &typeInfoOf<SortGroup>();
+    for (const SceneObject* p = &o; p; p = p->parent())
+        for (const auto& b : p->behaviours())
+            if (&b->typeInfo() == group) return p;
+    return &o;
+}
 }  // namespace
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> b, Window* window) : backend_(std::move(b)), window_(window) {
@@ -98,6 +108,7 @@ void Renderer::renderFrame() {
     RenderBackend& be = *backend_;
     be.stats() = {};
     be.beginFrame();
+    transforms_.clear();
     const int W = be.width(), H = be.height();
 
     std::vector<Camera*> cams = Engine::exists() ? Camera::allActive() : std::vector<Camera*>{};
@@ -111,18 +122,12 @@ void Renderer::renderFrame() {
         PixelRect vp{int(std::lround(cam->viewport.x * float(W))), int(std::lround(cam->viewport.y * float(H))),
                      int(std::lround(cam->viewport.w * float(W))), int(std::lround(cam->viewport.h * float(H)))};
         be.setClip(&vp);
-        if (cam->clearBackground) be.clear(packColor(cam->background));
-        DrawContext dc(be, cam, vp);
+        DrawContext dc(be, cam, vp, &transforms_);
         items.clear();
         for (Drawable* d : Drawable::active()) {
             if (!d->isActiveAndEnabled() || !cam->sees(d->object().layer)) continue;
-            const SceneObject* anchor = &d->object();
-            for (const SceneObject* p = anchor; p; p = p->parent())
-                if (p->get<SortGroup>()) {
-                    anchor = p;
-                    break;
-                }
-            float depth = dc.viewDepth(anchor->position()) + d->depthOffset;
+            const SceneObject* anchor = sortAnchor(d->object());
+            float depth = dc.viewDepth(glm::vec3(transforms_.world(*anchor)[3])) + d->depthOffset;
             items.push_back({int64_t(std::llround(double(depth) * 1000.0)), d->order, d->activationStamp(), d});
         }
         std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
@@ -130,6 +135,9 @@ void Renderer::renderFrame() {
             if (a.order != b.order) return a.order < b.order;
             return a.stamp < b.stamp;
         });
+        // A sky that fills the view replaces the clear (one full-screen fill less).
+        bool skyFirst = !items.empty() && items.front().d->typeName() == std::string_view(SkyGradient::kTypeName);
+        if (cam->clearBackground && !skyFirst) be.clear(packColor(cam->background));
         for (auto& it : items) it.d->draw(dc);
         be.stats().drawables += items.size();
         ++be.stats().cameras;
@@ -144,6 +152,7 @@ void Renderer::renderFrame() {
 }
 
 void Renderer::draw() {
+    if (!drawEachFrame) return;
     renderFrame();
     backend_->present();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Module.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/TransformCache.h"
 
 struct SDL_Surface;
 
@@ -31,6 +32,10 @@ public:
 
     /// The renderer of the process that was created last and is still alive, or nullptr.
     static Renderer* current();
+
+    /// Whether the frame hook draws every frame. Headless runs turn it off and draw only for
+    /// screenshots, which keeps simulation fast.
+    bool drawEachFrame = true;
 
     /// Module hook: renders the frame and shows it.
     void draw() override;
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     Window* window_ = nullptr;
     FrameStats last_;
+    TransformCache transforms_;
     Renderer* previous_ = nullptr;
 };
 

@@ -31,7 +31,7 @@ void ScrollingTexture::draw(DrawContext& dc) {
     auto xs = cuts(size.x, tileSize.x, offU);
     auto ys = cuts(size.y, tileSize.y, offV);
     if (xs.size() * ys.size() > 4096) return;  // a tile far too small for its rectangle
-    uint32_t c = dc.shade(color, dc.viewDepth(object().position()), fogged);
+    uint32_t c = dc.shade(color, dc.viewDepth(glm::vec3(dc.model(object())[3])), fogged);
     glm::mat4 m = dc.mvp(object());
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     for (size_t i = 0; i + 1 < xs.size(); ++i) {

@@ -19,7 +19,7 @@ void SpriteRenderer::draw(DrawContext& dc) {
     glm::vec3 pos[4] = {{x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}, {x0, y0, 0}};
     float u0 = flipX ? 1.0f : 0.0f, u1 = flipX ? 0.0f : 1.0f;
     glm::vec2 uv[4] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
-    uint32_t c = dc.shade(color, dc.viewDepth(object().position()), fogged);
+    uint32_t c = dc.shade(color, dc.viewDepth(glm::vec3(dc.model(object())[3])), fogged);
     uint32_t cols[4] = {c, c, c, c};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     dc.localTriangles(dc.mvp(object()), pos, cols, uv, 4, idx, 6, sprite);

@@ -10,7 +10,7 @@ namespace eng {
 
 void TextMesh3D::draw(DrawContext& dc) {
     if (text.empty() || characterSize <= 0) return;
-    float depth = dc.viewDepth(object().position());
+    float depth = dc.viewDepth(glm::vec3(dc.model(object())[3]));
     glm::vec3 scale = object().lossyScale();
     float wantedPx = characterSize * std::fabs(scale.y) * dc.pixelsPerUnitAt(depth);
     if (wantedPx < 2.0f) return;

@@ -114,6 +114,18 @@ void UIInput::handleEvent(const SDL_Event& e) {
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) backspace();
 }
 
+bool UIInput::pressElement(SceneObject& o) {
+    if (!o.activeInHierarchy()) return false;
+    if (Button* b = o.get<Button>(); b && !b->accepts()) return false;
+    press(o);
+    return true;
+}
+
+bool UIInput::releaseElement(SceneObject& o) {
+    if (EventSystem::pressed() != &o) return false;
+    return release(o, true);
+}
+
 bool UIInput::tap(SceneObject& o) {
     if (!o.activeInHierarchy()) return false;
     if (Button* b = o.get<Button>(); b && !b->accepts()) return false;

@@ -30,6 +30,12 @@ public:
     /// The element that a press at `screen` would reach, or nullptr.
     static SceneObject* hitTest(glm::vec2 screen);
 
+    /// The press half of a tap on the object (the automation verb `hold`): false for a button that
+    /// refuses presses or an inactive object.
+    static bool pressElement(SceneObject& o);
+    /// The release half: the element gets its release and, when it is a button, its click.
+    static bool releaseElement(SceneObject& o);
+
     /// Exactly a press and a release on the object, as a player's tap on it would be; for a button
     /// that refuses presses (or an inactive object) nothing happens and the result is false; otherwise
     /// true (a button's bindings have run, a field has the keyboard).

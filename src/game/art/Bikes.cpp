@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/PolygonRenderer.h"
 #include "engine/render/SortGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/art/Effects.h"
@@ -80,22 +81,37 @@ eng::SceneObject* buildWheelVisual(eng::SceneObject& wheel, const BikeLook& L, f
     wheel.world();  // the visual rotates with its wheel object
     Color tyre = hex(0x1E1E22), tread = hex(0x2E2E34);
     disc(*v, {0, 0}, r, tyre, 0, r * 0.74f);
-    // knobbly tread
+    // knobbly tread: one drawable of small blocks
+    auto* knobs = v->add<eng::PolygonRenderer>();
     for (int k = 0; k < 18; ++k) {
         float a = 6.2831853f * float(k) / 18.0f;
-        glm::vec2 d(std::cos(a), std::sin(a));
-        capsule(*v, d * (r * 0.96f), d * (r * 1.02f), r * 0.07f, tread, 0);
+        glm::vec2 d(std::cos(a), std::sin(a)), t(-d.y, d.x);
+        int b0 = int(knobs->points.size());
+        for (glm::vec2 q : {d * (r * 0.93f) - t * (r * 0.08f), d * (r * 1.05f) - t * (r * 0.06f),
+                            d * (r * 1.05f) + t * (r * 0.06f), d * (r * 0.93f) + t * (r * 0.08f)})
+            knobs->points.emplace_back(q, 0.0f);
+        knobs->indices.insert(knobs->indices.end(), {b0, b0 + 1, b0 + 2, b0, b0 + 2, b0 + 3});
     }
+    knobs->color = tread;
+    knobs->order = 0;
     disc(*v, {0, 0}, r * 0.75f, L.rim, 1, r * 0.66f);
     disc(*v, {0, 0}, r * 0.66f, Color(0.1f, 0.1f, 0.12f, 0.35f), 1);
     switch (L.wheels) {
-        case WheelStyle::Spokes:
+        case WheelStyle::Spokes: {
+            auto* spokes = v->add<eng::PolygonRenderer>();
             for (int k = 0; k < 12; ++k) {
                 float a = 6.2831853f * float(k) / 12.0f;
-                capsule(*v, glm::vec2(std::cos(a), std::sin(a)) * (r * 0.1f),
-                        glm::vec2(std::cos(a + 0.5f), std::sin(a + 0.5f)) * (r * 0.68f), r * 0.018f, hex(0xD9D9D9), 2);
+                glm::vec2 p0 = glm::vec2(std::cos(a), std::sin(a)) * (r * 0.1f);
+                glm::vec2 p1 = glm::vec2(std::cos(a + 0.5f), std::sin(a + 0.5f)) * (r * 0.68f);
+                glm::vec2 n = glm::normalize(glm::vec2(-(p1 - p0).y, (p1 - p0).x)) * (r * 0.018f);
+                int b0 = int(spokes->points.size());
+                for (glm::vec2 q : {p0 - n, p1 - n, p1 + n, p0 + n}) spokes->points.emplace_back(q, 0.0f);
+                spokes->indices.insert(spokes->indices.end(), {b0, b0 + 1, b0 + 2, b0, b0 + 2, b0 + 3});
             }
+            spokes->color = hex(0xD9D9D9);
+            spokes->order = 2;
             break;
+        }
         case WheelStyle::Disc:
             disc(*v, {0, 0}, r * 0.64f, shade(L.accent, 0.95f), 2);
             disc(*v, {0, 0}, r * 0.45f, shade(L.accent, 0.8f), 2, r * 0.4f);

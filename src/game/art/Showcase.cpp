@@ -124,7 +124,7 @@ bool writeShowcase(const std::string& folder, std::string& error) {
         c->background = hex(0xE9EEF3);
         for (int i = 0; i < kBikeCount; ++i) {
             eng::SceneObject* root = e.world().create("Bike" + std::to_string(i));
-            root->setPosition({-10.4f + float(i % 5) * 5.2f, i < 5 ? 2.6f : -3.2f, 0});
+            root->setPosition({-9.2f + float(i % 5) * 4.6f, i < 5 ? 2.6f : -3.2f, 0});
             root->setLocalScale({1.6f, 1.6f, 1});
             buildBike(*root, i);
         }

@@ -1,0 +1,17 @@
+#include "engine/app/UiPointerBridge.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/UIInput.h"
+
+namespace eng {
+
+void UiPointerBridge::beginFrame() {
+    Input* input = Input::current();
+    if (!input) return;
+    for (const Touch& t : input->touches()) {
+        if (t.phase == TouchPhase::Began) UIInput::pointerDown(t.position);
+        if (t.phase == TouchPhase::Ended) UIInput::pointerUp(t.position);
+    }
+}
+
+}  // namespace eng
