@@ -17,7 +17,7 @@ namespace test {
 
 class GameRun {
 public:
-    explicit GameRun(uint64_t seed = 1) {
+    explicit GameRun(uint64_t seed = 1, std::filesystem::path assets = DR_ASSETS_DIR) {
         dir_ = std::filesystem::temp_directory_path() /
                ("dirtrush-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         std::filesystem::remove_all(dir_);
@@ -26,7 +26,7 @@ public:
         cfg.seed = seed;
         cfg.dataDir = dir_;
         cfg.dataFolder = "dirt-rush";
-        cfg.assetsDir = DR_ASSETS_DIR;
+        cfg.assetsDir = assets;
         app_ = std::make_unique<eng::App>(cfg);
         scenes::registerAll(*app_);
     }

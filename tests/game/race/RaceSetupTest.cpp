@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "../RaceFixture.h"
 #include "bike/DirtBikeController.h"
 #include "engine/ui/Image.h"
@@ -153,6 +155,23 @@ TEST(Standings, DistanceLabelsShowWholeUnitsAndClocksRunFromTheStart) {
     EXPECT_NEAR(player->currentTime, 1.0, 0.05);
     EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Varok", player->distance));
     EXPECT_GT(player->distance, 900);
+}
+
+TEST(RaceSetup, ABrokenDataFileStopsTheStartWithOneMessageNamingFileAndField) {
+    namespace fs = std::filesystem;
+    fs::path assets = fs::temp_directory_path() / ("dirtrush-broken-" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::copy(DR_ASSETS_DIR, assets, fs::copy_options::recursive);
+    {
+        std::ofstream(assets / "bikes" / "bikes.json") << R"({"bikes": [{"name": "x"}], "riders": []})";
+        GameRun run(1, assets);
+        std::string err;
+        ASSERT_TRUE(run.d().load("GameScene", err)) << err;
+        EXPECT_EQ(run.engine().sceneError(), (assets / "bikes" / "bikes.json").string() +
+                                                 ": bikes: the garage holds exactly 10 bikes, got 1");
+        EXPECT_TRUE(run.engine().world().roots().empty()) << "nothing half-built is left";
+    }
+    fs::remove_all(assets);
 }
 
 TEST(Themes, SnowLevelsShowFallingSnowAndOthersNever) {
