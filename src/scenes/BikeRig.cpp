@@ -11,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh3D.h"
 #include "game/art/Bikes.h"
-#include "game/art/Icons.h"
 #include "race/BikeManDetails.h"
 
 namespace scenes {
@@ -79,7 +78,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     marker->setLocalPosition({0, 2.3f, 0});
     marker->setLocalScale({0, 0, 1});
     auto* markerSprite = marker->add<eng::SpriteRenderer>();
-    markerSprite->sprite = art::makeIcon(spec.look);
+    markerSprite->sprite = spec.icon;
     markerSprite->size = {2.2f, 2.2f};
     markerSprite->fogged = false;
     auto* plate = w.create("NamePlate", root);
@@ -108,7 +107,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     auto* details = root->add<BikeManDetails>();
     details->iconHolder = marker;
     details->meshText = plateText;
-    details->icon = art::makeIcon(spec.look);
+    details->icon = spec.icon;
     details->name = spec.name;
     onBikeLayer(*root);
     return root;
