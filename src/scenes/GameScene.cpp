@@ -4,7 +4,10 @@
 
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
+#include "bike/IngameButtonEffect.h"
+#include "bike/JoyStickTest.h"
 #include "bike/SmoothFollow.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -13,13 +16,16 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/TerrainCollider2D.h"
 #include "engine/physics3d/BoxCollider3D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "game/art/Effects.h"
 #include "game/art/Icons.h"
 #include "game/art/RaceHud.h"
 #include "game/art/Themes.h"
 #include "game/art/TrackProps.h"
+#include "game/art/UiSprites.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelData.h"
@@ -29,6 +35,7 @@
 #include "race/SlotsHolder.h"
 #include "scenes/BikeRig.h"
 #include "scenes/BuildOnFirstActivation.h"
+#include "scenes/RaceAnimations.h"
 #include "scenes/RaceStartOptions.h"
 
 namespace scenes {
@@ -75,6 +82,17 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     return level;
 }
 
+// The restart control sits at the right end of the route bar, so it leaves the view with the bar.
+void buildRestartButton(eng::SceneObject& topBar, GameManager& gm) {
+    auto* o = topBar.world()->create("RestartButton", &topBar);
+    auto* rect = o->add<eng::UIRect>();
+    rect->size = {52, 52};
+    o->setLocalPosition({318, 0, 0});
+    auto* img = o->add<eng::Image>();
+    img->sprite = art::roundButtonSprite(art::Glyph::Reset, eng::Color(0.23f, 0.53f, 1.0f, 1.0f));
+    o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(gm, "Reset"));
+}
+
 }  // namespace
 
 void registerRaceTemplates() {
@@ -85,6 +103,9 @@ void registerRaceTemplates() {
             auto* button = rig->child(i);
             auto* c = button->add<eng::BoxCollider3D>();
             c->size = {2.6f, 2.6f, 1.0f};
+            // The pedals grow while held; the lean buttons are pushed in.
+            if (button->name == "ForwardInput" || button->name == "BackwardInput") button->add<JoyStickTest>();
+            else button->add<IngameButtonEffect>();
         }
     });
 }
@@ -165,6 +186,10 @@ void buildGameScene() {
     templates->setActive(false);
 
     gm->startStand = art::buildStartGate(*w.create("StartStands"), {kGateX, 0.0f}, 0.0f);
+    // The gate drops when the countdown says "GO"; the grid's copies carry the same machine.
+    auto* gateArm = gm->startStand->child(0)->add<eng::Animator>();
+    gateArm->controller = gateController();
+    gateArm->setEnabled(false);
 
     // The race camera rides on the follower, behind and above the bike, looking along +z.
     auto* rig = w.create("CameraRig");
@@ -200,6 +225,9 @@ void buildGameScene() {
     gm->topBarUI = hud.topBar;
     gm->resettingImg = hud.resettingImg;
     gm->helpImg = hud.helpImg;
+    hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
+    hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
+    buildRestartButton(*hud.topBar, *gm);
 
     // Set-up values of a standalone start, or the development overrides.
     gm->levelNumber = opt.level.value_or(1);
