@@ -3,6 +3,7 @@
 #include "bike/AiCollisionTest.h"
 #include "bike/BikeCollisionTest.h"
 #include "bike/DirtBikeController.h"
+#include "bike/StayUpright.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -83,12 +84,14 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     auto* marker = w.create("IconHolder", root);
     marker->setLocalPosition({0, 2.3f, 0});
     marker->setLocalScale({0, 0, 1});
+    marker->add<StayUpright>();
     auto* markerSprite = marker->add<eng::SpriteRenderer>();
     markerSprite->sprite = spec.icon;
     markerSprite->size = {2.2f, 2.2f};
     markerSprite->fogged = false;
     auto* plate = w.create("NamePlate", root);
     plate->setLocalPosition({0, 1.75f, 0});
+    plate->add<StayUpright>();
     auto* plateText = plate->add<eng::TextMesh3D>();
     plateText->characterSize = 0.32f;
 
