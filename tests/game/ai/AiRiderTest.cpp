@@ -35,15 +35,6 @@ protected:
         for (int i = 0; i < n; ++i) run.engine().frame(0.02);
     }
     eng::RigidBody2D& chassis() { return *rider->body; }
-    /// Signed tilt in degrees, nose up positive.
-    float tilt() {
-        float z = rider->object().eulerAngles().z;
-        return z > 180 ? z - 360 : z;
-    }
-    glm::vec2 pivot() {
-        glm::vec3 p = rider->rayCastPivote->position();
-        return {p.x, p.y};
-    }
     /// A static block of ground (its top at `top`) from x0 to x1.
     void block(float x0, float x1, float bottom, float top) {
         auto* o = run.engine().world().create("FixtureBlock");
