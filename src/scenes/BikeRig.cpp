@@ -120,7 +120,9 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     details->iconHolder = marker;
     details->meshText = plateText;
     details->icon = spec.icon;
-    details->name = spec.name;
+    // The racer's name of the set-up: the race names every racer at the grid, except the player of a
+    // one-racer run, who keeps this one.
+    details->name = spec.player ? "Varok" : spec.name;
     onBikeLayer(*root);
     return root;
 }

@@ -249,7 +249,10 @@ void buildGameScene() {
     canvas->add<eng::Canvas>();
     rm->aiIcons = icons;
     art::RaceHudParts hud = art::buildRaceHud(*canvas, rm->aiIcons);
-    for (auto* t : hud.rankTexts) rank->txtRanks.push_back(t);
+    for (auto* t : hud.rankTexts) {
+        t->text.clear();  // the grid writes the rows
+        rank->txtRanks.push_back(t);
+    }
     auto* slots = hud.slotsParent->add<SlotsHolder>();
     for (size_t j = 0; j < hud.slots.size(); ++j) {
         slots->slotsHolder.push_back(hud.slots[j]->get<eng::Image>());
