@@ -13,16 +13,20 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/TerrainCollider2D.h"
 #include "engine/physics3d/BoxCollider3D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/art/Effects.h"
 #include "game/art/Icons.h"
 #include "game/art/RaceHud.h"
+#include "game/art/ResultPages.h"
 #include "game/art/Themes.h"
 #include "game/art/TrackProps.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
+#include "race/LevelCompletePage.h"
 #include "race/LevelData.h"
+#include "race/LevelFailPage.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
 #include "race/RankManager.h"
@@ -68,6 +72,31 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     details->theme = Level_Details::Theme(data.theme);
     level->setActive(false);
     return level;
+}
+
+// The result page, the fail page and the loading overlay, over the race interface.
+void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
+    art::ResultPageParts parts = art::buildResultPage(canvas);
+    auto* page = parts.page->add<LevelCompletePage>();
+    page->totalCoinsText = parts.totalCoins;
+    page->levelRewardTxt = parts.reward;
+    page->completeHelpTxt = parts.message;
+    for (auto* t : parts.names) page->rankNames.push_back(t);
+    for (auto* t : parts.times) page->timeDetails.push_back(t);
+    page->continueBtnTxt = parts.continueLabel;
+    parts.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
+    parts.next->addOnClick(eng::ClickBinding::call(*page, "ContinueBtnClick"));
+    parts.doubleCoins->addOnClick(eng::ClickBinding::call(*page, "DoubleScore"));
+    parts.freeCoins->addOnClick(eng::ClickBinding::call(*page, "WatchVideoButtonClick"));
+    gm.raceCompletePage = parts.page;
+
+    art::FailPageParts fail = art::buildFailPage(canvas);
+    auto* failPage = fail.page->add<LevelFailPage>();
+    failPage->totalCoinsText = fail.totalCoins;
+    // The fail page's way out is the result page's: the loading overlay, then the menu.
+    fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
+
+    gm.loading = art::buildLoadingOverlay(canvas);
 }
 
 }  // namespace
@@ -186,6 +215,7 @@ void buildGameScene() {
     gm->topBarUI = hud.topBar;
     gm->resettingImg = hud.resettingImg;
     gm->helpImg = hud.helpImg;
+    buildResultInterface(*canvas, *gm);
 
     // Set-up values of a standalone start, or the development overrides.
     gm->levelNumber = opt.level.value_or(1);
