@@ -118,14 +118,17 @@ std::string LevelCompletePage::NeededPositionMessage(int mode) {
     }
 }
 
+bool LevelCompletePage::RaceCounts(int mode, int place) {
+    if (Mode(mode) == Mode::onePlayer) return false;
+    const int needed = GameManager::RiderCount(Mode(mode)) / 2 + 1;
+    return place >= 1 && place <= needed;
+}
+
 void LevelCompletePage::CheckPlayerRank() {
     if (!GameManager::_instance.exists()) return;
     const Mode mode = GameManager::_instance->PlayVs;
     if (mode == Mode::onePlayer) return;
-    const int p = playerPosition();
-    // The top half of the field counts: 1 of 2, 2 of 4, 3 of 6.
-    const int needed = GameManager::RiderCount(mode) / 2 + 1;
-    if (p >= 1 && p <= needed) {
+    if (RaceCounts(int(mode), playerPosition())) {
         UpdateLevelsUnlock();
         if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
         GiveRewards(levelCoins);

@@ -54,6 +54,9 @@ public:
     /// The free-coins reward: 2500 coins.
     void addvideocoins();
 
+    /// Whether finishing at `place` (from 1) counts in `mode` (the top half of the field: 1 of 2, 2 of 4,
+    /// 3 of 6); never in the one-racer mode.
+    static bool RaceCounts(int mode, int place);
     /// The message shown when a race of `mode` does not count ("" for a mode without one).
     static std::string NeededPositionMessage(int mode);
     /// A finish time as the table shows it: two decimals and " S" (61.237 shows "61.24 S").
