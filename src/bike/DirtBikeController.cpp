@@ -16,10 +16,6 @@
 
 namespace {
 glm::vec2 xy(const glm::vec3& v) { return {v.x, v.y}; }
-glm::vec2 rotate(const glm::vec2& v, float degrees) {
-    float r = glm::radians(degrees), c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 }  // namespace
 
 void DirtBikeController::describe(eng::TypeBuilder<DirtBikeController>& t) {
@@ -227,7 +223,9 @@ void DirtBikeController::aiStep() {
     const glm::vec2 origin = xy(pivot->position());
     const glm::vec2 ahead = glm::normalize(xy(pivot->right()));
     const glm::vec2 down = -glm::normalize(xy(pivot->up()));
-    const glm::vec2 diagonal = rotate(glm::normalize(xy(object().up())), -120.0f);
+    // The bike's up turned by -120 degrees about the pivot's forward axis: ahead and 30 degrees down.
+    const glm::vec3 turned = glm::angleAxis(glm::radians(-120.0f), pivot->forward()) * object().up();
+    const glm::vec2 diagonal = glm::normalize(xy(turned));
     const bool hitAhead = bool(probe(origin, ahead, 40));
     const bool hitDown = bool(probe(origin, down, 40));
     const bool hitDiagonal = bool(probe(origin, diagonal, 40));

@@ -14,6 +14,7 @@
 #include "menu/StorePage.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
+#include "race/LevelCompleteTrigger.h"
 #include "race/RaceManager.h"
 
 namespace {
@@ -96,7 +97,10 @@ void LevelCompletePage::onFirstFrame() {
 }
 
 int LevelCompletePage::playerPosition() const {
-    // The player's place in the finish order, counting from 1; 0 before the player has finished.
+    // The finish line records the player's place; a page opened without it (tests, tools) finds the
+    // player's name in the finish order instead. Counting from 1; 0 before the player has finished.
+    if (LevelCompleteTrigger::_instance.exists() && LevelCompleteTrigger::_instance->myRank > 0)
+        return LevelCompleteTrigger::_instance->myRank;
     if (!RaceManager::_instance.exists()) return 0;
     const auto* rm = RaceManager::_instance.get();
     const auto* me = rm->myPlayer.get();
@@ -106,6 +110,7 @@ int LevelCompletePage::playerPosition() const {
 }
 
 int LevelCompletePage::finishEntries() const {
+    if (LevelCompleteTrigger::_instance.exists()) return LevelCompleteTrigger::_instance->triggeredCount;
     return RaceManager::_instance.exists() ? int(RaceManager::_instance->rank.size()) : 0;
 }
 

@@ -100,6 +100,10 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     race.level = opt_.level;
     race.bike = opt_.bike;
     const std::string* key = unlockKey(opt_.mode);
+    // A player reaches a race through the menu, which writes these first-run values; a standalone race
+    // writes the ones it reports, and only when they are absent.
+    if (!eng::Prefs::hasKey(GameEnum::totalCoins)) eng::Prefs::setInt(GameEnum::totalCoins, 0);
+    if (key && !eng::Prefs::hasKey(*key)) eng::Prefs::setInt(*key, 1);
     const int32_t coinsBefore = CoinWallet::Balance();
 
     const auto wall0 = std::chrono::steady_clock::now();

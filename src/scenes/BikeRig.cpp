@@ -42,6 +42,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
 
     auto* chassis = root->add<eng::RigidBody2D>();
     chassis->mass = spec.data.chassisMass;
+    if (spec.chassisDamping >= 0) chassis->angularDamping = spec.chassisDamping;
     auto* frame = root->add<eng::BoxCollider2D>();
     frame->size = {1.3f, 0.45f};
     frame->offset = {0, 0.05f};
@@ -53,6 +54,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
         auto* c = o->add<eng::CircleCollider2D>();
         c->radius = g.wheelRadius;
         c->friction = 1.0f;
+        if (spec.wheelDamping >= 0) rb->angularDamping = spec.wheelDamping;
         return rb;
     };
     auto* front = wheel(parts.frontWheel);

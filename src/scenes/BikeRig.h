@@ -22,6 +22,9 @@ struct BikeRigSpec {
     BikeData data;
     bool player = true;
     int difficulty = 0;
+    /// Angular damping of the chassis and of each wheel; below 0 the physics default stays.
+    float chassisDamping = -1;
+    float wheelDamping = -1;
 };
 
 /// Builds the rig under `parent` (or as a root) with its wheels on the ground line at height `groundY`

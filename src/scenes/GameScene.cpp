@@ -13,11 +13,13 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/TerrainCollider2D.h"
 #include "engine/physics3d/BoxCollider3D.h"
+#include "engine/render/ScrollingTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/art/Effects.h"
 #include "game/art/Icons.h"
+#include "game/art/Painter.h"
 #include "game/art/RaceHud.h"
 #include "game/art/ResultPages.h"
 #include "game/art/Themes.h"
@@ -25,11 +27,14 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
+#include "race/LevelCompleteTrigger.h"
 #include "race/LevelData.h"
 #include "race/LevelFailPage.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
+#include "race/MaterialOffset.h"
 #include "race/RankManager.h"
+#include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
 #include "scenes/BikeRig.h"
 #include "scenes/RaceStartOptions.h"
@@ -45,6 +50,17 @@ namespace {
 
 constexpr float kGateX = 1.35f;      // the drop gate stands just ahead of the front wheels
 constexpr float kTerrainDepth = 30;  // how far the ground reaches below the lowest surface point
+
+// A yellow chevron on dark ground, one repeat of the finish ribbon.
+eng::SpriteRef chevronSprite() {
+    static eng::SpriteRef sprite = [] {
+        art::Painter p(32, 32, "finish_chevron");
+        p.fill(art::Painter::roundRect({0, 0}, {32, 32}, 0), art::hex(0x212529));
+        p.fill(art::Painter::polygon({{6, 4}, {16, 4}, {28, 16}, {16, 28}, {6, 28}, {18, 16}}), art::hex(0xFFD60A));
+        return p.sprite(32.0f);
+    }();
+    return sprite;
+}
 
 eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const LevelData& data) {
     auto* level = w.create("Level" + std::to_string(data.number), &parent);
@@ -66,6 +82,28 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     auto* box = line->add<eng::BoxCollider2D>();
     box->size = {1.0f, 30.0f};
     box->isTrigger = true;
+    auto* trigger = line->add<LevelCompleteTrigger>();
+    // The finish view: a wide shot of the arch from a little before it.
+    auto* view = w.create("FinishCamPos", level);
+    view->setPosition({profile.finishX - 4.0f, finishY + 4.0f, -16.0f});
+    trigger->finishCamPos = view;
+    for (float dx : {-3.5f, 3.5f}) {
+        auto* burst = art::buildCelebration(*level, {profile.finishX + dx, finishY + 0.5f});
+        burst->setActive(false);
+        trigger->particleEffs.push_back(burst);
+    }
+    // What the route map measures to, found by name on the level being raced.
+    auto* mapFinish = w.create("FinishCollider", level);
+    mapFinish->setPosition({profile.finishX, finishY, 0});
+    // A ribbon under the arch's banner that runs toward the finish.
+    auto* ribbon = w.create("FinishRibbon", level);
+    ribbon->setPosition({profile.finishX, finishY + 5.2f, 13.4f});
+    auto* strip = ribbon->add<eng::ScrollingTexture>();
+    strip->sprite = chevronSprite();
+    strip->origin = {-3.8f, -0.3f};
+    strip->size = {7.6f, 0.6f};
+    strip->tileSize = {0.6f, 0.6f};
+    ribbon->add<MaterialOffset>()->scrollSpeed = -0.5f;
 
     auto* details = level->add<Level_Details>();
     details->finishPoint = finish;
@@ -173,7 +211,8 @@ void buildGameScene() {
     auto* templates = w.create("RiderTemplates");
     for (size_t k = 0; k < catalog.riders.size(); ++k) {
         const auto& r = catalog.riders[k];
-        BikeRigSpec spec{"AiBike" + std::to_string(k), r.bike, catalog.bikes[size_t(r.bike)], false, r.difficulty};
+        BikeRigSpec spec{"AiBike" + std::to_string(k), r.bike, catalog.bikes[size_t(r.bike)], false, r.difficulty,
+                         r.pitchDamping, r.wheelDamping};
         gm->aiBikes.push_back(buildBikeRig(w, templates, spec, 0.0f));
     }
     gm->fireEffect = art::buildExplosion(*templates, {0, 0});
@@ -206,6 +245,11 @@ void buildGameScene() {
         hud.slots[j]->setActive(j < 2);  // two rows show; the grid shows more by the race mode
     }
     rm->slotsParent = hud.slotsParent;
+    auto* map = hud.routeBar->add<RouteMap>();
+    map->Bar_Player_Car = hud.playerMarker;
+    map->Bar_Start = hud.barStart;
+    map->Bar_Finish = hud.barFinish;
+    for (auto* m : hud.aiMarkers) map->Bar_AI_car_1.push_back(m);
     for (size_t k = 1; k < hud.distanceTexts.size(); ++k) rm->distanceTxt.push_back(hud.distanceTexts[k]);
     for (auto& b : gm->playerBikes)
         if (auto* d = b->get<BikeManDetails>()) d->distanceTxt = hud.distanceTexts[0];
