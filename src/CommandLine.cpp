@@ -27,7 +27,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
                                               std::string(game::kDataFolder) + ")");
     cli.add_option("--scene", scene, "Start this scene (name or build index) on its own");
     cli.add_option("--script", script, "Run an automation script, then exit")->check(CLI::ExistingFile);
-    cli.add_option("--frame-time", frameTime, "Length of a headless frame in seconds (default 1/60)")
+    auto* frameTimeOpt = cli.add_option("--frame-time", frameTime, "Length of a headless frame in seconds (default 1/60)")
         ->check(CLI::Range(0.001, 0.25));
     cli.add_option("--duration", duration, "Stop after this many seconds")->check(CLI::Range(0.0, 1e6));
     cli.add_option("--screenshot-at", shots, "Write a PNG of the screen at SECONDS (repeatable)")
@@ -76,7 +76,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         raceRun = r;
         // No window, and one physics step per frame unless asked otherwise.
         cfg.headless = true;
-        if (frameTime == cfg.frameTime) frameTime = 0.02;
+        if (frameTimeOpt->count() == 0) frameTime = 0.02;
     }
     cfg.seed = seed;
     if (!dataDir.empty()) cfg.dataDir = dataDir;
