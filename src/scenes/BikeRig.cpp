@@ -1,6 +1,7 @@
 #include "scenes/BikeRig.h"
 
 #include "bike/DirtBikeController.h"
+#include "bike/StayUpright.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -11,7 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh3D.h"
 #include "game/art/Bikes.h"
-#include "game/art/Icons.h"
 #include "race/BikeManDetails.h"
 
 namespace scenes {
@@ -80,12 +80,14 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     auto* marker = w.create("IconHolder", root);
     marker->setLocalPosition({0, 2.3f, 0});
     marker->setLocalScale({0, 0, 1});
+    marker->add<StayUpright>();
     auto* markerSprite = marker->add<eng::SpriteRenderer>();
-    markerSprite->sprite = art::makeIcon(spec.look);
+    markerSprite->sprite = spec.icon;
     markerSprite->size = {2.2f, 2.2f};
     markerSprite->fogged = false;
     auto* plate = w.create("NamePlate", root);
     plate->setLocalPosition({0, 1.75f, 0});
+    plate->add<StayUpright>();
     auto* plateText = plate->add<eng::TextMesh3D>();
     plateText->characterSize = 0.32f;
 
@@ -110,7 +112,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     auto* details = root->add<BikeManDetails>();
     details->iconHolder = marker;
     details->meshText = plateText;
-    details->icon = art::makeIcon(spec.look);
+    details->icon = spec.icon;
     details->name = spec.name;
     onBikeLayer(*root);
     return root;

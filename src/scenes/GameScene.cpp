@@ -37,6 +37,7 @@
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
 #include "scenes/BikeRig.h"
+#include "scenes/BuildOnFirstActivation.h"
 #include "scenes/RaceStartOptions.h"
 
 namespace scenes {
@@ -70,12 +71,16 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     terrain->profile = profile.points;
     terrain->depth = kTerrainDepth;
     terrain->friction = 0.9f;
-    art::buildTerrain(*ground, art::ThemeKind(data.theme), profile.points, profile.lowestY - kTerrainDepth);
+    ground->add<BuildOnFirstActivation>()->build = [theme = data.theme, profile](eng::SceneObject& o) {
+        art::buildTerrain(o, art::ThemeKind(theme), profile.points, profile.lowestY - kTerrainDepth);
+    };
 
     const float finishY = profile.heightAt(profile.finishX);
     auto* finish = w.create("FinishPoint", level);
     finish->setPosition({profile.finishX, finishY, 0});
-    art::buildFinishArch(*level, {profile.finishX, finishY});
+    level->add<BuildOnFirstActivation>()->build = [at = glm::vec2(profile.finishX, finishY)](eng::SceneObject& o) {
+        art::buildFinishArch(o, at);
+    };
     // The finish volume: every racer passes through it, on the ground or in the air.
     auto* line = w.create("FinishLine", level);
     line->setPosition({profile.finishX, finishY + 10, 0});
@@ -189,10 +194,17 @@ void buildGameScene() {
     float longest = 0;
     for (auto& l : levels) longest = std::max(longest, buildProfile(l).points.back().x);
     auto* scenery = w.create("Scenery");
-    gm->desertTheme = art::buildBackdrop(*scenery, art::ThemeKind::Desert, -120, longest + 120);
-    gm->greenTheme = art::buildBackdrop(*scenery, art::ThemeKind::Jungle, -120, longest + 120);
-    gm->snowTheme = art::buildBackdrop(*scenery, art::ThemeKind::Snow, -120, longest + 120);
-    for (auto* t : {gm->desertTheme.get(), gm->greenTheme.get(), gm->snowTheme.get()}) t->setActive(false);
+    auto theme = [&](const char* name, art::ThemeKind kind) {
+        auto* t = w.create(name, scenery);
+        t->add<BuildOnFirstActivation>()->build = [kind, longest](eng::SceneObject& o) {
+            art::buildBackdrop(o, kind, -120, longest + 120);
+        };
+        t->setActive(false);
+        return t;
+    };
+    gm->desertTheme = theme("DesertTheme", art::ThemeKind::Desert);
+    gm->greenTheme = theme("JungleTheme", art::ThemeKind::Jungle);
+    gm->snowTheme = theme("SnowTheme", art::ThemeKind::Snow);
 
     auto* levelRoot = w.create("Levels");
     for (auto& l : levels) {
@@ -200,10 +212,11 @@ void buildGameScene() {
         gm->levelReward.push_back(l.reward);
     }
 
+    const std::vector<eng::SpriteRef> icons = art::makeIconSet();
     // The ten player bikes in garage order, and the computer riders' templates.
     auto* bikes = w.create("PlayerBikes");
     for (size_t i = 0; i < catalog.bikes.size(); ++i) {
-        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0};
+        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0, -1, -1, icons[i % icons.size()]};
         auto* bike = buildBikeRig(w, bikes, spec, 0.0f);
         bike->setActive(false);
         gm->playerBikes.push_back(bike);
@@ -212,7 +225,7 @@ void buildGameScene() {
     for (size_t k = 0; k < catalog.riders.size(); ++k) {
         const auto& r = catalog.riders[k];
         BikeRigSpec spec{"AiBike" + std::to_string(k), r.bike, catalog.bikes[size_t(r.bike)], false, r.difficulty,
-                         r.pitchDamping, r.wheelDamping};
+                         r.pitchDamping, r.wheelDamping, icons[k % icons.size()]};
         gm->aiBikes.push_back(buildBikeRig(w, templates, spec, 0.0f));
     }
     gm->fireEffect = art::buildExplosion(*templates, {0, 0});
@@ -236,7 +249,7 @@ void buildGameScene() {
     // The interface.
     auto* canvas = w.create("Canvas");
     canvas->add<eng::Canvas>();
-    rm->aiIcons = art::makeIconSet();
+    rm->aiIcons = icons;
     art::RaceHudParts hud = art::buildRaceHud(*canvas, rm->aiIcons);
     for (auto* t : hud.rankTexts) rank->txtRanks.push_back(t);
     auto* slots = hud.slotsParent->add<SlotsHolder>();
