@@ -78,9 +78,6 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     const float finishY = profile.heightAt(profile.finishX);
     auto* finish = w.create("FinishPoint", level);
     finish->setPosition({profile.finishX, finishY, 0});
-    level->add<BuildOnFirstActivation>()->build = [at = glm::vec2(profile.finishX, finishY)](eng::SceneObject& o) {
-        art::buildFinishArch(o, at);
-    };
     // The finish volume: every racer passes through it, on the ground or in the air.
     auto* line = w.create("FinishLine", level);
     line->setPosition({profile.finishX, finishY + 10, 0});
@@ -92,23 +89,28 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     auto* view = w.create("FinishCamPos", level);
     view->setPosition({profile.finishX - 4.0f, finishY + 4.0f, -16.0f});
     trigger->finishCamPos = view;
-    for (float dx : {-3.5f, 3.5f}) {
-        auto* burst = art::buildCelebration(*level, {profile.finishX + dx, finishY + 0.5f});
-        burst->setActive(false);
-        trigger->particleEffs.push_back(burst);
-    }
     // What the route map measures to, found by name on the level being raced.
     auto* mapFinish = w.create("FinishCollider", level);
     mapFinish->setPosition({profile.finishX, finishY, 0});
-    // A ribbon under the arch's banner that runs toward the finish.
-    auto* ribbon = w.create("FinishRibbon", level);
-    ribbon->setPosition({profile.finishX, finishY + 5.2f, 13.4f});
-    auto* strip = ribbon->add<eng::ScrollingTexture>();
-    strip->sprite = chevronSprite();
-    strip->origin = {-3.8f, -0.3f};
-    strip->size = {7.6f, 0.6f};
-    strip->tileSize = {0.6f, 0.6f};
-    ribbon->add<MaterialOffset>()->scrollSpeed = -0.5f;
+    level->add<BuildOnFirstActivation>()->build = [at = glm::vec2(profile.finishX, finishY),
+                                                   finishTrigger = eng::Handle<LevelCompleteTrigger>(trigger)](
+                                                      eng::SceneObject& o) {
+        art::buildFinishArch(o, at);
+        for (float dx : {-3.5f, 3.5f}) {
+            auto* burst = art::buildCelebration(o, {at.x + dx, at.y + 0.5f});
+            burst->setActive(false);
+            if (auto* t = finishTrigger.get()) t->particleEffs.push_back(burst);
+        }
+        // A ribbon under the arch's banner that runs toward the finish.
+        auto* ribbon = eng::engine().world().create("FinishRibbon", &o);
+        ribbon->setPosition({at.x, at.y + 5.2f, 13.4f});
+        auto* strip = ribbon->add<eng::ScrollingTexture>();
+        strip->sprite = chevronSprite();
+        strip->origin = {-3.8f, -0.3f};
+        strip->size = {7.6f, 0.6f};
+        strip->tileSize = {0.6f, 0.6f};
+        ribbon->add<MaterialOffset>()->scrollSpeed = -0.5f;
+    };
 
     auto* details = level->add<Level_Details>();
     details->finishPoint = finish;
@@ -216,7 +218,7 @@ void buildGameScene() {
     // The ten player bikes in garage order, and the computer riders' templates.
     auto* bikes = w.create("PlayerBikes");
     for (size_t i = 0; i < catalog.bikes.size(); ++i) {
-        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0, -1, -1, icons[i % icons.size()]};
+        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0, icons[i % icons.size()]};
         auto* bike = buildBikeRig(w, bikes, spec, 0.0f);
         bike->setActive(false);
         gm->playerBikes.push_back(bike);
@@ -225,7 +227,7 @@ void buildGameScene() {
     for (size_t k = 0; k < catalog.riders.size(); ++k) {
         const auto& r = catalog.riders[k];
         BikeRigSpec spec{"AiBike" + std::to_string(k), r.bike, catalog.bikes[size_t(r.bike)], false, r.difficulty,
-                         r.pitchDamping, r.wheelDamping, icons[k % icons.size()]};
+                         icons[k % icons.size()], r.pitchDamping, r.wheelDamping};
         gm->aiBikes.push_back(buildBikeRig(w, templates, spec, 0.0f));
     }
     gm->fireEffect = art::buildExplosion(*templates, {0, 0});

@@ -21,7 +21,7 @@ TEST_P(SoloRace, RiderFinishesInTime) {
     std::printf("SOLO level %d %s seed %d: %s %.2f s at x %.1f of %.1f, %d steps backing off, slow %.2f s\n",
                 level, kSkill[skill], seed, r.finished ? "finished" : "stopped", r.time, r.x, r.finishX, r.reversals,
                 r.slowTime);
-    RecordProperty("time", std::to_string(r.time));
+    RecordProperty("finish_time", std::to_string(r.time));
     EXPECT_TRUE(r.finished) << "stopped at x " << r.x << " y " << r.y << " of " << r.finishX;
     EXPECT_LE(r.time, kLimit);
 }
