@@ -1,5 +1,7 @@
 #include "scenes/BikeRig.h"
 
+#include "bike/AiCollisionTest.h"
+#include "bike/BikeCollisionTest.h"
 #include "bike/DirtBikeController.h"
 #include "bike/StayUpright.h"
 #include "bike/StuntsHandler.h"
@@ -13,6 +15,7 @@
 #include "engine/render/TextMesh3D.h"
 #include "game/art/Bikes.h"
 #include "race/BikeManDetails.h"
+#include "scenes/RaceAnimations.h"
 
 namespace scenes {
 
@@ -22,12 +25,14 @@ void onBikeLayer(eng::SceneObject& o) {
     for (size_t i = 0; i < o.childCount(); ++i) onBikeLayer(*o.child(i));
 }
 
+template <class Hazard>
 eng::SceneObject* sensor(eng::World& w, eng::SceneObject& root, const char* name, glm::vec2 at, float radius) {
     auto* s = w.create(name, &root);
     s->setLocalPosition({at, 0});
     auto* c = s->add<eng::CircleCollider2D>();
     c->radius = radius;
     c->isTrigger = true;
+    s->add<Hazard>();
     return s;
 }
 }  // namespace
@@ -74,8 +79,9 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     // Where a rider's head and the chassis top would hit the ground in a bad landing.
     auto* head = parts.rider.head;
     glm::vec3 headAt = head ? root->inverseTransformPoint(head->position()) : glm::vec3(-0.1f, 1.3f, 0);
-    sensor(w, *root, "HeadSensor", {headAt.x + 0.1f, headAt.y + 0.05f}, 0.16f);
-    sensor(w, *root, "TopSensor", {-0.1f, 0.42f}, 0.14f);
+    // The head wrecks the player once per race; the top, on every new touch.
+    sensor<BikeCollisionTest>(w, *root, "HeadSensor", {headAt.x + 0.1f, headAt.y + 0.05f}, 0.16f);
+    sensor<AiCollisionTest>(w, *root, "TopSensor", {-0.1f, 0.42f}, 0.14f);
 
     auto* marker = w.create("IconHolder", root);
     marker->setLocalPosition({0, 2.3f, 0});
@@ -91,7 +97,8 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     auto* plateText = plate->add<eng::TextMesh3D>();
     plateText->characterSize = 0.32f;
 
-    root->add<eng::Animator>();
+    // The rider's poses and stunts, made from the seated pose the art just built.
+    root->add<eng::Animator>()->controller = riderController(parts.rider, *root);
     root->add<StuntsHandler>();
     auto* bike = root->add<DirtBikeController>();
     bike->controltype = spec.player ? DirtBikeController::controlType::PLAYER : DirtBikeController::controlType::AI;

@@ -4,7 +4,10 @@
 
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
+#include "bike/IngameButtonEffect.h"
+#include "bike/JoyStickTest.h"
 #include "bike/SmoothFollow.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -17,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 #include "game/art/Effects.h"
 #include "game/art/Icons.h"
 #include "game/art/Painter.h"
@@ -24,6 +28,7 @@
 #include "game/art/ResultPages.h"
 #include "game/art/Themes.h"
 #include "game/art/TrackProps.h"
+#include "game/art/UiSprites.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
@@ -38,6 +43,7 @@
 #include "race/SlotsHolder.h"
 #include "scenes/BikeRig.h"
 #include "scenes/BuildOnFirstActivation.h"
+#include "scenes/RaceAnimations.h"
 #include "scenes/RaceStartOptions.h"
 
 namespace scenes {
@@ -144,6 +150,17 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     gm.loading = art::buildLoadingOverlay(canvas);
 }
 
+// The restart control sits at the right end of the route bar, so it leaves the view with the bar.
+void buildRestartButton(eng::SceneObject& topBar, GameManager& gm) {
+    auto* o = topBar.world()->create("RestartButton", &topBar);
+    auto* rect = o->add<eng::UIRect>();
+    rect->size = {52, 52};
+    o->setLocalPosition({318, 0, 0});
+    auto* img = o->add<eng::Image>();
+    img->sprite = art::roundButtonSprite(art::Glyph::Reset, eng::Color(0.23f, 0.53f, 1.0f, 1.0f));
+    o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(gm, "Reset"));
+}
+
 }  // namespace
 
 void registerRaceTemplates() {
@@ -154,6 +171,9 @@ void registerRaceTemplates() {
             auto* button = rig->child(i);
             auto* c = button->add<eng::BoxCollider3D>();
             c->size = {2.6f, 2.6f, 1.0f};
+            // The pedals grow while held; the lean buttons are pushed in.
+            if (button->name == "ForwardInput" || button->name == "BackwardInput") button->add<JoyStickTest>();
+            else button->add<IngameButtonEffect>();
         }
     });
 }
@@ -234,6 +254,10 @@ void buildGameScene() {
     templates->setActive(false);
 
     gm->startStand = art::buildStartGate(*w.create("StartStands"), {kGateX, 0.0f}, 0.0f);
+    // The gate drops when the countdown says "GO"; the grid's copies carry the same machine.
+    auto* gateArm = gm->startStand->child(0)->add<eng::Animator>();
+    gateArm->controller = gateController();
+    gateArm->setEnabled(false);
 
     // The race camera rides on the follower, behind and above the bike, looking along +z.
     auto* rig = w.create("CameraRig");
@@ -275,6 +299,9 @@ void buildGameScene() {
     gm->resettingImg = hud.resettingImg;
     gm->helpImg = hud.helpImg;
     buildResultInterface(*canvas, *gm);
+    hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
+    hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
+    buildRestartButton(*hud.topBar, *gm);
 
     // Set-up values of a standalone start, or the development overrides.
     gm->levelNumber = opt.level.value_or(1);
