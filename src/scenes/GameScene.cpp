@@ -25,13 +25,16 @@
 #include "game/art/Icons.h"
 #include "game/art/Painter.h"
 #include "game/art/RaceHud.h"
+#include "game/art/ResultPages.h"
 #include "game/art/Themes.h"
 #include "game/art/TrackProps.h"
 #include "game/art/UiSprites.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
+#include "race/LevelCompletePage.h"
 #include "race/LevelCompleteTrigger.h"
 #include "race/LevelData.h"
+#include "race/LevelFailPage.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
 #include "race/MaterialOffset.h"
@@ -120,6 +123,31 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     details->theme = Level_Details::Theme(data.theme);
     level->setActive(false);
     return level;
+}
+
+// The result page, the fail page and the loading overlay, over the race interface.
+void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
+    art::ResultPageParts parts = art::buildResultPage(canvas);
+    auto* page = parts.page->add<LevelCompletePage>();
+    page->totalCoinsText = parts.totalCoins;
+    page->levelRewardTxt = parts.reward;
+    page->completeHelpTxt = parts.message;
+    for (auto* t : parts.names) page->rankNames.push_back(t);
+    for (auto* t : parts.times) page->timeDetails.push_back(t);
+    page->continueBtnTxt = parts.continueLabel;
+    parts.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
+    parts.next->addOnClick(eng::ClickBinding::call(*page, "ContinueBtnClick"));
+    parts.doubleCoins->addOnClick(eng::ClickBinding::call(*page, "DoubleScore"));
+    parts.freeCoins->addOnClick(eng::ClickBinding::call(*page, "WatchVideoButtonClick"));
+    gm.raceCompletePage = parts.page;
+
+    art::FailPageParts fail = art::buildFailPage(canvas);
+    auto* failPage = fail.page->add<LevelFailPage>();
+    failPage->totalCoinsText = fail.totalCoins;
+    // The fail page's way out is the result page's: the loading overlay, then the menu.
+    fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
+
+    gm.loading = art::buildLoadingOverlay(canvas);
 }
 
 // The restart control sits at the right end of the route bar, so it leaves the view with the bar.
@@ -273,6 +301,7 @@ void buildGameScene() {
     gm->topBarUI = hud.topBar;
     gm->resettingImg = hud.resettingImg;
     gm->helpImg = hud.helpImg;
+    buildResultInterface(*canvas, *gm);
     hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
     hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
     buildRestartButton(*hud.topBar, *gm);
