@@ -40,9 +40,12 @@ public:
     virtual void onCreate() {}
     virtual void onActivate() {}
     virtual void onFirstFrame() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
-    virtual void onPhysicsStep() {}
+    // A behaviour that does not override one of these three leaves that pass of the frame after its
+    // first call (so thousands of drawables cost nothing per frame). An override must not call these
+    // base versions.
+    virtual void onFrame() { skipStep(0); }
+    virtual void onLateFrame() { skipStep(1); }
+    virtual void onPhysicsStep() { skipStep(2); }
     virtual void onDeactivate() {}
     virtual void onDestroy() {}
     // Physics and touch callbacks; the physics and input modules deliver them after their steps.
@@ -92,6 +95,8 @@ private:
     bool activeAndEnabled_ = false;
     bool runnable_ = false;  // started and active: in the frame loop
     int listIndex_ = -1;
+    int stepIndex_[3] = {-1, -1, -1};  // places in the world's frame, late-frame and physics lists
+    void skipStep(int pass);
 };
 
 }  // namespace eng

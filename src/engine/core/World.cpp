@@ -93,6 +93,7 @@ void World::activateBehaviour(Behaviour* b) {
         b->created_ = true;
         b->listIndex_ = int(live_.size());
         live_.push_back(b);
+        listForSteps(b);
         b->onCreate();
         if (!b->alive() || !b->owner_ || !b->owner_->activeInHierarchy_) return;
     }
@@ -166,13 +167,31 @@ void World::endBuild() {
 
 // ---- frame steps ----
 
+void World::listForSteps(Behaviour* b) {
+    const unsigned none = b->typeInfo().noSteps;
+    for (int p = 0; p < 3; ++p)
+        if (!(none & (1u << p))) {
+            b->stepIndex_[p] = int(steps_[p].size());
+            steps_[p].push_back(b);
+        }
+}
+
 template <class Fn>
-void World::forRunnable(Fn&& fn) {
+void World::forRunnable(int pass, Fn&& fn) {
     ++iterating_;
-    const size_t n = live_.size();  // behaviours created during the pass wait for the next one
+    auto& list = steps_[pass];
+    const size_t n = list.size();  // behaviours created during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = live_[i];
-        if (b && b->runnable_) fn(b);
+        Behaviour* b = list[i];
+        if (!b || !b->runnable_) continue;
+        skipped_ = nullptr;
+        fn(b);
+        // A class without this step leaves the list (b is not read: the step may have destroyed it).
+        if (skipped_ == b && list[i] == b) {
+            list[i] = nullptr;
+            ++stepHoles_[pass];
+            b->stepIndex_[pass] = -1;
+        }
     }
     --iterating_;
 }
@@ -192,13 +211,13 @@ void World::runFirstFrameSteps() {
 }
 
 void World::runFrameSteps() {
-    forRunnable([](Behaviour* b) { b->onFrame(); });
+    forRunnable(0, [](Behaviour* b) { b->onFrame(); });
 }
 void World::runLateFrameSteps() {
-    forRunnable([](Behaviour* b) { b->onLateFrame(); });
+    forRunnable(1, [](Behaviour* b) { b->onLateFrame(); });
 }
 void World::runPhysicsSteps() {
-    forRunnable([](Behaviour* b) { b->onPhysicsStep(); });
+    forRunnable(2, [](Behaviour* b) { b->onPhysicsStep(); });
 }
 
 size_t World::behaviourCount() const { return live_.size() - holes_; }
@@ -229,6 +248,14 @@ void World::unlist(Behaviour* b) {
         ++holes_;
     }
     b->listIndex_ = -1;
+    for (int p = 0; p < 3; ++p) {
+        int k = b->stepIndex_[p];
+        if (k >= 0 && size_t(k) < steps_[p].size() && steps_[p][size_t(k)] == b) {
+            steps_[p][size_t(k)] = nullptr;
+            ++stepHoles_[p];
+        }
+        b->stepIndex_[p] = -1;
+    }
 }
 
 void World::destroyBehaviourNow(Behaviour* b) {
@@ -312,7 +339,20 @@ void World::flushDestroys() {
 }
 
 void World::compact() {
-    if (iterating_ || holes_ == 0) return;
+    if (iterating_) return;
+    for (int p = 0; p < 3; ++p) {
+        if (stepHoles_[p] == 0) continue;
+        auto& list = steps_[p];
+        size_t j = 0;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]) {
+                list[i]->stepIndex_[p] = int(j);
+                list[j++] = list[i];
+            }
+        list.resize(j);
+        stepHoles_[p] = 0;
+    }
+    if (holes_ == 0) return;
     size_t j = 0;
     for (size_t i = 0; i < live_.size(); ++i)
         if (live_[i]) {

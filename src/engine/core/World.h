@@ -105,7 +105,8 @@ private:
     void unlist(Behaviour* b);
     void compact();
     template <class Fn>
-    void forRunnable(Fn&& fn);
+    void forRunnable(int pass, Fn&& fn);
+    void listForSteps(Behaviour* b);
 
     static std::shared_ptr<SceneObject> cloneTree(const SceneObject& src,
                                                   std::map<const Object*, std::shared_ptr<Object>>& table,
@@ -124,6 +125,10 @@ private:
     bool building_ = false;
     int iterating_ = 0;
     size_t holes_ = 0;
+    std::vector<Behaviour*> steps_[3];  // per pass: the behaviours that may have a step of it
+    size_t stepHoles_[3] = {0, 0, 0};
+    Behaviour* skipped_ = nullptr;      // the behaviour whose base step just ran
+
 };
 
 }  // namespace eng
