@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 
 /// One racer's standing on the rank board.
 struct Player {

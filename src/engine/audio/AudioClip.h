@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace eng {
 

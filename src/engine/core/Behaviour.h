@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "engine/core/Operation.h"
 #include "engine/core/Routine.h"

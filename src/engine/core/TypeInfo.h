@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Operation.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Operation.h"
 
 namespace eng {

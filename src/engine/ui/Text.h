@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/Inspector.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
