@@ -6,9 +6,10 @@
 #include <CLI/CLI.hpp>
 
 #include "game/GameInfo.h"
+#include "race/RaceRunOptions.h"
 #include "scenes/RaceStartOptions.h"
 
-std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) {
+std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, std::optional<RaceRunOptions>& raceRun) {
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
     cli.get_formatter()->column_width(34);
     std::optional<uint64_t> seed;
@@ -18,13 +19,15 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) 
     std::vector<std::string> shots;
     int level = 0, bike = -1;
     std::string mode;
+    bool runRace = false, autopilot = false;
+    double timeLimit = 300;
     cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
     cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
     cli.add_option("--data-dir", dataDir, "Folder of the stored progress (default: $XDG_DATA_HOME/" +
                                               std::string(game::kDataFolder) + ")");
     cli.add_option("--scene", scene, "Start this scene (name or build index) on its own");
     cli.add_option("--script", script, "Run an automation script, then exit")->check(CLI::ExistingFile);
-    cli.add_option("--frame-time", frameTime, "Length of a headless frame in seconds (default 1/60)")
+    auto* frameTimeOpt = cli.add_option("--frame-time", frameTime, "Length of a headless frame in seconds (default 1/60)")
         ->check(CLI::Range(0.001, 0.25));
     cli.add_option("--duration", duration, "Stop after this many seconds")->check(CLI::Range(0.0, 1e6));
     cli.add_option("--screenshot-at", shots, "Write a PNG of the screen at SECONDS (repeatable)")
@@ -36,6 +39,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) 
         ->check(CLI::Range(0, 999));
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
         ->check(CLI::IsMember({"one", "two", "four", "six"}));
+    cli.add_flag("--race", runRace,
+                 "Play one whole race headless, faster than real time, and print its result as JSON "
+                 "(with --mode, --level, --bike, --seed, --autopilot)");
+    cli.add_flag("--autopilot", autopilot, "With --race: the player's bike is ridden by the autopilot");
+    cli.add_option("--time-limit", timeLimit, "With --race: end the race after this many seconds of game time")
+        ->check(CLI::Range(1.0, 3600.0));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -49,6 +58,26 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg) 
     if (level > 0) race.level = level;
     if (bike >= 0) race.bike = bike;
     if (!mode.empty()) race.mode = mode == "one" ? 0 : mode == "two" ? 1 : mode == "four" ? 2 : 3;
+    if ((autopilot || timeLimit != 300) && !runRace) {
+        std::cerr << "--autopilot and --time-limit go with --race\n";
+        return 2;
+    }
+    if (runRace) {
+        if (!scene.empty() || !script.empty()) {
+            std::cerr << "--race plays the race scene itself: it takes no --scene or --script\n";
+            return 2;
+        }
+        RaceRunOptions r;
+        r.mode = race.mode.value_or(3);
+        r.level = race.level.value_or(1);
+        r.bike = race.bike.value_or(0);
+        r.autopilot = autopilot;
+        r.timeLimit = timeLimit;
+        raceRun = r;
+        // No window, and one physics step per frame unless asked otherwise.
+        cfg.headless = true;
+        if (frameTimeOpt->count() == 0) frameTime = 0.02;
+    }
     cfg.seed = seed;
     if (!dataDir.empty()) cfg.dataDir = dataDir;
     if (!scene.empty()) cfg.scene = scene;

@@ -1,8 +1,10 @@
 #include <cstdlib>
+#include <iostream>
 
 #include "CommandLine.h"
 #include "engine/app/App.h"
 #include "game/GameInfo.h"
+#include "race/RaceRunner.h"
 #include "scenes/SceneList.h"
 
 int main(int argc, char** argv) {
@@ -12,8 +14,18 @@ int main(int argc, char** argv) {
     // An installed game finds its assets beside the binary's configured source; a run can point elsewhere.
     const char* assets = std::getenv("DIRTRUSH_ASSETS");
     cfg.assetsDir = assets && *assets ? assets : DR_ASSETS_DIR;
-    if (auto rc = parseCommandLine(argc, argv, cfg)) return *rc;
+    std::optional<RaceRunOptions> race;
+    if (auto rc = parseCommandLine(argc, argv, cfg, race)) return *rc;
     eng::App app(cfg);
     scenes::registerAll(app);
-    return app.run();
+    if (!race) return app.run();
+    // A headless race instead of a script: the result is the only thing on stdout.
+    nlohmann::json result;
+    std::string error;
+    if (!RaceRunner(app, *race).run(result, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    std::cout << result.dump() << std::endl;
+    return 0;
 }

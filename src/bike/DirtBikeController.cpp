@@ -7,19 +7,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/WheelJoint2D.h"
+#include "engine/render/Drawable.h"
 #include "engine/core/Value.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 
 namespace {
 glm::vec2 xy(const glm::vec3& v) { return {v.x, v.y}; }
-glm::vec2 rotate(const glm::vec2& v, float degrees) {
-    float r = glm::radians(degrees), c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
 }  // namespace
 
 void DirtBikeController::describe(eng::TypeBuilder<DirtBikeController>& t) {
@@ -32,6 +30,10 @@ void DirtBikeController::describe(eng::TypeBuilder<DirtBikeController>& t) {
     t.op("UnFreezAi", &DirtBikeController::UnFreezAi);
     t.op("PerFormAiStunts", &DirtBikeController::PerFormAiStunts);
     t.op("DestroyBike", &DirtBikeController::DestroyBike);
+    t.op("DestroyOnce", &DirtBikeController::DestroyOnce);
+    t.op("RemoveBlastEff", &DirtBikeController::RemoveBlastEff);
+    t.op("EnableResettingImg", &DirtBikeController::EnableResettingImg);
+    t.op("ResetBike", &DirtBikeController::ResetBike);
     t.statics([](eng::Inspector& in) { in("instance", instance); });
 }
 
@@ -129,21 +131,25 @@ void DirtBikeController::playerStep() {
     auto* back = backwheel.get();
     auto* input = eng::Input::current();
 
-    // Touch buttons, read through the controls camera.
-    if (!input || input->touchCount() == 0) {
+    // Touch buttons, read through the controls camera; a held key counts as one more finger on its
+    // button, so keys ramp and reset exactly as touches do.
+    int keysHeld = 0;
+    if (input)
+        for (const auto& [key, button] : keyButtons()) keysHeld += input->isHeld(key);
+    if (!input || (input->touchCount() == 0 && keysHeld == 0)) {
         _horizontal = 0;
         _vertical = 0;
-    } else if (auto* cam = UICamera.get()) {
-        for (const auto& t : input->touches()) {
-            auto h = eng::Physics3D::raycastFromCamera(*cam, t.position);
-            if (!h || !h->object) continue;
-            hit = *h;
-            const std::string& name = h->object->name;
-            if (name == "ForwardInput") _vertical = std::min(_vertical + 0.1f, 1.0f);
-            else if (name == "BackwardInput") _vertical = std::max(_vertical - 0.1f, -1.0f);
-            else if (name == "LeftLean") _horizontal = std::max(_horizontal - 0.1f, -1.0f);
-            else if (name == "RightLean") _horizontal = std::min(_horizontal + 0.1f, 1.0f);
+    } else {
+        if (auto* cam = UICamera.get()) {
+            for (const auto& t : input->touches()) {
+                auto h = eng::Physics3D::raycastFromCamera(*cam, t.position);
+                if (!h || !h->object) continue;
+                hit = *h;
+                pressButton(h->object->name);
+            }
         }
+        for (const auto& [key, button] : keyButtons())
+            if (input->isHeld(key)) pressButton(button);
     }
 
     const bool grounded = bool(rayHit_back);
@@ -203,6 +209,21 @@ void DirtBikeController::playerStep() {
     if (v.x >= 18.0f) chassis->setVelocity({18.0f, v.y});
 }
 
+const std::vector<std::pair<std::string, std::string>>& DirtBikeController::keyButtons() {
+    static const std::vector<std::pair<std::string, std::string>> keys = {
+        {"RightArrow", "ForwardInput"}, {"D", "ForwardInput"}, {"LeftArrow", "BackwardInput"}, {"A", "BackwardInput"},
+        {"UpArrow", "LeftLean"},        {"W", "LeftLean"},     {"DownArrow", "RightLean"},    {"S", "RightLean"},
+    };
+    return keys;
+}
+
+void DirtBikeController::pressButton(const std::string& name) {
+    if (name == "ForwardInput") _vertical = std::min(_vertical + 0.1f, 1.0f);
+    else if (name == "BackwardInput") _vertical = std::max(_vertical - 0.1f, -1.0f);
+    else if (name == "LeftLean") _horizontal = std::max(_horizontal - 0.1f, -1.0f);
+    else if (name == "RightLean") _horizontal = std::min(_horizontal + 0.1f, 1.0f);
+}
+
 void DirtBikeController::aiStep() {
     if (aiCrashed) return;
     auto* chassis = body.get();
@@ -227,7 +248,9 @@ void DirtBikeController::aiStep() {
     const glm::vec2 origin = xy(pivot->position());
     const glm::vec2 ahead = glm::normalize(xy(pivot->right()));
     const glm::vec2 down = -glm::normalize(xy(pivot->up()));
-    const glm::vec2 diagonal = rotate(glm::normalize(xy(object().up())), -120.0f);
+    // The bike's up turned by -120 degrees about the pivot's forward axis: ahead and 30 degrees down.
+    const glm::vec3 turned = glm::angleAxis(glm::radians(-120.0f), pivot->forward()) * object().up();
+    const glm::vec2 diagonal = glm::normalize(xy(turned));
     const bool hitAhead = bool(probe(origin, ahead, 40));
     const bool hitDown = bool(probe(origin, down, 40));
     const bool hitDiagonal = bool(probe(origin, diagonal, 40));
@@ -312,7 +335,131 @@ void DirtBikeController::PerFormAiStunts() {
     if (auto* s = stuntController.get()) s->PerformRandomStunt();
 }
 
-void DirtBikeController::DestroyBike() {}
+namespace {
+// Switches every drawing on a wheel's visual (its first child) on or off.
+void showWheel(eng::RigidBody2D* wheel, bool on) {
+    eng::SceneObject* visual = wheel ? wheel->object().child(0) : nullptr;
+    if (!visual) return;
+    for (auto* d : visual->getAll<eng::Drawable>()) d->setEnabled(on);
+}
+
+// A copy of one piece of the bike for the wreck, shown even when the bike's own piece is hidden.
+eng::SceneObject* wreckPiece(const eng::SceneObject& original, const glm::vec3& at, const glm::quat& rotation) {
+    auto* copy = eng::engine().world().instantiate(original, at, rotation);
+    copy->setActive(true);
+    std::vector<eng::Drawable*> drawings;
+    copy->getAllInChildren(drawings, true);
+    for (auto* d : drawings) d->setEnabled(true);
+    return copy;
+}
+
+// Turns `o` about its own axes by Euler angles in degrees (z, then x, then y).
+void turnBy(eng::SceneObject& o, const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    const glm::quat q = glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                        glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    o.setLocalRotation(glm::normalize(o.localRotation() * q));
+}
+}  // namespace
+
+void DirtBikeController::removeWreck(double delay) {
+    auto& w = eng::engine().world();
+    for (auto* piece : {wheel1.get(), wheel2.get(), instantiatedBikeBody.get()})
+        if (piece) w.destroy(piece, delay);
+}
+
+void DirtBikeController::DestroyBike() {
+    auto& w = eng::engine().world();
+    auto* gm = GameManager::_instance.get();
+    auto* front = frontwheel.get();
+    auto* back = backwheel.get();
+    auto* visual = bikeBody.get();
+    if (!GameManager::_instance.exists() || !front || !back || !visual) {
+        eng::log().error("a wreck needs the race controller, both wheels and the bike body");
+        return;
+    }
+    // A crash during a crash makes new pieces; the earlier ones would otherwise lie about for the
+    // rest of the race, since the reset removes only the pieces it knows.
+    removeWreck(0);
+    const glm::vec3 at = object().position();
+    const glm::quat level(1, 0, 0, 0);
+
+    fireEffect = gm->fireEffect;
+    eng::SceneObject* flame = fireEffect ? wreckPiece(*fireEffect, at, level) : nullptr;
+    bikeDestroyPos = visual->position();
+    blastEff = true;
+
+    instantiatedBikeBody = wreckPiece(*visual, at, level);
+    instantiatedBikeBody->setLocalEulerAngles({0, 180, 0});
+    wheel1 = wreckPiece(front->object(), at, front->object().rotation());
+    wheel2 = wreckPiece(back->object(), at, back->object().rotation());
+    wheel1rb2D = wheel1->get<eng::RigidBody2D>();
+    wheel2rb2D = wheel2->get<eng::RigidBody2D>();
+    for (auto* rb : {wheel1rb2D.get(), wheel2rb2D.get()})
+        if (rb) rb->mass = 1;
+
+    smoothfolow = w.findOfType<SmoothFollow>();
+    if (auto* follow = smoothfolow.get()) follow->playerBike = instantiatedBikeBody;
+    instantiatedBikeBody->add<eng::RigidBody2D>();
+    instantiatedBikeBody->add<eng::BoxCollider2D>()->size = {0.1f, 0.1f};
+    if (flame) {
+        flame->setParent(instantiatedBikeBody.get(), false);
+        flame->setLocalPosition({0, 0, 0});
+    }
+
+    visual->setActive(false);
+    showWheel(front, false);
+    showWheel(back, false);
+    if (auto* rider = bikeManChar.get()) rider->setActive(false);
+    if (auto* dummy = dummyChar.get()) {
+        dummy->setActive(true);
+        dummy->setParent(nullptr, true);
+    }
+    if (auto* d = dirtParticleEffect.get()) d->setActive(false);
+    invoke("RemoveBlastEff", 0.5);
+}
+
+void DirtBikeController::DestroyOnce() {
+    DestroyBike();
+    isDestroy = true;
+}
+
+void DirtBikeController::onFrame() {
+    if (!blastEff) return;
+    if (auto* rb = wheel1rb2D.get()) rb->addForce({10, -20});
+    if (auto* rb = wheel2rb2D.get()) rb->addForce({10, 10});
+    if (auto* wreck = instantiatedBikeBody.get()) {
+        if (auto* rb = wreck->get<eng::RigidBody2D>()) rb->addForce({10, 1});
+        turnBy(*wreck, object().forward() * 350.0f * float(eng::engine().time().deltaTime()));
+    }
+}
+
+void DirtBikeController::RemoveBlastEff() {
+    blastEff = false;
+    invoke("EnableResettingImg", 2);
+}
+
+void DirtBikeController::EnableResettingImg() {
+    if (GameManager::_instance.exists())
+        if (auto* img = GameManager::_instance->resettingImg.get()) img->setActive(true);
+    invoke("ResetBike", 2);
+}
+
+void DirtBikeController::ResetBike() {
+    if (auto* v = bikeBody.get()) v->setActive(true);
+    showWheel(frontwheel.get(), true);
+    showWheel(backwheel.get(), true);
+    if (auto* rider = bikeManChar.get()) rider->setActive(true);
+    if (auto* dummy = dummyChar.get()) dummy->setActive(false);
+    if (auto* d = dirtParticleEffect.get()) d->setActive(true);
+    object().setPosition(bikeDestroyPos);
+    object().setEulerAngles({0, 0, 0});
+    if (auto* follow = smoothfolow.get()) follow->playerBike = &object();
+    removeWreck(0.01);
+    if (GameManager::_instance.exists())
+        if (auto* img = GameManager::_instance->resettingImg.get()) img->setActive(false);
+    isDestroy = false;
+}
 
 void DirtBikeController::inspect(eng::Inspector& in) {
     in("enableControlls", enableControlls);

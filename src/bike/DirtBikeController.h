@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
@@ -70,6 +73,8 @@ public:
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
+    /// While the wreck flies apart: pushes its pieces and spins the wreck body, every frame.
+    void onFrame() override;
 
     /// Pushes the chassis along its heading by `_vertical` × force, only between −15 and 18 units/s.
     void ApplyTorqueBike(int force);
@@ -83,8 +88,23 @@ public:
     /// Starts the stuck release: after `delay` the stuck detector starts afresh.
     void UnFreezAi(float delay);
     void PerFormAiStunts();
-    /// The wreck of a crash; the crash sequence lives with the crash feature.
+    /// Starts the wreck sequence of a crash: flame, wreck body and two loose wheels flying apart, the
+    /// crash dummy left behind, the real bike hidden (its chassis keeps running); the camera follows
+    /// the wreck. The bike is back where it crashed 4.5 s later. A second call before then replaces
+    /// the pieces (the earlier ones are removed) and runs its own timed steps.
     void DestroyBike();
+    /// DestroyBike, then marks the crash as in progress.
+    void DestroyOnce();
+    /// Timed step 0.5 s into a crash: the pieces fly freely from here on.
+    void RemoveBlastEff();
+    /// Timed step 2.5 s into a crash: shows the resetting indicator.
+    void EnableResettingImg();
+    /// Timed step 4.5 s into a crash: the bike shows again, upright where it crashed, the camera back
+    /// on it; the wreck pieces go.
+    void ResetBike();
+
+    /// Desktop keys that act as a finger on an on-screen button: (key name, button name).
+    static const std::vector<std::pair<std::string, std::string>>& keyButtons();
 
     eng::Routine AddBForce();
     eng::Routine FreezRoutine(float delay);
@@ -101,6 +121,10 @@ public:
 
 private:
     void playerStep();
+    /// One finger (or key) on the button named `name` for one physics step.
+    void pressButton(const std::string& name);
+    /// Removes the wreck pieces of an earlier crash, if any are left.
+    void removeWreck(double delay);
     void aiStep();
     std::optional<eng::RaycastHit2D> probe(const glm::vec2& from, const glm::vec2& dir, float length) const;
 };

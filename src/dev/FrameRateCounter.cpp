@@ -9,6 +9,7 @@ void FrameRateCounter::onFrame() {
     double span = now - windowStart_;
     if (span >= interval && span > 0) {
         fps = float(frames_ / span);
+        if (auto* t = readout.get()) t->text = std::to_string(int(fps + 0.5f)) + " FPS";
         frames_ = 0;
         windowStart_ = now;
     }

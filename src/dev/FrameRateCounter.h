@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Text.h"
 
 /// Development aid: frames per second over the last half second of real time.
 class FrameRateCounter : public eng::Behaviour {
@@ -7,11 +8,14 @@ class FrameRateCounter : public eng::Behaviour {
 public:
     float fps = 0;
     float interval = 0.5f;
+    /// Optional text that shows the figure.
+    eng::Handle<eng::Text> readout;
 
     void onFrame() override;
     void inspect(eng::Inspector& in) override {
         in("fps", fps);
         in("interval", interval);
+        in("readout", readout);
     }
 
 private:

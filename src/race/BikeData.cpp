@@ -39,6 +39,8 @@ bool loadBikeCatalog(const std::filesystem::path& assetsDir, BikeCatalog& out, s
             d.name = f.text(r, "name", w + ".name");
             d.bike = f.integer(r, "bike", w + ".bike", 0, 9);
             std::string diff = f.text(r, "difficulty", w + ".difficulty");
+            d.pitchDamping = float(f.number(r, "pitchDamping", w + ".pitchDamping", 0, 100, d.pitchDamping));
+            d.wheelDamping = float(f.number(r, "wheelDamping", w + ".wheelDamping", 0, 100, d.wheelDamping));
             static const char* names[] = {"easy", "medium", "hard", "extrahard"};
             d.difficulty = -1;
             for (int k = 0; k < 4; ++k)

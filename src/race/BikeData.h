@@ -20,6 +20,11 @@ struct RiderTemplateData {
     std::string name;
     int bike = 0;         // which garage bike the rider's machine is built like
     int difficulty = 0;   // easy, medium, hard, extrahard
+    // A computer rider cannot lean; its pitch in the air comes from fixed torques, which this damping
+    // keeps from spinning the bike over. Damping of its wheels' spin is the rolling resistance that
+    // lets the skills' drive forces show as different cruising speeds.
+    float pitchDamping = 10;
+    float wheelDamping = 5.5f;
 };
 
 struct BikeCatalog {

@@ -1,11 +1,16 @@
 #include "race/GameManager.h"
 
+#include "audio/AudioClipManager.h"
 #include "bike/DirtBikeController.h"
+#include "bike/StuntsHandler.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/tween/Tweens.h"
 #include "lobby/Multiplayerpage.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/ModeSelection.h"
@@ -24,6 +29,13 @@ void GameManager::describe(eng::TypeBuilder<GameManager>& t) {
     t.op("Set2PlayerDifficulty", &GameManager::Set2PlayerDifficulty);
     t.op("HideEnvironment", &GameManager::HideEnvironment);
     t.op("EnableEnvironment", &GameManager::EnableEnvironment);
+    t.op("HelpContinueClick", &GameManager::HelpContinueClick);
+    t.op("PerformStunts", &GameManager::PerformStunts);
+    t.op("Reset", &GameManager::Reset);
+    t.op("HideIngameUI", &GameManager::HideIngameUI);
+    t.op("PlayRaceWinSound", &GameManager::PlayRaceWinSound);
+    t.op("PlayRaceLooseSound", &GameManager::PlayRaceLooseSound);
+    t.op("ShowLevelFail", &GameManager::ShowLevelFail);
     t.statics([](eng::Inspector& in) {
         in("_instance", _instance);
         in("cameFromMenu", cameFromMenu);
@@ -44,7 +56,7 @@ void GameManager::onCreate() {
     if (!Prefs::hasKey(help)) Prefs::setString(help, "true");
     _instance = this;
     if (Prefs::getString(help) == "false") {
-        startCountdown();
+        startRoutine(RaceCountDown(0));
     } else {
         if (auto* p = raceCountDownPopup.get()) p->setActive(false);
         if (auto* h = helpImg.get()) h->setActive(true);
@@ -64,10 +76,6 @@ void GameManager::onCreate() {
             source->play();
         }
     }
-}
-
-void GameManager::startCountdown() {
-    // The countdown of the race flow starts here; until it exists the race is started by StartRace.
 }
 
 void GameManager::onFirstFrame() {
@@ -214,6 +222,104 @@ void GameManager::EnableEnvironment() {
     if (theme == Level_Details::Theme::desert)
         if (auto* d = desertTheme.get()) d->setActive(true);
 }
+
+void GameManager::onFrame() {
+    auto* input = eng::Input::current();
+    if (!input || !input->wentDown("Space")) return;
+    if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
+}
+
+void GameManager::growCountdown(const std::string& label) {
+    auto* t = raceCountDownTxt.get();
+    if (!t) return;
+    t->text = label;
+    eng::Tweens::scaleTo(t->object(), {textSize, textSize, 1}, 1, {.ease = eng::Ease::Linear, .axes = eng::Axis::XY});
+}
+
+void GameManager::popCountdown(const std::string& label) {
+    auto* t = raceCountDownTxt.get();
+    if (!t) return;
+    t->text = label;
+    eng::Tweens::scaleTo(t->object(), {1, 1, 1}, 0, {.ease = eng::Ease::Linear, .axes = eng::Axis::XY});
+    eng::Tweens::scaleTo(t->object(), {textSize, textSize, 1}, 1,
+                         {.ease = eng::Ease::Linear, .delay = 0.1, .axes = eng::Axis::XY});
+}
+
+void GameManager::fadeCountdown() {
+    if (auto* t = raceCountDownTxt.get()) {
+        t->crossFadeAlpha(1, 0, true);
+        t->crossFadeAlpha(0, 1, true);
+    }
+}
+
+eng::Routine GameManager::RaceCountDown(float /*waitTime*/) {
+    co_await eng::wait(0.5);
+    growCountdown("3");
+    co_await eng::wait(0.1);
+    fadeCountdown();
+    co_await eng::wait(1.1);
+    for (const char* label : {"2", "1", "GO"}) {
+        popCountdown(label);
+        co_await eng::wait(0.1);
+        fadeCountdown();
+        co_await eng::wait(1.1);
+    }
+    // Every gate drops at the same moment.
+    auto openGate = [](eng::SceneObject* stand) {
+        if (!stand) return;
+        if (auto* arm = stand->child(0))
+            if (auto* a = arm->get<eng::Animator>()) a->setEnabled(true);
+    };
+    for (auto& entry : startStandList) {
+        openGate(startStand.get());
+        openGate(entry.get());
+    }
+    if (auto* p = raceCountDownPopup.get()) p->setActive(false);
+    if (auto* t = raceCountDownTxt.get()) t->object().setActive(false);
+    if (RaceManager::_instance.exists()) RaceManager::_instance->StartRace();
+}
+
+void GameManager::HelpContinueClick() {
+    if (auto* p = raceCountDownPopup.get()) p->setActive(true);
+    startRoutine(RaceCountDown(0));
+    if (auto* h = helpImg.get()) h->setActive(false);
+    Prefs::setString(help, "false");
+}
+
+void GameManager::PerformStunts() {
+    auto* bike = currentPlayerBike.get();
+    if (auto* s = bike ? bike->get<StuntsHandler>() : nullptr) s->PerformRandomStunt();
+}
+
+void GameManager::Reset() {
+    // The ad service is a separate module that may be absent (tests, development starts): reach it
+    // by name so the race does not depend on it.
+    if (auto* ads = eng::engine().world().findByTypeName("AdManager", true)) ads->call("ShowInterstitial");
+    if (auto* l = loading.get()) l->setActive(true);
+    // A restart during a stunt would otherwise carry the slow motion into the new race: the timed
+    // call that ends it goes away with this scene.
+    eng::engine().time().setTimeScale(1.0);
+    eng::engine().loadScene(eng::engine().sceneName());
+}
+
+void GameManager::HideIngameUI() {
+    if (auto* b = stuntBtn.get()) b->object().setPosition({1000, 1000, 1000});
+    if (auto* t = topBarUI.get()) t->setPosition({0, 1000, 0});
+}
+
+void GameManager::PlayRaceWinSound() {
+    auto* bg = playBg.get();
+    if (!bg) return;
+    bg->stop();
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(3);
+}
+
+void GameManager::PlayRaceLooseSound() {
+    if (auto* bg = playBg.get()) bg->stop();
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(4);
+}
+
+void GameManager::ShowLevelFail() {}
 
 void GameManager::inspect(eng::Inspector& in) {
     in("raceCompletePage", raceCompletePage);

@@ -5,12 +5,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 /// The race scene's controller: picks the level, the player's bike and the race mode, builds the
 /// starting grid of computer riders with their names, icons and gates, registers the racers with the
-/// standings keeper and sets the lone rival's skill in the two-racer mode.
+/// standings keeper and sets the lone rival's skill in the two-racer mode. It runs the countdown that
+/// opens the gates and starts the race, and the small in-race actions (stunt button, restart, hiding
+/// the HUD, the win and loss sounds).
 class GameManager : public eng::Behaviour {
     ENGINE_BEHAVIOUR(GameManager)
 public:
@@ -51,6 +54,27 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
+    /// Space presses the stunt button while it is shown, as a desktop player expects.
+    void onFrame() override;
+
+    /// The countdown "3", "2", "1", "GO": opens the gates and starts the race 5.3 s (game time) after it
+    /// starts. Start it once per race with startRoutine; `waitTime` is not used.
+    eng::Routine RaceCountDown(float waitTime);
+    /// The help picture's continue button: shows the countdown, starts it, hides the help and
+    /// remembers that the help has been seen.
+    void HelpContinueClick();
+    /// The stunt button: a random stunt of the player's bike.
+    void PerformStunts();
+    /// Restarts the race with the same choices by loading the race scene again.
+    void Reset();
+    /// Moves the stunt button and the top bar out of view (they stay active).
+    void HideIngameUI();
+    /// Stops the race music and plays the race-won cue; nothing when there is no race music.
+    void PlayRaceWinSound();
+    /// Stops the race music when there is one and plays the race-lost cue.
+    void PlayRaceLooseSound();
+    /// A race is never failed while it runs: this does nothing.
+    void ShowLevelFail();
 
     void SetLevelsAndBikes();
     void GenerateAiBike();
@@ -66,6 +90,11 @@ public:
     static void describe(eng::TypeBuilder<GameManager>& t);
 
 private:
-    void startCountdown();
+    /// Sets the countdown text and grows it to `textSize` from the scale it has now.
+    void growCountdown(const std::string& label);
+    /// Sets the countdown text and grows it from scale 1 to `textSize` after 0.1 s.
+    void popCountdown(const std::string& label);
+    /// Shows the countdown text at full alpha and fades it out over 1 s of real time.
+    void fadeCountdown();
 };
 ENGINE_ENUM_NAMES(GameManager::playVs, "onePlayer", "twoPlayers", "fourPlayers", "sixPlayers")

@@ -1,6 +1,9 @@
 #include "scenes/BikeRig.h"
 
+#include "bike/AiCollisionTest.h"
+#include "bike/BikeCollisionTest.h"
 #include "bike/DirtBikeController.h"
+#include "bike/StayUpright.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -11,8 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh3D.h"
 #include "game/art/Bikes.h"
-#include "game/art/Icons.h"
 #include "race/BikeManDetails.h"
+#include "scenes/RaceAnimations.h"
 
 namespace scenes {
 
@@ -22,12 +25,14 @@ void onBikeLayer(eng::SceneObject& o) {
     for (size_t i = 0; i < o.childCount(); ++i) onBikeLayer(*o.child(i));
 }
 
+template <class Hazard>
 eng::SceneObject* sensor(eng::World& w, eng::SceneObject& root, const char* name, glm::vec2 at, float radius) {
     auto* s = w.create(name, &root);
     s->setLocalPosition({at, 0});
     auto* c = s->add<eng::CircleCollider2D>();
     c->radius = radius;
     c->isTrigger = true;
+    s->add<Hazard>();
     return s;
 }
 }  // namespace
@@ -42,6 +47,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
 
     auto* chassis = root->add<eng::RigidBody2D>();
     chassis->mass = spec.data.chassisMass;
+    if (spec.chassisDamping >= 0) chassis->angularDamping = spec.chassisDamping;
     auto* frame = root->add<eng::BoxCollider2D>();
     frame->size = {1.3f, 0.45f};
     frame->offset = {0, 0.05f};
@@ -53,6 +59,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
         auto* c = o->add<eng::CircleCollider2D>();
         c->radius = g.wheelRadius;
         c->friction = 1.0f;
+        if (spec.wheelDamping >= 0) rb->angularDamping = spec.wheelDamping;
         return rb;
     };
     auto* front = wheel(parts.frontWheel);
@@ -72,22 +79,26 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     // Where a rider's head and the chassis top would hit the ground in a bad landing.
     auto* head = parts.rider.head;
     glm::vec3 headAt = head ? root->inverseTransformPoint(head->position()) : glm::vec3(-0.1f, 1.3f, 0);
-    sensor(w, *root, "HeadSensor", {headAt.x + 0.1f, headAt.y + 0.05f}, 0.16f);
-    sensor(w, *root, "TopSensor", {-0.1f, 0.42f}, 0.14f);
+    // The head wrecks the player once per race; the top, on every new touch.
+    sensor<BikeCollisionTest>(w, *root, "HeadSensor", {headAt.x + 0.1f, headAt.y + 0.05f}, 0.16f);
+    sensor<AiCollisionTest>(w, *root, "TopSensor", {-0.1f, 0.42f}, 0.14f);
 
     auto* marker = w.create("IconHolder", root);
     marker->setLocalPosition({0, 2.3f, 0});
     marker->setLocalScale({0, 0, 1});
+    marker->add<StayUpright>();
     auto* markerSprite = marker->add<eng::SpriteRenderer>();
-    markerSprite->sprite = art::makeIcon(spec.look);
+    markerSprite->sprite = spec.icon;
     markerSprite->size = {2.2f, 2.2f};
     markerSprite->fogged = false;
     auto* plate = w.create("NamePlate", root);
     plate->setLocalPosition({0, 1.75f, 0});
+    plate->add<StayUpright>();
     auto* plateText = plate->add<eng::TextMesh3D>();
     plateText->characterSize = 0.32f;
 
-    root->add<eng::Animator>();
+    // The rider's poses and stunts, made from the seated pose the art just built.
+    root->add<eng::Animator>()->controller = riderController(parts.rider, *root);
     root->add<StuntsHandler>();
     auto* bike = root->add<DirtBikeController>();
     bike->controltype = spec.player ? DirtBikeController::controlType::PLAYER : DirtBikeController::controlType::AI;
@@ -108,8 +119,10 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     auto* details = root->add<BikeManDetails>();
     details->iconHolder = marker;
     details->meshText = plateText;
-    details->icon = art::makeIcon(spec.look);
-    details->name = spec.name;
+    details->icon = spec.icon;
+    // The racer's name of the set-up: the race names every racer at the grid, except the player of a
+    // one-racer run, who keeps this one.
+    details->name = spec.player ? "Varok" : spec.name;
     onBikeLayer(*root);
     return root;
 }

@@ -4,6 +4,7 @@
 // spray, the terrain-probe pivot, the two hazard sensors, the name plate and the pop-up marker.
 #include <string>
 
+#include "engine/core/Sprite.h"
 #include "race/BikeData.h"
 
 namespace eng {
@@ -22,6 +23,10 @@ struct BikeRigSpec {
     BikeData data;
     bool player = true;
     int difficulty = 0;
+    eng::SpriteRef icon;  // the marker's and the racer's icon (the set is painted once per scene)
+    /// Angular damping of the chassis and of each wheel; below 0 the physics default stays.
+    float chassisDamping = -1;
+    float wheelDamping = -1;
 };
 
 /// Builds the rig under `parent` (or as a root) with its wheels on the ground line at height `groundY`

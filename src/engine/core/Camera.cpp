@@ -68,11 +68,33 @@ Ray Camera::screenPointToRay(const glm::vec2& screen) const {
     return r;
 }
 
+namespace {
+// Cameras that are active and enabled, kept as they come and go: drawing and touch picking ask for
+// them many times a frame, and a world search for them would walk every behaviour.
+std::vector<Camera*>& activeCameras() {
+    static std::vector<Camera*> list;
+    return list;
+}
+uint64_t g_activations = 0;
+}  // namespace
+
+void Camera::onActivate() {
+    activation_ = ++g_activations;
+    activeCameras().push_back(this);
+}
+
+void Camera::onDeactivate() {
+    auto& l = activeCameras();
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
 std::vector<Camera*> Camera::allActive() {
-    auto cams = Engine::current().world().findAllOfType<Camera>();
-    cams.erase(std::remove_if(cams.begin(), cams.end(), [](Camera* c) { return !c->isActiveAndEnabled(); }),
-               cams.end());
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> cams;
+    for (Camera* c : activeCameras())
+        if (c->isActiveAndEnabled() && c->owner() && c->owner()->world() == &Engine::current().world()) cams.push_back(c);
+    std::sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
+        return a->depth != b->depth ? a->depth < b->depth : a->activation_ < b->activation_;
+    });
     return cams;
 }
 

@@ -64,7 +64,12 @@ public:
     /// The camera tagged "MainCamera", else the first active one; nullptr if none.
     static Camera* main();
 
+    void onActivate() override;
+    void onDeactivate() override;
     void inspect(Inspector& in) override;
+
+private:
+    uint64_t activation_ = 0;  // order of activation, for cameras of equal depth
 };
 
 }  // namespace eng

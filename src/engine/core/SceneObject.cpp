@@ -137,6 +137,15 @@ glm::mat4 SceneObject::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * m : m;
 }
 
+SceneObject::Pose SceneObject::worldPose() const {
+    if (!parent_) return {localPosition_, localRotation_, localScale_};
+    // Composed as position, rotation and scale rather than 4x4 matrices: this is the hot path of
+    // physics sync, ray casts and interface layout, and it agrees with the matrix product except under
+    // a rotated parent with non-uniform scale (where a single scale cannot describe the result anyway).
+    Pose p = parent_->worldPose();
+    return {p.position + p.rotation * (p.scale * localPosition_), p.rotation * localRotation_, p.scale * localScale_};
+}
+
 glm::vec3 SceneObject::position() const {
     if (!parent_) return localPosition_;
     return parent_->transformPoint(localPosition_);
@@ -160,11 +169,15 @@ void SceneObject::setEulerAngles(const glm::vec3& d) { setRotation(quatFromEuler
 glm::vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 glm::vec3 SceneObject::transformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    Pose p = worldPose();
+    return p.position + p.rotation * (p.scale * local);
 }
 
 glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+    Pose p = worldPose();
+    glm::vec3 v = glm::inverse(p.rotation) * (world - p.position);
+    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    return {div(v.x, p.scale.x), div(v.y, p.scale.y), div(v.z, p.scale.z)};
 }
 
 glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const { return rotation() * local; }

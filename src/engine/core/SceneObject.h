@@ -73,6 +73,13 @@ public:
     /// The product of the scales up the hierarchy (exact without rotated non-uniform parents).
     glm::vec3 lossyScale() const;
     glm::mat4 localToWorldMatrix() const;
+    /// World position, rotation and scale in one walk up the parents.
+    struct Pose {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    Pose worldPose() const;
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& local) const;

@@ -1,0 +1,304 @@
+// The race as the game runs it, headless and without drawing: the whole game step (every behaviour,
+// the physics module, the standings) for 2, 4 and 6 racers on a level of about 90 s, against the same
+// bodies and probes stepped directly on Box2D in the same run (a copy of the race's Box2D world taken
+// at the start), and the wall time of the whole `--race` command.
+// Run: ./build/bench/RaceBench   (the summary follows Google Benchmark's table).
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "bike/DirtBikeController.h"
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/RigidBody2D.h"
+#include "engine/prefs/Prefs.h"
+#include "race/GameManager.h"
+#include "race/RaceAutopilot.h"
+#include "race/RaceManager.h"
+#include "scenes/RaceStartOptions.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+constexpr int kLevel = 10;    // the autopilot finishes it in about 91 s
+constexpr int kSteps = 4500;  // 90 s of race
+constexpr double kStep = 0.02;
+
+struct Figures {
+    double gameUs = 1e30, rawUs = 1e30;
+};
+std::map<int, Figures> g_figures;  // by racer count
+double g_commandSeconds = 1e30;
+
+// A race scene, started, with the player's bike on the autopilot.
+struct Race {
+    std::filesystem::path dir;
+    std::unique_ptr<eng::App> app;
+    std::unique_ptr<RaceAutopilot> pilot;
+    Race(int mode) {
+        dir = std::filesystem::temp_directory_path() / ("dirtrush-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        eng::AppConfig cfg;
+        cfg.headless = true;
+        cfg.seed = 1;
+        cfg.dataDir = dir;
+        cfg.dataFolder = "dirt-rush";
+        cfg.assetsDir = DR_ASSETS_DIR;
+        cfg.frameTime = kStep;
+        app = std::make_unique<eng::App>(cfg);
+        scenes::registerAll(*app);
+        auto& o = scenes::raceStartOptions();
+        o.mode = mode;
+        o.level = kLevel;
+        o.bike = 0;
+        eng::Prefs::setString("help", "false");
+        std::string err;
+        if (!app->driver().load("GameScene", err)) std::fprintf(stderr, "%s\n", err.c_str());
+        app->driver().frames(3);
+        RaceManager::_instance->StartRace();
+        app->driver().frames(1);
+        pilot = std::make_unique<RaceAutopilot>(app->driver());
+    }
+    ~Race() {
+        pilot.reset();
+        app.reset();
+        std::filesystem::remove_all(dir);
+    }
+};
+
+// ---- the same bodies straight on Box2D ----
+
+bool isBike(const b2Body* b, const std::map<const b2Body*, int>& bikeOf) { return bikeOf.count(b) > 0; }
+
+// Bikes never touch each other (one layer that does not collide with itself), as in the game.
+struct BikeFilter final : b2ContactFilter {
+    const std::map<const b2Body*, int>* bikeOf = nullptr;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (isBike(a->GetBody(), *bikeOf) && isBike(b->GetBody(), *bikeOf)) return false;
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+};
+
+struct PointHit final : b2QueryCallback {
+    b2Vec2 p;
+    const std::map<const b2Body*, int>* bikeOf = nullptr;
+    bool hit = false;
+    bool ReportFixture(b2Fixture* f) override {
+        if (f->IsSensor() || isBike(f->GetBody(), *bikeOf) || !f->TestPoint(p)) return true;
+        hit = true;
+        return false;
+    }
+};
+struct RayHit final : b2RayCastCallback {
+    const std::map<const b2Body*, int>* bikeOf = nullptr;
+    bool hit = false;
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+        if (f->IsSensor() || isBike(f->GetBody(), *bikeOf)) return -1;
+        hit = true;
+        return fraction;
+    }
+};
+
+struct RawBike {
+    b2Body *chassis, *front, *rear;
+    float radius, throttle;
+    bool ai;
+};
+
+struct RawRace {
+    b2World world{b2Vec2(0, eng::Physics2D::kGravity)};
+    std::map<const b2Body*, int> bikeOf;
+    BikeFilter filter;
+    std::vector<RawBike> bikes;
+
+    bool probe(b2Vec2 from, b2Vec2 dir, float len) {
+        PointHit q;
+        q.p = from;
+        q.bikeOf = &bikeOf;
+        world.QueryAABB(&q, b2AABB{from, from});
+        if (q.hit) return true;
+        RayHit r;
+        r.bikeOf = &bikeOf;
+        world.RayCast(&r, from, from + len * dir);
+        return r.hit;
+    }
+
+    // Copies every body, fixture and wheel joint of the game's world as it is now.
+    explicit RawRace(b2World& src) {
+        std::map<b2Body*, b2Body*> copy;
+        for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
+            b2BodyDef d;
+            d.type = b->GetType();
+            d.position = b->GetPosition();
+            d.angle = b->GetAngle();
+            d.linearVelocity = b->GetLinearVelocity();
+            d.angularVelocity = b->GetAngularVelocity();
+            d.linearDamping = b->GetLinearDamping();
+            d.angularDamping = b->GetAngularDamping();
+            d.allowSleep = b->IsSleepingAllowed();
+            d.awake = b->IsAwake();
+            d.fixedRotation = b->IsFixedRotation();
+            d.bullet = b->IsBullet();
+            d.enabled = b->IsEnabled();
+            d.gravityScale = b->GetGravityScale();
+            b2Body* n = world.CreateBody(&d);
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fd;
+                fd.shape = f->GetShape();
+                fd.friction = f->GetFriction();
+                fd.restitution = f->GetRestitution();
+                fd.density = f->GetDensity();
+                fd.isSensor = f->IsSensor();
+                fd.filter = f->GetFilterData();
+                n->CreateFixture(&fd);
+            }
+            if (b->GetType() == b2_dynamicBody) {
+                b2MassData md;
+                b->GetMassData(&md);
+                n->SetMassData(&md);
+            }
+            copy[b] = n;
+        }
+        for (b2Joint* j = src.GetJointList(); j; j = j->GetNext()) {
+            if (j->GetType() != e_wheelJoint) continue;
+            auto* w = static_cast<b2WheelJoint*>(j);
+            b2WheelJointDef jd;
+            jd.bodyA = copy[w->GetBodyA()];
+            jd.bodyB = copy[w->GetBodyB()];
+            jd.collideConnected = w->GetCollideConnected();
+            jd.localAnchorA = w->GetLocalAnchorA();
+            jd.localAnchorB = w->GetLocalAnchorB();
+            jd.localAxisA = w->GetLocalAxisA();
+            jd.stiffness = w->GetStiffness();
+            jd.damping = w->GetDamping();
+            jd.enableMotor = w->IsMotorEnabled();
+            jd.maxMotorTorque = w->GetMaxMotorTorque();
+            jd.motorSpeed = w->GetMotorSpeed();
+            jd.enableLimit = w->IsLimitEnabled();
+            jd.lowerTranslation = w->GetLowerLimit();
+            jd.upperTranslation = w->GetUpperLimit();
+            world.CreateJoint(&jd);
+        }
+        int k = 0;
+        for (auto& racer : RaceManager::_instance->allRacers) {
+            auto* bike = racer->get<DirtBikeController>();
+            RawBike rb{copy[bike->body->box2dBody()], copy[bike->frontwheel->box2dBody()],
+                       copy[bike->backwheel->box2dBody()], bike->wheelradius, 1.0f,
+                       bike->controltype == DirtBikeController::controlType::AI};
+            DirtBikeController::AiTuning t{};
+            if (rb.ai && DirtBikeController::aiTuning(bike->difficulty, t)) rb.throttle = t.ceiling;
+            for (b2Body* b : {rb.chassis, rb.front, rb.rear}) bikeOf[b] = k;
+            // The rest of the rig (sensors on the chassis body) is on the same bodies.
+            bikes.push_back(rb);
+            ++k;
+        }
+        filter.bikeOf = &bikeOf;
+        world.SetContactFilter(&filter);
+    }
+
+    // One step of what the bikes ask of the physics each step: two ground probes, the drive force, and
+    // in the air the computer riders' three look-ahead rays; then the world step.
+    int step() {
+        int grounded = 0;
+        for (auto& b : bikes) {
+            const b2Vec2 up = b.chassis->GetWorldVector(b2Vec2(0, 1));
+            const float reach = b.radius + 0.01f;
+            const bool f = probe(b.front->GetPosition() - reach * up, -up, reach);
+            const bool r = probe(b.rear->GetPosition() - reach * up, -up, reach);
+            b2Vec2 heading = b.front->GetPosition() - b.rear->GetPosition();
+            heading.Normalize();
+            const float vx = b.chassis->GetLinearVelocity().x;
+            if (r && vx >= -15.0f && vx <= 18.0f) b.chassis->ApplyForceToCenter(b.throttle * 1500.0f * heading, true);
+            if (!r && b.ai) {
+                const b2Vec2 o = b.chassis->GetWorldPoint(b2Vec2(0.9f, 0));
+                const b2Vec2 ahead = b.chassis->GetWorldVector(b2Vec2(1, 0));
+                const b2Vec2 diag = b2Mul(b2Rot(-120.0f * b2_pi / 180.0f), up);
+                const bool a = probe(o, ahead, 40), d = probe(o, -up, 40), g = probe(o, diag, 40);
+                if (a && d && g) b.chassis->ApplyTorque(500, true);
+                probe(o, -up, 10);
+            }
+            grounded += int(f) + int(r);
+        }
+        world.Step(float(kStep), eng::Physics2D::kVelocityIterations, eng::Physics2D::kPositionIterations);
+        return grounded;
+    }
+};
+
+void BM_RaceStep(benchmark::State& state) {
+    const int mode = int(state.range(0));
+    const int racers = GameManager::RiderCount(GameManager::playVs(mode)) + 1;
+    eng::log().set_level(spdlog::level::warn);
+    auto& fig = g_figures[racers];
+    for (auto _ : state) {
+        Race race(mode);
+        // Box2D alone first, on a copy of the world as the race starts.
+        {
+            RawRace raw(eng::Physics2D::current()->box2dWorld());
+            int grounded = 0;
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < kSteps; ++i) grounded += raw.step();
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+            fig.rawUs = std::min(fig.rawUs, us / kSteps);
+            benchmark::DoNotOptimize(grounded);
+        }
+        auto& driver = race.app->driver();
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kSteps; ++i) {
+            driver.frames(1);
+            race.pilot->step();
+        }
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        fig.gameUs = std::min(fig.gameUs, us / kSteps);
+    }
+    state.counters["racers"] = racers;
+    state.counters["game_us_per_step"] = fig.gameUs;
+    state.counters["raw_us_per_step"] = fig.rawUs;
+    state.counters["x_real_time"] = kStep * 1e6 / fig.gameUs;
+    state.counters["ratio"] = fig.gameUs / fig.rawUs;
+}
+BENCHMARK(BM_RaceStep)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole command a user runs, process start to JSON.
+void BM_RaceCommand(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / ("dirtrush-bench-cmd-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        const std::string cmd = std::string(DR_GAME_BINARY) + " --race --mode six --level " + std::to_string(kLevel) +
+                                " --autopilot --seed 1 --data-dir " + dir.string() + " > /dev/null 2>&1";
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = std::system(cmd.c_str());
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (rc != 0) state.SkipWithError("the race command failed");
+        g_commandSeconds = std::min(g_commandSeconds, s);
+    }
+    std::filesystem::remove_all(dir);
+    state.counters["seconds"] = g_commandSeconds;
+}
+BENCHMARK(BM_RaceCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\nrace step on level %d, best of runs (one step = 0.02 s of game time):\n", kLevel);
+    std::printf("racers  game us/step  x real time  raw Box2D us/step  x real time  ratio\n");
+    for (auto& [n, f] : g_figures)
+        std::printf("%6d  %12.1f  %11.0f  %17.1f  %11.0f  %5.3f\n", n, f.gameUs, kStep * 1e6 / f.gameUs, f.rawUs,
+                    kStep * 1e6 / f.rawUs, f.gameUs / f.rawUs);
+    if (g_commandSeconds < 1e29)
+        std::printf("whole --race --mode six --level %d --autopilot: %.2f s wall\n", kLevel, g_commandSeconds);
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "bike/BikeCollisionTest.h"
+
+#include "audio/AudioClipManager.h"
+#include "bike/DirtBikeController.h"
+#include "engine/core/Engine.h"
+
+void BikeCollisionTest::onTriggerEnter(eng::Collider2D&) { touched(); }
+void BikeCollisionTest::onContactBegin(const eng::Contact2D&) { touched(); }
+
+void BikeCollisionTest::touched() {
+    if (isCollided) return;
+    // The nearest controller above is the bike's root, wherever the set-up files the bike.
+    auto* bike = object().getInParent<DirtBikeController>();
+    if (!bike) return;
+    if (bike->controltype == DirtBikeController::controlType::PLAYER) {
+        if (!bike->reachedFinish) {
+            bike->DestroyBike();
+            if (auto* cues = AudioClipManager::Instance()) cues->Play(5);
+        }
+        isCollided = true;
+        return;
+    }
+    isCollided = true;
+    startRoutine(liftRider(bike));
+}
+
+eng::Routine BikeCollisionTest::liftRider(eng::Handle<DirtBikeController> bike) {
+    co_await eng::nextFrame();
+    if (auto* b = bike.get()) {
+        b->object().translate({0, 2, 0});
+        b->object().setEulerAngles({0, 0, 0});
+    }
+    isCollided = false;
+}
+
+void BikeCollisionTest::DestroyAiBike(eng::SceneObject* col) {
+    if (col) eng::engine().world().destroy(col, 10);
+}

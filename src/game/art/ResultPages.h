@@ -1,0 +1,47 @@
+#pragma once
+// The race's result interface, built under a canvas: the result page (title, position message, the
+// finishers' table, coins, home / continue and the two video buttons), the small fail page and the
+// full-screen loading overlay. All start inactive.
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
+
+namespace art {
+
+struct ResultPageParts {
+    eng::SceneObject* page = nullptr;
+    eng::Text* totalCoins = nullptr;
+    eng::Text* reward = nullptr;
+    eng::Text* message = nullptr;
+    /// Six rows, top first: each row object carries the background image; the cells are its children.
+    std::vector<eng::SceneObject*> rows;
+    std::vector<eng::Text*> names;
+    std::vector<eng::Text*> times;
+    eng::Text* continueLabel = nullptr;
+    eng::Button* home = nullptr;
+    eng::Button* next = nullptr;
+    eng::Button* doubleCoins = nullptr;
+    eng::Button* freeCoins = nullptr;
+};
+
+/// Rows wait this far left of their place until they slide in.
+constexpr float kResultRowStartX = -1400.0f;
+
+ResultPageParts buildResultPage(eng::SceneObject& canvas);
+
+struct FailPageParts {
+    eng::SceneObject* page = nullptr;
+    eng::Text* totalCoins = nullptr;
+    eng::Button* home = nullptr;
+};
+FailPageParts buildFailPage(eng::SceneObject& canvas);
+
+/// The "LOADING..." overlay that covers the screen while the next scene is prepared.
+eng::SceneObject* buildLoadingOverlay(eng::SceneObject& canvas);
+
+}  // namespace art

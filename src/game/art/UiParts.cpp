@@ -1,0 +1,62 @@
+#include "game/art/UiParts.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "game/art/UiSprites.h"
+
+namespace art {
+
+namespace {
+constexpr int kRadius = 14;
+}
+
+eng::SceneObject* element(eng::SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
+                          glm::vec2 anchor, glm::vec2 pivot) {
+    eng::SceneObject* o = parent.world()->create(name, &parent);
+    auto* r = o->add<eng::UIRect>();
+    r->size = size;
+    r->anchor = anchor;
+    r->pivot = pivot;
+    o->setLocalPosition({pos.x, pos.y, 0});
+    return o;
+}
+
+eng::Image* image(eng::SceneObject& o, eng::SpriteRef s, eng::Color c, float slice) {
+    auto* i = o.add<eng::Image>();
+    i->sprite = std::move(s);
+    i->color = c;
+    i->sliceBorder = slice;
+    return i;
+}
+
+eng::Text* label(eng::SceneObject& o, const std::string& s, float size, eng::Color c, eng::TextAlign a, bool bold) {
+    auto* t = o.add<eng::Text>();
+    t->text = s;
+    t->fontSize = size;
+    t->color = c;
+    t->alignment = a;
+    t->bold = bold;
+    t->shadowColor = eng::Color(0, 0, 0, 0.45f);
+    t->shadowOffset = {1.5f, -1.5f};
+    return t;
+}
+
+eng::Image* panel(eng::SceneObject& o, eng::Color c) {
+    // One painted sprite serves every panel of the run.
+    static eng::SpriteRef sprite = panelSprite(kRadius);
+    return image(o, sprite, c, panelBorder(kRadius));
+}
+
+eng::Button* panelButton(eng::SceneObject& parent, const std::string& name, const std::string& text, glm::vec2 pos,
+                         glm::vec2 size, eng::Color c, eng::Text** caption) {
+    eng::SceneObject* b = element(parent, name, pos, size);
+    panel(*b, c);
+    eng::SceneObject* l = element(*b, "Label", {0, 0}, size);
+    eng::Text* t = label(*l, text, size.y * 0.42f, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    if (caption) *caption = t;
+    return b->add<eng::Button>();
+}
+
+}  // namespace art

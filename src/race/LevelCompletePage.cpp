@@ -1,0 +1,243 @@
+#include "race/LevelCompletePage.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "audio/AudioClipManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "menu/CoinWallet.h"
+#include "menu/GameEnum.h"
+#include "menu/StorePage.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/LevelCompleteTrigger.h"
+#include "race/RaceManager.h"
+
+namespace {
+using Mode = GameManager::playVs;
+
+constexpr const char* kMenuScene = "MenuScene_KTB";
+constexpr int kFreeVideoCoins = 2500;
+constexpr int kRewardFreeCoins = 2, kRewardDoubleCoins = 3;
+
+// The row object of a table cell: the cell's parent, which carries the row's background.
+eng::SceneObject* rowOf(const eng::Handle<eng::Text>& cell) {
+    auto* t = cell.get();
+    return t && t->owner() ? t->owner()->parent() : nullptr;
+}
+
+// The advertising service is reached by name: a race started on its own has none, and the race goes
+// on without videos then.
+eng::Behaviour* adManager() { return eng::engine().world().findByTypeName("AdManager"); }
+
+void showRewarded(int rewardCode) {
+    auto* ads = adManager();
+    if (!ads) {
+        eng::log().info("no advertising service in this run: the rewarded video is not shown");
+        return;
+    }
+    eng::FieldWriter code("rewardadnum", eng::Value(int64_t(rewardCode)));
+    ads->inspect(code);
+    ads->call("ShowRewarded");
+}
+
+void clearRewardCode() {
+    if (auto* ads = adManager()) {
+        eng::FieldWriter code("rewardadnum", eng::Value(int64_t(0)));
+        ads->inspect(code);
+    }
+}
+}  // namespace
+
+void LevelCompletePage::describe(eng::TypeBuilder<LevelCompletePage>& t) {
+    t.op("CheckPlayerRank", &LevelCompletePage::CheckPlayerRank);
+    t.op("UpdateLevelsUnlock", &LevelCompletePage::UpdateLevelsUnlock);
+    t.op("GiveRewards", &LevelCompletePage::GiveRewards);
+    t.op("UpdateCoinText", &LevelCompletePage::UpdateCoinText);
+    t.op("TweenInNames", &LevelCompletePage::TweenInNames);
+    t.op("HomeBtnClicked", &LevelCompletePage::HomeBtnClicked);
+    t.op("ContinueBtnClick", &LevelCompletePage::ContinueBtnClick);
+    t.op("GoToHome", &LevelCompletePage::GoToHome);
+    t.op("LoadMainMenu", &LevelCompletePage::LoadMainMenu);
+    t.op("DoubleScore", &LevelCompletePage::DoubleScore);
+    t.op("twoxcoins", &LevelCompletePage::twoxcoins);
+    t.op("WatchVideoButtonClick", &LevelCompletePage::WatchVideoButtonClick);
+    t.op("addvideocoins", &LevelCompletePage::addvideocoins);
+    t.statics([](eng::Inspector& in) {
+        in("_instance", _instance);
+        in("isLevelComplete", isLevelComplete);
+    });
+}
+
+void LevelCompletePage::onActivate() {
+    for (auto& cell : rankNames)
+        if (auto* row = rowOf(cell)) row->setActive(false);
+    invoke("TweenInNames", 0.1);
+    isLevelComplete = true;
+    levelCoins = 0;
+    if (GameManager::_instance.exists()) {
+        const auto* gm = GameManager::_instance.get();
+        const int i = gm->levelNumber - 1;
+        if (i >= 0 && size_t(i) < gm->levelReward.size())
+            levelCoins = gm->levelReward[size_t(i)];
+        else
+            eng::log().error("level {} has no reward (the race lists {})", gm->levelNumber, gm->levelReward.size());
+    }
+    CheckPlayerRank();
+}
+
+void LevelCompletePage::onFirstFrame() {
+    if (RaceManager::_instance.exists())
+        if (auto* me = RaceManager::_instance->myPlayer.get()) myPlayerName = me->name;
+    _instance = this;
+}
+
+int LevelCompletePage::playerPosition() const {
+    // The finish line records the player's place; a page opened without it (tests, tools) finds the
+    // player's name in the finish order instead. Counting from 1; 0 before the player has finished.
+    if (LevelCompleteTrigger::_instance.exists() && LevelCompleteTrigger::_instance->myRank > 0)
+        return LevelCompleteTrigger::_instance->myRank;
+    if (!RaceManager::_instance.exists()) return 0;
+    const auto* rm = RaceManager::_instance.get();
+    const auto* me = rm->myPlayer.get();
+    if (!me) return 0;
+    auto it = std::find(rm->rank.begin(), rm->rank.end(), me->name);
+    return it == rm->rank.end() ? 0 : int(it - rm->rank.begin()) + 1;
+}
+
+int LevelCompletePage::finishEntries() const {
+    if (LevelCompleteTrigger::_instance.exists()) return LevelCompleteTrigger::_instance->triggeredCount;
+    return RaceManager::_instance.exists() ? int(RaceManager::_instance->rank.size()) : 0;
+}
+
+std::string LevelCompletePage::NeededPositionMessage(int mode) {
+    switch (Mode(mode)) {
+        case Mode::twoPlayers: return "YOU MUST COME \n 1st POSITION TO UNLOCK NEXT LEVEL.";
+        case Mode::fourPlayers: return "YOU MUST COME ATLEAST\n 2nd POSITION TO UNLOCK NEXT LEVEL.";
+        case Mode::sixPlayers: return "YOU MUST COME ATLEAST\n 3rd POSITION TO UNLOCK NEXT LEVEL.";
+        default: return "";
+    }
+}
+
+bool LevelCompletePage::RaceCounts(int mode, int place) {
+    if (Mode(mode) == Mode::onePlayer) return false;
+    const int needed = GameManager::RiderCount(Mode(mode)) / 2 + 1;
+    return place >= 1 && place <= needed;
+}
+
+void LevelCompletePage::CheckPlayerRank() {
+    if (!GameManager::_instance.exists()) return;
+    const Mode mode = GameManager::_instance->PlayVs;
+    if (mode == Mode::onePlayer) return;
+    if (RaceCounts(int(mode), playerPosition())) {
+        UpdateLevelsUnlock();
+        if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
+        GiveRewards(levelCoins);
+    } else {
+        if (auto* help = completeHelpTxt.get()) help->text = NeededPositionMessage(int(mode));
+        if (auto* label = continueBtnTxt.get()) label->text = "RETRY";
+        GiveRewards(levelCoins / 3);
+    }
+}
+
+void LevelCompletePage::UpdateLevelsUnlock() {
+    if (!GameManager::_instance.exists()) return;
+    const auto* gm = GameManager::_instance.get();
+    const std::string* key = nullptr;
+    switch (gm->PlayVs) {
+        case Mode::twoPlayers: key = &GameEnum::levelUnlocked_twoPlayers; break;
+        case Mode::fourPlayers: key = &GameEnum::levelUnlocked_fourPlayers; break;
+        case Mode::sixPlayers: key = &GameEnum::levelUnlocked_sixPlayers; break;
+        default: return;
+    }
+    const int32_t u = eng::Prefs::getInt(*key);
+    if (u > gm->levelNumber) return;  // an earlier level was replayed
+    // The counter only ever rises by one; at the largest int32 there is nothing left to unlock.
+    if (u < INT32_MAX) eng::Prefs::setInt(*key, u + 1);
+}
+
+void LevelCompletePage::GiveRewards(int reward) {
+    CoinWallet::Credit(reward);
+    UpdateCoinText(reward);
+}
+
+void LevelCompletePage::UpdateCoinText(int coins) {
+    if (auto* t = totalCoinsText.get()) t->text = std::to_string(CoinWallet::Balance());
+    if (auto* t = levelRewardTxt.get()) t->text = std::to_string(coins);
+}
+
+void LevelCompletePage::TweenInNames() {
+    for (size_t i = 0; i < rankNames.size(); ++i)
+        if (auto* row = rowOf(rankNames[i]))
+            eng::Tweens::moveTo(*row, {0, 0, 0}, 1.0,
+                                {.ease = eng::Ease::InBack, .delay = double(i + 1) * 0.01, .axes = eng::Axis::X});
+}
+
+std::string LevelCompletePage::TimeText(float seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f S", double(seconds));
+    return buf;
+}
+
+void LevelCompletePage::onLateFrame() {
+    if (!RaceManager::_instance.exists()) return;
+    const auto* rm = RaceManager::_instance.get();
+    if (!rm->isRaceEnd || finishEntries() >= int(rm->allRacers.size()) + 1) return;
+    const size_t shown = std::min(rm->rank.size(), rankNames.size());
+    for (size_t i = 0; i < shown; ++i)
+        if (auto* row = rowOf(rankNames[i])) row->setActive(true);
+    for (size_t i = 0; i < shown; ++i) {
+        auto* name = rankNames[i].get();
+        if (!name) continue;
+        name->text = std::to_string(i + 1) + " . " + rm->rank[i];
+        if (i < timeDetails.size() && i < rm->racersTimeOfComplete.size())
+            if (auto* time = timeDetails[i].get()) time->text = TimeText(rm->racersTimeOfComplete[i]);
+        if (name->text == std::to_string(i + 1) + " . " + myPlayerName)
+            if (auto* row = rowOf(rankNames[i]))
+                if (auto* bg = row->get<eng::Image>()) bg->color = eng::Color::bytes(105, 236, 97, 171);
+    }
+}
+
+void LevelCompletePage::HomeBtnClicked() { GoToHome(); }
+void LevelCompletePage::ContinueBtnClick() { GoToHome(); }
+
+void LevelCompletePage::GoToHome() {
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(1);
+    if (GameManager::_instance.exists())
+        if (auto* l = GameManager::_instance->loading.get()) l->setActive(true);
+    invoke("LoadMainMenu", 3.0);
+}
+
+void LevelCompletePage::LoadMainMenu() {
+    // Until the menu scene is part of the build this logs "no such scene" and the race scene stays.
+    eng::engine().loadScene(kMenuScene);
+}
+
+void LevelCompletePage::DoubleScore() { showRewarded(kRewardDoubleCoins); }
+
+void LevelCompletePage::twoxcoins() {
+    StorePage::AddCoins(levelCoins);
+    clearRewardCode();
+}
+
+void LevelCompletePage::WatchVideoButtonClick() { showRewarded(kRewardFreeCoins); }
+
+void LevelCompletePage::addvideocoins() {
+    StorePage::AddCoins(kFreeVideoCoins);
+    clearRewardCode();
+}
+
+void LevelCompletePage::inspect(eng::Inspector& in) {
+    in("totalCoinsText", totalCoinsText);
+    in("levelRewardTxt", levelRewardTxt);
+    in("levelCoins", levelCoins);
+    in("myPlayerName", myPlayerName);
+    in("completeHelpTxt", completeHelpTxt);
+    in("rankNames", rankNames);
+    in("timeDetails", timeDetails);
+    in("continueBtnTxt", continueBtnTxt);
+}

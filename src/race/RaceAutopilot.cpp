@@ -1,0 +1,112 @@
+#include "race/RaceAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bike/DirtBikeController.h"
+#include "bike/StuntsHandler.h"
+#include "engine/app/Driver.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/ui/Button.h"
+#include "race/GameManager.h"
+
+namespace {
+constexpr const char* kThrottle = "ForwardInput";
+constexpr const char* kLeanBack = "LeftLean";
+constexpr const char* kLeanForward = "RightLean";
+constexpr float kGravity = 9.81f;
+// A stunt slows the game for a second and must be over before the wheels touch down again.
+constexpr float kStuntAirTime = 2.2f;
+
+float signedTilt(const DirtBikeController& bike) {
+    float z = bike.object().eulerAngles().z;  // [0, 360)
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+// Tenths, as the lean buttons move the lean by a tenth each physics step.
+float tenths(float v) { return std::round(v * 10.0f) / 10.0f; }
+}  // namespace
+
+float RaceAutopilot::wantedLean(float tilt, bool airborne) {
+    if (airborne) {
+        // Level in the air: the lean turns the bike at 120 degrees a second at full strength, so ask
+        // for a turn that closes the error in about a quarter of a second.
+        return tenths(std::clamp(tilt / 30.0f, -1.0f, 1.0f));
+    }
+    // On the ground the wheels follow the slope; only a bike rearing up or diving steeply is corrected.
+    if (tilt > 38.0f) return tenths(std::clamp((tilt - 38.0f) / 12.0f + 0.3f, 0.0f, 1.0f));
+    if (tilt < -42.0f) return tenths(std::clamp((tilt + 42.0f) / 12.0f - 0.3f, -1.0f, 0.0f));
+    return 0.0f;
+}
+
+void RaceAutopilot::setHeld(const char* button, bool& held, bool want) {
+    if (held == want) return;
+    std::string err;
+    bool ok = want ? driver_.hold(button, err) : driver_.release(button, err);
+    if (!ok) {
+        eng::log().warn("autopilot: {} '{}' failed: {}", want ? "hold" : "release", button, err);
+        return;
+    }
+    held = want;
+}
+
+void RaceAutopilot::releaseAll() {
+    setHeld(kThrottle, throttle_, false);
+    setHeld(kLeanBack, leanBack_, false);
+    setHeld(kLeanForward, leanForward_, false);
+}
+
+void RaceAutopilot::step() {
+    if (!GameManager::_instance.exists()) return;
+    auto* bikeObj = GameManager::_instance->currentPlayerBike.get();
+    auto* bike = bikeObj ? bikeObj->get<DirtBikeController>() : nullptr;
+    if (!bike || !bike->body) return;
+    if (bike->reachedFinish) {
+        releaseAll();
+        return;
+    }
+    const bool airborne = !bike->rayHit_back && !bike->rayHit_front;
+    const float want = wantedLean(signedTilt(*bike), airborne);
+    const float lean = bike->_horizontal;
+    setHeld(kThrottle, throttle_, true);
+    if (want == 0.0f && lean != 0.0f && std::fabs(lean) < 0.05f) {
+        // A lean left over from the tenths' rounding: lifting every finger for a frame clears it.
+        releaseAll();
+        return;
+    }
+    setHeld(kLeanForward, leanForward_, want > lean + 0.05f);
+    setHeld(kLeanBack, leanBack_, want < lean - 0.05f);
+    maybeStunt(*bike);
+}
+
+void RaceAutopilot::maybeStunt(DirtBikeController& bike) {
+    const bool airborne = !bike.rayHit_back && !bike.rayHit_front;
+    if (!airborne) {
+        inJump_ = jumpCounted_ = false;
+        return;
+    }
+    inJump_ = true;
+    auto* gm = GameManager::_instance.get();
+    auto* button = gm->stuntBtn.get();
+    auto* stunts = bike.stuntController.get();
+    if (!button || !button->accepts() || !stunts || stunts->isdoingStunt || jumpCounted_) return;
+    // How long until the wheels are down again: the height under the bike and its fall.
+    auto* physics = eng::Physics2D::current();
+    if (!physics) return;
+    const glm::vec2 at = bike.body->position();
+    auto below = physics->raycast(at, {0, -1}, 80.0f);
+    if (!below) return;
+    const float height = std::max(0.0f, below->distance - 1.0f);
+    const float vy = bike.body->velocity().y;
+    const float airTime = (vy + std::sqrt(vy * vy + 2.0f * kGravity * height)) / kGravity;
+    if (airTime < kStuntAirTime) return;
+    jumpCounted_ = true;
+    // Now and then: every other long jump.
+    if (longJumps_++ % 2 != 0) return;
+    std::string err;
+    if (driver_.tap("Canvas/StuntButton", err))
+        ++stunts_;
+    else
+        eng::log().warn("autopilot: the stunt button did not take the tap: {}", err);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A stand-in player for headless races. Each frame it looks at the player's bike as a player looks at
+// the screen (tilt, turning speed, whether the wheels touch the ground, how high the bike flies) and
+// acts only through the player's own controls: it holds and releases the on-screen buttons through the
+// driver and taps the stunt button.
+#include <string>
+
+namespace eng {
+class Driver;
+}
+class DirtBikeController;
+
+class RaceAutopilot {
+public:
+    explicit RaceAutopilot(eng::Driver& driver) : driver_(driver) {}
+
+    /// Looks at the player's bike and changes the held buttons for the next frame. Call once per frame
+    /// after the race has started; it does nothing while the player's bike is missing.
+    void step();
+    /// Lets go of every button it holds.
+    void releaseAll();
+    /// How many stunts it has started.
+    int stunts() const { return stunts_; }
+
+    /// The lean the bike should have (-1 full back .. +1 full forward, in tenths) for a tilt in degrees
+    /// (counter-clockwise: nose up) while flying or on the ground.
+    static float wantedLean(float tiltDegrees, bool airborne);
+
+private:
+    void setHeld(const char* button, bool& held, bool want);
+    void maybeStunt(DirtBikeController& bike);
+
+    eng::Driver& driver_;
+    bool throttle_ = false, leanBack_ = false, leanForward_ = false;
+    int stunts_ = 0;
+    int longJumps_ = 0;
+    bool inJump_ = false;
+    bool jumpCounted_ = false;
+};

@@ -1,0 +1,175 @@
+#include "race/RaceRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "bike/DirtBikeController.h"
+#include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics2d/RigidBody2D.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "menu/CoinWallet.h"
+#include "menu/GameEnum.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/LevelCompletePage.h"
+#include "race/RaceAutopilot.h"
+#include "race/RaceManager.h"
+#include "scenes/RaceStartOptions.h"
+
+namespace {
+constexpr const char* kHelpContinue = "Canvas/HelpImg/Card/ContinueButton";
+
+double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
+
+const std::string* unlockKey(int mode) {
+    switch (mode) {
+        case 1: return &GameEnum::levelUnlocked_twoPlayers;
+        case 2: return &GameEnum::levelUnlocked_fourPlayers;
+        case 3: return &GameEnum::levelUnlocked_sixPlayers;
+        default: return nullptr;
+    }
+}
+
+std::string racerName(const eng::Handle<eng::SceneObject>& racer) {
+    auto* o = racer.get();
+    auto* d = o ? o->get<BikeManDetails>() : nullptr;
+    return d ? d->name : std::string();
+}
+
+bool hasFinished(const RaceManager& rm, const std::string& name) {
+    return std::find(rm.rank.begin(), rm.rank.end(), name) != rm.rank.end();
+}
+
+// FNV-1a over raw bytes: the same floats give the same digits on every run.
+struct Fnv {
+    uint64_t h = 1469598103934665603ull;
+    void add(float f) {
+        unsigned char b[sizeof f];
+        std::memcpy(b, &f, sizeof f);
+        for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+    }
+};
+}  // namespace
+
+const char* RaceRunner::ModeName(int mode) {
+    static const char* names[] = {"one", "two", "four", "six"};
+    return mode >= 0 && mode < 4 ? names[mode] : "?";
+}
+
+std::string RaceRunner::PoseHash() {
+    Fnv f;
+    if (RaceManager::_instance.exists())
+        for (auto& racer : RaceManager::_instance->allRacers) {
+            auto* o = racer.get();
+            if (!o) continue;
+            std::vector<eng::RigidBody2D*> bodies;
+            o->getAllInChildren<eng::RigidBody2D>(bodies, true);
+            for (auto* b : bodies) {
+                glm::vec2 p = b->position(), v = b->velocity();
+                for (float x : {p.x, p.y, b->rotation(), v.x, v.y, b->angularVelocity()}) f.add(x);
+            }
+        }
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(f.h));
+    return buf;
+}
+
+bool RaceRunner::raceDone(double gameTime) const {
+    if (gameTime >= opt_.timeLimit) return true;
+    if (!RaceManager::_instance.exists()) return true;
+    const auto& rm = *RaceManager::_instance.get();
+    if (!rm.isRaceStarted && rm.rank.empty()) return false;
+    for (size_t i = 1; i < rm.allRacers.size(); ++i)
+        if (!hasFinished(rm, racerName(rm.allRacers[i]))) return false;
+    // With the autopilot the player rides too: wait for the player's result page as well.
+    return !opt_.autopilot || pageOpened_;
+}
+
+bool RaceRunner::run(nlohmann::json& result, std::string& error) {
+    auto& engine = app_.engine();
+    auto& driver = app_.driver();
+    auto& race = scenes::raceStartOptions();
+    race.mode = opt_.mode;
+    race.level = opt_.level;
+    race.bike = opt_.bike;
+    const std::string* key = unlockKey(opt_.mode);
+    // A player reaches a race through the menu, which writes these first-run values; a standalone race
+    // writes the ones it reports, and only when they are absent.
+    if (!eng::Prefs::hasKey(GameEnum::totalCoins)) eng::Prefs::setInt(GameEnum::totalCoins, 0);
+    if (key && !eng::Prefs::hasKey(*key)) eng::Prefs::setInt(*key, 1);
+    const int32_t coinsBefore = CoinWallet::Balance();
+
+    const auto wall0 = std::chrono::steady_clock::now();
+    if (!driver.load("GameScene", error)) return false;
+    if (!engine.sceneError().empty()) return error = engine.sceneError(), false;
+    const double t0 = engine.time().time();
+    RaceAutopilot pilot(driver);
+    bool helpPressed = false, startedByRunner = false;
+    double gameTime = 0;
+    while (!raceDone(gameTime) && !engine.quitRequested()) {
+        driver.frames(1);
+        gameTime = engine.time().time() - t0;
+        if (!engine.sceneError().empty()) return error = engine.sceneError(), false;
+        if (!GameManager::_instance.exists() || !RaceManager::_instance.exists())
+            return error = "the race scene has no race controller", false;
+        auto* gm = GameManager::_instance.get();
+        auto* rm = RaceManager::_instance.get();
+        // The help page: press its continue button, as a player does before the first race.
+        if (!helpPressed && gm->helpImg && gm->helpImg->activeInHierarchy()) {
+            std::string err;
+            if (driver.tap(kHelpContinue, err)) helpPressed = true;
+        }
+        if (!rm->isRaceStarted && rm->rank.empty() && !startedByRunner && gameTime >= opt_.startDeadline) {
+            eng::log().warn("the race flow had not started the race after {} s; the runner starts it",
+                            opt_.startDeadline);
+            rm->StartRace();
+            startedByRunner = true;
+        }
+        if (gm->raceCompletePage && gm->raceCompletePage->activeInHierarchy()) pageOpened_ = true;
+        if (opt_.autopilot && rm->isRaceStarted) pilot.step();
+    }
+    if (opt_.autopilot) pilot.releaseAll();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+
+    const auto* rm = RaceManager::_instance.get();
+    const auto* gm = GameManager::_instance.get();
+    const std::string me = rm && !rm->allRacers.empty() ? racerName(rm->allRacers.front()) : std::string();
+    nlohmann::json order = nlohmann::json::array();
+    int place = 0;
+    if (rm)
+        for (size_t i = 0; i < rm->rank.size(); ++i) {
+            const float t = i < rm->racersTimeOfComplete.size() ? rm->racersTimeOfComplete[i] : 0.0f;
+            order.push_back({{"name", rm->rank[i]}, {"time", hundredths(t)}});
+            if (place == 0 && rm->rank[i] == me) place = int(i) + 1;
+        }
+    result = nlohmann::json::object();
+    result["level"] = gm ? gm->levelNumber : opt_.level;
+    result["mode"] = ModeName(opt_.mode);
+    result["bike"] = opt_.bike;
+    result["seed"] = app_.config().seed ? nlohmann::json(*app_.config().seed) : nlohmann::json(nullptr);
+    result["autopilot"] = opt_.autopilot;
+    result["player"] = me;
+    result["finishOrder"] = order;
+    result["playerRank"] = place ? nlohmann::json(place) : nlohmann::json(nullptr);
+    result["counted"] = place > 0 && LevelCompletePage::RaceCounts(opt_.mode, place);
+    result["resultPageOpened"] = pageOpened_;
+    result["coinsPaid"] = int64_t(CoinWallet::Balance()) - int64_t(coinsBefore);
+    result["totalCoins"] = CoinWallet::Balance();
+    result["levelUnlocked"] = key ? nlohmann::json(eng::Prefs::getInt(*key)) : nlohmann::json(nullptr);
+    if (rm && !rm->allRacers.empty())
+        if (auto* o = rm->allRacers.front().get())
+            if (auto* d = o->get<BikeManDetails>()) result["playerDistanceToFinish"] = hundredths(d->distance);
+    result["raceStartedByRunner"] = startedByRunner;
+    result["stunts"] = pilot.stunts();
+    result["gameTime"] = hundredths(gameTime);
+    result["wallTime"] = std::round(wall * 1000.0) / 1000.0;
+    result["poseHash"] = PoseHash();
+    return true;
+}

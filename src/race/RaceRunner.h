@@ -1,0 +1,34 @@
+#pragma once
+// A whole race without a window, as fast as the machine runs it: loads the race scene with the given
+// options, gets past the help page as a player would, lets the autopilot ride (or leaves the player's
+// bike standing), and reports the outcome as one JSON object.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "race/RaceRunOptions.h"
+
+namespace eng {
+class App;
+}
+
+
+class RaceRunner {
+public:
+    RaceRunner(eng::App& app, RaceRunOptions options) : app_(app), opt_(options) {}
+
+    /// Plays the race and fills `result`. False with `error` when the race scene cannot be built.
+    bool run(nlohmann::json& result, std::string& error);
+
+    /// The mode's name on the command line and in the result ("one", "two", "four", "six").
+    static const char* ModeName(int mode);
+    /// A hash of the pose and motion of every racer's bodies, in racer order, as hex digits.
+    static std::string PoseHash();
+
+private:
+    bool raceDone(double gameTime) const;
+
+    eng::App& app_;
+    RaceRunOptions opt_;
+    bool pageOpened_ = false;
+};

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../RaceFixture.h"
+#include "engine/ui/Image.h"
+#include "menu/GameEnum.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/LevelCompletePage.h"
+#include "race/RaceManager.h"
+
+namespace {
+
+using test::GameRun;
+using Mode = GameManager::playVs;
+
+const char* modeKey(Mode m) {
+    switch (m) {
+        case Mode::twoPlayers: return "levelUnlocked_twoPlayers";
+        case Mode::fourPlayers: return "levelUnlocked_fourPlayers";
+        default: return "levelUnlocked_sixPlayers";
+    }
+}
+
+/// A race scene whose grid is built; the finish is played by appending to the finish order and opening
+/// the result page, as the finish line does.
+class ResultPage : public ::testing::Test {
+protected:
+    void start(Mode mode, int level, int coins = 1000, int unlocked = 1) {
+        run.race(int(mode), level, 0);
+        run.d().frames(3);  // first frame, then the grid 0 s later
+        gm = GameManager::_instance.get();
+        rm = RaceManager::_instance.get();
+        ASSERT_TRUE(GameManager::_instance.exists() && RaceManager::_instance.exists());
+        ASSERT_EQ(int(rm->allRacers.size()), GameManager::RiderCount(mode) + 1);
+        eng::Prefs::setInt(GameEnum::totalCoins, coins);
+        eng::Prefs::setInt(modeKey(mode), unlocked);
+        reward = gm->levelReward.at(size_t(level - 1));
+        ASSERT_GT(reward, 0);
+    }
+    std::string racerName(size_t i) { return rm->allRacers.at(i)->get<BikeManDetails>()->name; }
+    /// Finishers in order: the player takes place `p` (from 1), computer riders the places before it.
+    void finish(int p, float firstTime = 60.0f) {
+        for (int i = 0; i < p; ++i) {
+            rm->rank.push_back(racerName(i == p - 1 ? 0 : size_t(i + 1)));
+            rm->racersTimeOfComplete.push_back(firstTime + float(i));
+        }
+        rm->isRaceEnd = true;
+        gm->raceCompletePage->setActive(true);
+        run.d().frames(2);
+    }
+    LevelCompletePage& page() { return *gm->raceCompletePage->get<LevelCompletePage>(); }
+    eng::SceneObject& row(int i) { return *page().rankNames.at(size_t(i))->owner()->parent(); }
+
+    GameRun run;
+    GameManager* gm = nullptr;
+    RaceManager* rm = nullptr;
+    int reward = 0;
+};
+
+struct Case {
+    const char* what;
+    Mode mode;
+    int level, unlocked, place;
+    bool counts;
+    int unlockedAfter;
+    const char* message;  // shown when the race does not count
+};
+
+class Decision : public ResultPage, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Decision, UnlocksPaysAndLabelsByPlaceAndMode) {
+    const Case& c = GetParam();
+    start(c.mode, c.level, 1000, c.unlocked);
+    finish(c.place);
+    const int paid = c.counts ? reward : reward / 3;
+    EXPECT_TRUE(LevelCompletePage::isLevelComplete);
+    EXPECT_EQ(page().levelCoins, reward);
+    EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), 1000 + paid);
+    EXPECT_EQ(page().totalCoinsText->text, std::to_string(1000 + paid));
+    EXPECT_EQ(page().levelRewardTxt->text, std::to_string(paid));
+    EXPECT_EQ(eng::Prefs::getInt(modeKey(c.mode)), c.unlockedAfter);
+    if (c.counts) {
+        EXPECT_FALSE(page().completeHelpTxt->owner()->activeSelf());
+        EXPECT_EQ(page().continueBtnTxt->text, "CONTINUE");
+    } else {
+        EXPECT_TRUE(page().completeHelpTxt->owner()->activeInHierarchy());
+        EXPECT_EQ(page().completeHelpTxt->text, c.message);
+        EXPECT_EQ(page().continueBtnTxt->text, "RETRY");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, Decision,
+    ::testing::Values(
+        Case{"SixThirdCounts", Mode::sixPlayers, 1, 1, 3, true, 2, ""},
+        Case{"SixFourthFails", Mode::sixPlayers, 1, 1, 4, false, 1,
+             "YOU MUST COME ATLEAST\n 3rd POSITION TO UNLOCK NEXT LEVEL."},
+        Case{"FourSecondCounts", Mode::fourPlayers, 3, 3, 2, true, 4, ""},
+        Case{"FourThirdFails", Mode::fourPlayers, 3, 3, 3, false, 3,
+             "YOU MUST COME ATLEAST\n 2nd POSITION TO UNLOCK NEXT LEVEL."},
+        Case{"TwoFirstCounts", Mode::twoPlayers, 1, 1, 1, true, 2, ""},
+        Case{"TwoSecondFails", Mode::twoPlayers, 1, 1, 2, false, 1,
+             "YOU MUST COME \n 1st POSITION TO UNLOCK NEXT LEVEL."},
+        Case{"ReplayingLevel2Of5Keeps5", Mode::sixPlayers, 2, 5, 1, true, 5, ""},
+        Case{"WinningLevel5Of5Makes6", Mode::sixPlayers, 5, 5, 1, true, 6, ""}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(ResultPage, OnePlayerModeChangesNothing) {
+    start(Mode::onePlayer, 1, 700, 1);
+    finish(1);
+    EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), 700);
+    EXPECT_EQ(eng::Prefs::getInt("levelUnlocked_sixPlayers"), 1);
+    EXPECT_EQ(page().continueBtnTxt->text, "CONTINUE");
+}
+
+TEST_F(ResultPage, VideoRewardsPayAgainWhateverTheResult) {
+    start(Mode::sixPlayers, 4, 1000, 1);
+    finish(5);  // does not count: a third was paid
+    const int afterRace = 1000 + reward / 3;
+    ASSERT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), afterRace);
+    page().twoxcoins();  // as the ad service calls it for reward code 3
+    EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), afterRace + reward) << "the full reward, not a third";
+    EXPECT_EQ(page().levelRewardTxt->text, std::to_string(reward));
+    EXPECT_EQ(page().totalCoinsText->text, std::to_string(afterRace + reward));
+    page().twoxcoins();
+    EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), afterRace + 2 * reward) << "each earned video pays";
+    page().addvideocoins();
+    EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), afterRace + 2 * reward + 2500);
+    EXPECT_EQ(page().levelRewardTxt->text, "2500");
+}
+
+TEST_F(ResultPage, VideoButtonsWithoutAnAdServiceChangeNothing) {
+    start(Mode::twoPlayers, 1, 50, 1);
+    finish(1);
+    const int after = eng::Prefs::getInt(GameEnum::totalCoins);
+    std::string err;
+    ASSERT_TRUE(run.d().call("LevelCompletePage.DoubleScore", {}, err)) << err;
+    ASSERT_TRUE(run.d().call("LevelCompletePage.WatchVideoButtonClick", {}, err)) << err;
+    run.d().frames(5);
+    EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), after);
+}
+
+TEST_F(ResultPage, TableGrowsAsRidersArriveAndHighlightsThePlayer) {
+    start(Mode::fourPlayers, 1);
+    finish(1, 58.5f);
+    EXPECT_TRUE(row(0).activeSelf());
+    EXPECT_FALSE(row(1).activeSelf());
+    EXPECT_EQ(page().rankNames[0]->text, "1 . " + racerName(0));
+    EXPECT_EQ(page().timeDetails[0]->text, "58.50 S");
+    EXPECT_EQ(row(0).get<eng::Image>()->color, eng::Color::bytes(105, 236, 97, 171));
+
+    // A computer rider crosses the line while the page is open.
+    rm->rank.push_back(racerName(2));
+    rm->racersTimeOfComplete.push_back(61.237f);
+    run.d().frames(1);
+    EXPECT_TRUE(row(1).activeSelf());
+    EXPECT_FALSE(row(2).activeSelf());
+    EXPECT_EQ(page().rankNames[1]->text, "2 . " + racerName(2));
+    EXPECT_EQ(page().timeDetails[1]->text, "61.24 S");
+    EXPECT_NE(row(1).get<eng::Image>()->color, eng::Color::bytes(105, 236, 97, 171));
+}
+
+TEST_F(ResultPage, RowsSlideInToTheirPlace) {
+    start(Mode::sixPlayers, 1);
+    finish(3);
+    EXPECT_LT(row(0).localPosition().x, -1000.0f);
+    run.d().advance(1.5);
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(row(i).localPosition().x, 0.0f) << "row " << i;
+    EXPECT_LT(row(4).localPosition().x, -1000.0f) << "an inactive row waits";
+}
+
+class LeavingThePage : public ResultPage, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LeavingThePage, ShowsLoadingAndAsksForTheMenuAfterThreeSeconds) {
+    start(Mode::sixPlayers, 1);
+    finish(2);
+    ASSERT_FALSE(gm->loading->activeSelf());
+    std::string err;
+    ASSERT_TRUE(run.d().tap(std::string("Canvas/LevelCompletePage/Card/") + GetParam(), err)) << err;
+    run.d().frames(3);
+    EXPECT_TRUE(gm->loading->activeSelf());
+    EXPECT_TRUE(page().isInvoking("LoadMainMenu"));
+    run.d().advance(3.2);
+    // The menu scene is not part of this build yet: the load is refused with a log line and the race
+    // scene stays, rather than failing.
+    EXPECT_FALSE(page().isInvoking("LoadMainMenu"));
+    EXPECT_EQ(run.engine().sceneName(), "GameScene");
+    EXPECT_TRUE(run.engine().sceneError().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, LeavingThePage, ::testing::Values("HomeButton", "ContinueButton"));
+
+}  // namespace
