@@ -19,6 +19,8 @@ void SoftwareBackend::resize(int w, int h) {
     w = w < 1 ? 1 : w;
     h = h < 1 ? 1 : h;
     if (surface_ && surface_->w == w && surface_->h == h) return;
+    queue_.clear();  // the contents are undefined after a resize
+    verts_.clear();
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
@@ -38,31 +40,82 @@ void SoftwareBackend::setClip(const PixelRect* r) {
 }
 
 void SoftwareBackend::clear(uint32_t color) {
-    raster_.clear(color);
+    color |= 0xff000000u;
+    PixelRect c = raster_.clip();
+    queue_.push_back({c, true, c, color, color, 0, 0, {}});
     ++stats_.drawCalls;
 }
 
 void SoftwareBackend::fillVerticalGradient(const PixelRect& r, uint32_t top, uint32_t bottom) {
-    raster_.fillVerticalGradient(r, top, bottom);
+    queue_.push_back({raster_.clip(), true, r, top, bottom, 0, 0, {}});
     ++stats_.drawCalls;
 }
 
 void SoftwareBackend::drawTriangles(const DrawVertex* v, size_t count, const int* indices, size_t indexCount,
                                     const SpriteRef& texture) {
-    raster_.resetCounters();
-    raster_.drawTriangles(v, count, indices, indexCount, texture.get());
-    stats_.triangles += raster_.trianglesDrawn();
     ++stats_.drawCalls;
+    if (!v || count == 0) return;
+    const size_t first = verts_.size();
+    if (indices) {
+        for (size_t i = 0; i + 2 < indexCount; i += 3) {
+            size_t a = size_t(indices[i]), b = size_t(indices[i + 1]), c = size_t(indices[i + 2]);
+            if (a >= count || b >= count || c >= count) continue;
+            verts_.insert(verts_.end(), {v[a], v[b], v[c]});
+        }
+    } else {
+        verts_.insert(verts_.end(), v, v + count / 3 * 3);
+    }
+    if (verts_.size() == first) return;
+    queue_.push_back({raster_.clip(), false, {}, 0, 0, first, verts_.size() - first, texture});
+}
+
+void SoftwareBackend::flush() {
+    if (queue_.empty()) return;
+    const PixelRect clip = raster_.clip();
+    const int n = int(queue_.size());
+    // Front to back: which pixels each command's successors paint opaquely.
+    bool skip = false;
+    if (skipHidden_ && !raster_.reference()) {
+        coverage_.reset(height());
+        for (int i = n - 1; i >= 0; --i) {
+            const Command& c = queue_[size_t(i)];
+            raster_.setClip(c.clip);
+            if (c.fill)
+                raster_.addRectCoverage(c.rect, coverage_);
+            else if (!c.texture)
+                raster_.addCoverage(&verts_[c.first], c.count, nullptr, 0, coverage_);
+            coverage_.commit(i);
+        }
+        coverage_.startDrawing();
+        skip = !coverage_.empty();
+    }
+    raster_.resetCounters();
+    for (int i = 0; i < n; ++i) {
+        const Command& c = queue_[size_t(i)];
+        raster_.setClip(c.clip);
+        raster_.setCoverage(skip ? &coverage_ : nullptr, i);
+        if (c.fill)
+            raster_.fillVerticalGradient(c.rect, c.top, c.bottom);
+        else
+            raster_.drawTriangles(&verts_[c.first], c.count, nullptr, 0, c.texture.get());
+    }
+    raster_.setCoverage(nullptr, 0);
+    raster_.setClip(clip);
+    stats_.triangles += raster_.trianglesDrawn();
+    queue_.clear();
+    verts_.clear();
 }
 
 SDL_Surface* SoftwareBackend::readPixels() {
     if (!surface_) return nullptr;
+    flush();
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     if (!copy) log().error("cannot copy the drawing surface: {}", SDL_GetError());
     return copy;
 }
 
 void SoftwareBackend::present() {
+    flush();
     if (!window_ || !surface_) return;
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws) return;

@@ -22,10 +22,8 @@ const IconLook kLooks[kIconCount] = {
     {0x8338EC, 0xFFBE0B, 0x8338EC, 0x0B132B, 0}, {0xFF5D8F, 0x2B2D42, 0xFF5D8F, 0xCAF0F8, 3},
     {0x495057, 0xF8F9FA, 0x212529, 0xFFB703, 1}, {0xFFB703, 0xE63946, 0xFFFFFF, 0x023047, 4},
 };
-}  // namespace
 
-eng::SpriteRef makeIcon(int i) {
-    i = ((i % kIconCount) + kIconCount) % kIconCount;
+eng::SpriteRef paintIcon(int i) {
     const IconLook& L = kLooks[i];
     const float S = float(kIconSize);
     Painter p(kIconSize, kIconSize, "icon_" + std::to_string(i));
@@ -92,6 +90,18 @@ eng::SpriteRef makeIcon(int i) {
     p.fill(Painter::circle(nc, S * 0.125f), hex(0x1D1D1D));
     p.text(std::to_string(i + 1), nc, S * 0.17f, eng::Color(1, 1, 1, 1));
     return p.sprite(100.0f);
+}
+
+}  // namespace
+
+eng::SpriteRef makeIcon(int i) {
+    // Every bike rig and the rank board ask for these; painting one takes about 5 ms, and the
+    // pictures never change, so each is painted once and shared (drawing never writes to a sprite).
+    static eng::SpriteRef painted[kIconCount];
+    i = ((i % kIconCount) + kIconCount) % kIconCount;
+    eng::SpriteRef& icon = painted[i];
+    if (!icon) icon = paintIcon(i);
+    return icon;
 }
 
 std::vector<eng::SpriteRef> makeIconSet() {
