@@ -49,6 +49,14 @@ App::~App() {
 void App::installServices() {
     // The window first: without a display the run stops before it opens a sound device.
     if (!cfg_.headless) {
+        const char* x11 = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver || !*driver)) {
+            // Nothing to show a window on: say so in one line instead of letting SDL probe and complain.
+            windowError_ = "No display found: run headless with ./play --headless --script FILE (see ./play --help)";
+            return;
+        }
         window_ = Window::open({cfg_.title, 1280, 720, true}, windowError_);
         if (!window_) return;
     }
