@@ -212,6 +212,7 @@ void Animator::applyPose() {
     // Gather the components per object first, so several tracks on one rotation compose.
     struct Pose {
         SceneObject* obj;
+        Binding* binding;  // the first track's binding of this object
         glm::vec3 pos, rot, scale;
         bool p = false, r = false, s = false;
     };
@@ -222,7 +223,9 @@ void Animator::applyPose() {
         if (!o) continue;
         auto it = std::find_if(poses.begin(), poses.end(), [&](const Pose& p) { return p.obj == o; });
         if (it == poses.end()) {
-            poses.push_back({o, o->localPosition(), o->localEulerAngles(), o->localScale()});
+            Binding& b = bindings_[i];
+            bool same = b.wrote && o->localRotation() == b.written;
+            poses.push_back({o, &b, o->localPosition(), same ? b.euler : o->localEulerAngles(), o->localScale()});
             it = poses.end() - 1;
         }
         int prop = int(tracks[i].property);
@@ -240,7 +243,12 @@ void Animator::applyPose() {
     }
     for (auto& p : poses) {
         if (p.p) p.obj->setLocalPosition(p.pos);
-        if (p.r) p.obj->setLocalEulerAngles(p.rot);
+        if (p.r) {
+            p.obj->setLocalEulerAngles(p.rot);
+            p.binding->wrote = true;
+            p.binding->written = p.obj->localRotation();
+            p.binding->euler = p.rot;
+        }
         if (p.s) p.obj->setLocalScale(p.scale);
     }
 }

@@ -62,6 +62,11 @@ private:
     struct Binding {
         Handle<SceneObject> target;
         bool found = false;
+        // The rotation this machine last wrote and its Euler angles: reading Euler angles back from a
+        // quaternion costs more than the whole pose, and nothing else turns the bones in between.
+        bool wrote = false;
+        glm::quat written{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 euler{0.0f};
     };
 
     void enter(int state);
