@@ -119,7 +119,11 @@ void World::activateTree(SceneObject* obj) {
     std::vector<std::shared_ptr<SceneObject>> objs;
     collectActivating(obj, objs);
     for (auto& o : objs) o->activeInHierarchy_ = true;
-    if (building_) return;
+    if (!building_) runActivation(objs);
+}
+
+void World::runActivation(const std::vector<std::shared_ptr<SceneObject>>& objs) {
+    // A creation or activation step may deactivate what follows it; the flags are checked as we go.
     for (auto& o : objs) {
         auto behaviours = o->behaviours_;
         for (auto& b : behaviours) {
@@ -155,13 +159,7 @@ void World::endBuild() {
     for (auto& r : roots) {
         std::vector<std::shared_ptr<SceneObject>> objs;
         collectActivating(r.get(), objs);
-        for (auto& o : objs) {
-            auto behaviours = o->behaviours_;
-            for (auto& b : behaviours) {
-                if (!o->activeInHierarchy_) break;
-                activateBehaviour(b.get());
-            }
-        }
+        runActivation(objs);
     }
 }
 

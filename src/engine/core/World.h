@@ -96,6 +96,7 @@ private:
     void adopt(SceneObject* obj);  // sets world_ below obj
     void onBehaviourAttached(Behaviour* b);
     void activateTree(SceneObject* obj);
+    void runActivation(const std::vector<std::shared_ptr<SceneObject>>& objs);
     void deactivateTree(SceneObject* obj);
     void activateBehaviour(Behaviour* b);
     void deactivateBehaviour(Behaviour* b);
