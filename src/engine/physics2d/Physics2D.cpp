@@ -386,17 +386,9 @@ std::optional<RaycastHit2D> Physics2D::raycast(const glm::vec2& origin, const gl
     const glm::vec2 d = direction / std::sqrt(len2);
 
     // Box2D's ray cast ignores shapes that contain the start point; the ground probes need those.
-    PointQuery pq;
-    pq.point = toB2(origin);
-    pq.mask = layerMask;
-    pq.triggers = queriesHitTriggers;
-    b2AABB box;
-    box.lowerBound = pq.point;
-    box.upperBound = pq.point;
-    world_.QueryAABB(&pq, box);
-    if (pq.found) {
+    if (Collider2D* inside = overlapPoint(origin, layerMask)) {
         RaycastHit2D hit;
-        hit.collider.reset(colliderOf(pq.found));
+        hit.collider.reset(inside);
         hit.point = origin;
         hit.normal = -d;
         return hit;

@@ -1,5 +1,7 @@
 #include "game/art/RaceHud.h"
 
+#include "game/art/UiParts.h"
+
 #include <string>
 
 #include "engine/core/Camera.h"
@@ -17,37 +19,6 @@ namespace art {
 using eng::Color;
 
 namespace {
-eng::SceneObject* element(eng::SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
-                          glm::vec2 anchor = {0.5f, 0.5f}, glm::vec2 pivot = {0.5f, 0.5f}) {
-    eng::SceneObject* o = parent.world()->create(name, &parent);
-    auto* r = o->add<eng::UIRect>();
-    r->size = size;
-    r->anchor = anchor;
-    r->pivot = pivot;
-    o->setLocalPosition({pos.x, pos.y, 0});
-    return o;
-}
-
-eng::Image* image(eng::SceneObject& o, eng::SpriteRef s, Color c, float slice = 0) {
-    auto* i = o.add<eng::Image>();
-    i->sprite = std::move(s);
-    i->color = c;
-    i->sliceBorder = slice;
-    return i;
-}
-
-eng::Text* text(eng::SceneObject& o, const std::string& s, float size, Color c, eng::TextAlign a, bool bold = true) {
-    auto* t = o.add<eng::Text>();
-    t->text = s;
-    t->fontSize = size;
-    t->color = c;
-    t->alignment = a;
-    t->bold = bold;
-    t->shadowColor = Color(0, 0, 0, 0.45f);
-    t->shadowOffset = {1.5f, -1.5f};
-    return t;
-}
-
 const unsigned kMarkerColours[5] = {0xE63946, 0xF77F00, 0xFCBF49, 0x52B788, 0x2A9D8F};
 }  // namespace
 
@@ -64,7 +35,7 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
                                         {0, 1});
         image(*row, panel, Color(0, 0, 0, 1), border);
         eng::SceneObject* label = element(*row, "RankText", {46, 0}, {196, 34}, {0, 0.5f}, {0, 0.5f});
-        H.rankTexts.push_back(text(*label, std::to_string(j + 1) + " . ", 19, Color(1, 1, 1, 1), eng::TextAlign::MiddleLeft));
+        H.rankTexts.push_back(art::label(*label, std::to_string(j + 1) + " . ", 19, Color(1, 1, 1, 1), eng::TextAlign::MiddleLeft));
         eng::SceneObject* icon = element(*row, "RankIcon", {20, 0}, {30, 30}, {0, 0.5f});
         H.rankIcons.push_back(image(*icon, icons.empty() ? nullptr : icons[size_t(j) % icons.size()], Color(1, 1, 1, 1)));
         if (j >= 2) row->setActive(false);
@@ -100,7 +71,7 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     for (int k = 0; k < 6; ++k) {
         eng::SceneObject* l = element(*dist, "Distance" + std::to_string(k), {-12, -6 - float(k) * 24}, {210, 24}, {1, 1},
                                       {1, 1});
-        H.distanceTexts.push_back(text(*l, k == 0 ? "You : 0" : "", 16, k == 0 ? hex(0xFFD60A) : Color(1, 1, 1, 1),
+        H.distanceTexts.push_back(art::label(*l, k == 0 ? "You : 0" : "", 16, k == 0 ? hex(0xFFD60A) : Color(1, 1, 1, 1),
                                        eng::TextAlign::MiddleRight, k == 0));
     }
 
@@ -108,14 +79,14 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     eng::SceneObject* stunt = element(canvas, "StuntButton", {-120, 330}, {130, 130}, {1, 0});
     image(*stunt, roundButtonSprite(Glyph::Star, hex(0xF77F00)), Color(1, 1, 1, 1));
     eng::SceneObject* stuntLabel = element(*stunt, "Label", {0, -72}, {160, 26});
-    text(*stuntLabel, "STUNT", 20, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    art::label(*stuntLabel, "STUNT", 20, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.stuntButton = stunt->add<eng::Button>();
     stunt->setActive(false);
 
     // Countdown.
     H.countdownPopup = element(canvas, "RaceCountDownPopup", {0, 60}, {260, 200});
     eng::SceneObject* cd = element(*H.countdownPopup, "RaceCountDownTxt", {0, 0}, {260, 200});
-    H.countdownText = text(*cd, "3", 120, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    H.countdownText = art::label(*cd, "3", 120, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.countdownText->shadowColor = Color(0, 0, 0, 0.5f);
     H.countdownText->shadowOffset = {4, -4};
 
@@ -125,7 +96,7 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     eng::SceneObject* rg = element(*H.resettingImg, "Icon", {-140, 0}, {56, 56});
     image(*rg, glyphSprite(Glyph::Reset), hex(0xFFD60A));
     eng::SceneObject* rt = element(*H.resettingImg, "Label", {30, 0}, {280, 60});
-    text(*rt, "RESETTING...", 30, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    art::label(*rt, "RESETTING...", 30, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.resettingImg->setActive(false);
 
     // Help picture: the four controls explained, and a continue button.
@@ -135,7 +106,7 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     eng::SceneObject* card = element(*H.helpImg, "Card", {0, 10}, {900, 520});
     image(*card, panel, hex(0xF8F9FA), border);
     eng::SceneObject* title = element(*card, "Title", {0, 210}, {800, 60});
-    text(*title, "HOW TO RIDE", 44, hex(0x212529), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
+    art::label(*title, "HOW TO RIDE", 44, hex(0x212529), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
     struct Help {
         Glyph g;
         unsigned colour;
@@ -150,16 +121,16 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
         eng::SceneObject* b = element(*card, std::string("Help") + items[k].label, {x, 40}, {150, 150});
         image(*b, roundButtonSprite(items[k].g, hex(items[k].colour)), Color(1, 1, 1, 1))->raycastTarget = false;
         eng::SceneObject* l = element(*card, std::string("HelpLabel") + items[k].label, {x, -60}, {200, 40});
-        text(*l, items[k].label, 22, hex(0x343A40), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
+        art::label(*l, items[k].label, 22, hex(0x343A40), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
     }
     eng::SceneObject* tip = element(*card, "Tip", {0, -120}, {820, 40});
-    text(*tip, "Tap STUNT in the air - land it before you touch down!", 22, hex(0x6C757D), eng::TextAlign::MiddleCenter,
+    art::label(*tip, "Tap STUNT in the air - land it before you touch down!", 22, hex(0x6C757D), eng::TextAlign::MiddleCenter,
          false)
         ->shadowColor = Color::clear();
     eng::SceneObject* cont = element(*card, "ContinueButton", {0, -200}, {300, 76});
     image(*cont, panel, hex(0x52B788), border);
     eng::SceneObject* cl = element(*cont, "Label", {0, 0}, {300, 76});
-    text(*cl, "CONTINUE", 32, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    art::label(*cl, "CONTINUE", 32, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.helpContinue = cont->add<eng::Button>();
     H.helpImg->setActive(false);
     return H;
