@@ -3,8 +3,12 @@
 #include "audio/AudioClipManager.h"
 #include "bike/DirtBikeController.h"
 #include "engine/core/Engine.h"
+#include "engine/physics2d/Collider2D.h"
 
-void BikeCollisionTest::onTriggerEnter(eng::Collider2D&) { touched(); }
+// Only solid things are hazards: the finish and other trigger volumes are ridden through.
+void BikeCollisionTest::onTriggerEnter(eng::Collider2D& other) {
+    if (!other.isTrigger) touched();
+}
 void BikeCollisionTest::onContactBegin(const eng::Contact2D&) { touched(); }
 
 void BikeCollisionTest::touched() {
