@@ -1,6 +1,7 @@
 #include "bike/DirtBikeController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "bike/StuntsHandler.h"
@@ -84,6 +85,7 @@ void DirtBikeController::onPhysicsStep() {
     if (!RaceManager::_instance.exists() || !race->isRaceStarted) {
         _horizontal = 0;
         _vertical = 0;
+        controls_ = {};
         return;
     }
     if (!enableControlls) {
@@ -132,25 +134,26 @@ void DirtBikeController::playerStep() {
     auto* input = eng::Input::current();
 
     // Touch buttons, read through the controls camera; a held key counts as one more finger on its
-    // button, so keys ramp and reset exactly as touches do.
-    int keysHeld = 0;
-    if (input)
-        for (const auto& [key, button] : keyButtons()) keysHeld += input->isHeld(key);
-    if (!input || (input->touchCount() == 0 && keysHeld == 0)) {
-        _horizontal = 0;
-        _vertical = 0;
-    } else {
+    // button. Each control ramps by a tenth a step for every finger and key on its button and drops
+    // to zero at the first step its button has none, whatever the other controls do.
+    std::array<int, kControls> fingers{};
+    if (input) {
         if (auto* cam = UICamera.get()) {
             for (const auto& t : input->touches()) {
                 auto h = eng::Physics3D::raycastFromCamera(*cam, t.position);
                 if (!h || !h->object) continue;
                 hit = *h;
-                pressButton(h->object->name);
+                if (int c = controlOf(h->object->name); c >= 0) ++fingers[size_t(c)];
             }
         }
         for (const auto& [key, button] : keyButtons())
-            if (input->isHeld(key)) pressButton(button);
+            if (input->isHeld(key))
+                if (int c = controlOf(button); c >= 0) ++fingers[size_t(c)];
     }
+    for (size_t c = 0; c < kControls; ++c)
+        controls_[c] = fingers[c] ? std::min(controls_[c] + 0.1f * float(fingers[c]), 1.0f) : 0.0f;
+    _vertical = controls_[kThrottle] - controls_[kBrake];
+    _horizontal = controls_[kLeanForward] - controls_[kLeanBack];
 
     const bool grounded = bool(rayHit_back);
     auto* gm = GameManager::_instance.get();
@@ -217,11 +220,12 @@ const std::vector<std::pair<std::string, std::string>>& DirtBikeController::keyB
     return keys;
 }
 
-void DirtBikeController::pressButton(const std::string& name) {
-    if (name == "ForwardInput") _vertical = std::min(_vertical + 0.1f, 1.0f);
-    else if (name == "BackwardInput") _vertical = std::max(_vertical - 0.1f, -1.0f);
-    else if (name == "LeftLean") _horizontal = std::max(_horizontal - 0.1f, -1.0f);
-    else if (name == "RightLean") _horizontal = std::min(_horizontal + 0.1f, 1.0f);
+int DirtBikeController::controlOf(const std::string& button) {
+    if (button == "ForwardInput") return kThrottle;
+    if (button == "BackwardInput") return kBrake;
+    if (button == "LeftLean") return kLeanBack;
+    if (button == "RightLean") return kLeanForward;
+    return -1;
 }
 
 void DirtBikeController::aiStep() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,8 +122,11 @@ public:
 
 private:
     void playerStep();
-    /// One finger (or key) on the button named `name` for one physics step.
-    void pressButton(const std::string& name);
+    /// The player's four controls, each 0 (let go) to 1 (held for ten steps).
+    enum Control { kThrottle, kBrake, kLeanBack, kLeanForward, kControls };
+    /// The control of an on-screen button's name, or -1.
+    static int controlOf(const std::string& button);
+    std::array<float, kControls> controls_{};
     /// Removes the wreck pieces of an earlier crash, if any are left.
     void removeWreck(double delay);
     void aiStep();
