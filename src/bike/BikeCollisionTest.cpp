@@ -17,6 +17,7 @@ void BikeCollisionTest::touched() {
     auto* bike = object().getInParent<DirtBikeController>();
     if (!bike) return;
     if (bike->controltype == DirtBikeController::controlType::PLAYER) {
+        if (!bike->hazardsArmed()) return;  // the bike is in or just back from a crash
         if (!bike->reachedFinish) {
             bike->DestroyBike();
             if (auto* cues = AudioClipManager::Instance()) cues->Play(5);

@@ -71,6 +71,12 @@ void DirtBikeController::onFirstFrame() {
         if (joints++ >= 2) break;
         j->suspensionAngle = 90;
     }
+    if (auto* fw = frontwheel.get()) restHeight_ = wheelradius - fw->object().localPosition().y;
+    if (auto* dummy = dummyChar.get()) {
+        dummyHome_ = dummy->parent();
+        dummyLocalPos_ = dummy->localPosition();
+        dummyLocalRot_ = dummy->localRotation();
+    }
 }
 
 std::optional<eng::RaycastHit2D> DirtBikeController::probe(const glm::vec2& from, const glm::vec2& dir,
@@ -96,12 +102,24 @@ void DirtBikeController::onPhysicsStep() {
     auto* front = frontwheel.get();
     auto* back = backwheel.get();
     if (!chassis || !front || !back) return;  // a rig without its bodies cannot drive
+    if (wrecked_) {
+        // The hidden bike waits where it crashed; the controls start afresh when it is back.
+        _horizontal = 0;
+        _vertical = 0;
+        controls_ = {};
+        return;
+    }
 
     // Ground probes from just below each wheel's lowest point.
     const glm::vec2 up = glm::normalize(xy(object().up()));
     const float reach = wheelradius + 0.01f;
     rayHit_front = probe(front->position() - up * reach, -up, reach).value_or(eng::RaycastHit2D{});
     rayHit_back = probe(back->position() - up * reach, -up, reach).value_or(eng::RaycastHit2D{});
+
+    if (settling_) {
+        onWheels_ = rayHit_back ? onWheels_ + float(eng::engine().time().fixedDeltaTime()) : 0.0f;
+        if (onWheels_ >= 0.3f) settling_ = false;
+    }
 
     glm::vec2 heading = front->position() - back->position();
     if (glm::length(heading) > 1e-6f) BikeDirection = glm::normalize(heading);
@@ -416,11 +434,38 @@ void DirtBikeController::DestroyBike() {
     showWheel(back, false);
     if (auto* rider = bikeManChar.get()) rider->setActive(false);
     if (auto* dummy = dummyChar.get()) {
+        // The dummy falls from the rider's seat of this crash, wherever an earlier crash left it.
+        if (auto* home = dummyHome_.get()) {
+            dummy->setParent(home, false);
+            dummy->setLocalPosition(dummyLocalPos_);
+            dummy->setLocalRotation(dummyLocalRot_);
+        }
         dummy->setActive(true);
         dummy->setParent(nullptr, true);
     }
     if (auto* d = dirtParticleEffect.get()) d->setActive(false);
+    wrecked_ = true;
+    settling_ = true;
+    holdRig(true);
     invoke("RemoveBlastEff", 0.5);
+}
+
+void DirtBikeController::holdRig(bool hold) {
+    for (auto* rb : {body.get(), frontwheel.get(), backwheel.get()}) {
+        if (!rb) continue;
+        rb->bodyType = hold ? eng::BodyType2D::Kinematic : eng::BodyType2D::Dynamic;
+        rb->setVelocity({0, 0});
+        rb->setAngularVelocity(0);
+    }
+}
+
+glm::vec3 DirtBikeController::respawnPlace() const {
+    glm::vec3 at = bikeDestroyPos;
+    auto* physics = eng::Physics2D::current();
+    // The track's surface under the crash, seen from well above it (bikes are invisible to this ray).
+    auto ground = physics ? physics->raycast({at.x, at.y + 50.0f}, {0, -1}, 200.0f) : std::nullopt;
+    if (ground) at.y = ground->point.y + restHeight_ + 0.05f;
+    return at;
 }
 
 void DirtBikeController::DestroyOnce() {
@@ -456,8 +501,11 @@ void DirtBikeController::ResetBike() {
     if (auto* rider = bikeManChar.get()) rider->setActive(true);
     if (auto* dummy = dummyChar.get()) dummy->setActive(false);
     if (auto* d = dirtParticleEffect.get()) d->setActive(true);
-    object().setPosition(bikeDestroyPos);
+    object().setPosition(respawnPlace());
     object().setEulerAngles({0, 0, 0});
+    holdRig(false);
+    wrecked_ = false;
+    onWheels_ = 0;
     if (auto* follow = smoothfolow.get()) follow->playerBike = &object();
     removeWreck(0.01);
     if (GameManager::_instance.exists())

@@ -90,9 +90,9 @@ public:
     void UnFreezAi(float delay);
     void PerFormAiStunts();
     /// Starts the wreck sequence of a crash: flame, wreck body and two loose wheels flying apart, the
-    /// crash dummy left behind, the real bike hidden (its chassis keeps running); the camera follows
-    /// the wreck. The bike is back where it crashed 4.5 s later. A second call before then replaces
-    /// the pieces (the earlier ones are removed) and runs its own timed steps.
+    /// crash dummy left at the rider's seat, the real bike hidden and held still where it crashed;
+    /// the camera follows the wreck. The bike is back on the track there 4.5 s later. A second call
+    /// before then replaces the pieces (the earlier ones are removed) and runs its own timed steps.
     void DestroyBike();
     /// DestroyBike, then marks the crash as in progress.
     void DestroyOnce();
@@ -100,9 +100,13 @@ public:
     void RemoveBlastEff();
     /// Timed step 2.5 s into a crash: shows the resetting indicator.
     void EnableResettingImg();
-    /// Timed step 4.5 s into a crash: the bike shows again, upright where it crashed, the camera back
-    /// on it; the wreck pieces go.
+    /// Timed step 4.5 s into a crash: the bike shows again, level and at rest on the track where it
+    /// crashed, the camera back on it; the wreck pieces go.
     void ResetBike();
+
+    /// Whether the hazard sensors may wreck this bike now: not from a wreck until the bike is back
+    /// and has had its rear wheel on the ground for a moment, so that one crash is one wreck.
+    bool hazardsArmed() const { return !settling_; }
 
     /// Desktop keys that act as a finger on an on-screen button: (key name, button name).
     static const std::vector<std::pair<std::string, std::string>>& keyButtons();
@@ -127,6 +131,19 @@ private:
     /// The control of an on-screen button's name, or -1.
     static int controlOf(const std::string& button);
     std::array<float, kControls> controls_{};
+
+    /// Holds the chassis and wheels still (kinematic, no velocity) while the wreck is shown, or lets
+    /// them go again at rest.
+    void holdRig(bool hold);
+    /// Where the bike comes back: at the crash's x and depth, standing on the track there.
+    glm::vec3 respawnPlace() const;
+    bool wrecked_ = false;    // from DestroyBike until ResetBike
+    bool settling_ = false;   // from DestroyBike until the bike is back and on its wheels a moment
+    float onWheels_ = 0;      // seconds with the rear wheel on the ground since the bike came back
+    float restHeight_ = 0;    // the root's height above the ground when both wheels rest on it
+    eng::Handle<eng::SceneObject> dummyHome_;  // the crash dummy's place on the bike
+    glm::vec3 dummyLocalPos_{0.0f};
+    glm::quat dummyLocalRot_{1, 0, 0, 0};
     /// Removes the wreck pieces of an earlier crash, if any are left.
     void removeWreck(double delay);
     void aiStep();

@@ -99,6 +99,12 @@ struct PlayRace {
     float finishX() { return run.engine().world().find("FinishLine")->position().x; }
 };
 
+/// The turn of an object about z, from -180 to 180 degrees (positive: front up).
+inline float pitchOf(const eng::SceneObject& o) {
+    float z = o.eulerAngles().z;
+    return z > 180 ? z - 360 : z;
+}
+
 /// Counts the wrecks of one bike (a new set of wreck pieces) and notes where its chassis was at each.
 struct WreckLog {
     struct Wreck {
