@@ -86,7 +86,20 @@ std::optional<eng::RaycastHit2D> DirtBikeController::probe(const glm::vec2& from
     return physics->raycast(from, dir, length);
 }
 
+bool DirtBikeController::takeBoosterPress() {
+    auto* input = eng::Input::current();
+    const uint64_t frame = eng::engine().time().frameCount();
+    const bool fresh = input && input->wentDown(kBoosterKey) && boosterReadFrame_ != frame;
+    if (!fresh && !boosterPending_) return false;
+    boosterPending_ = false;
+    boosterReadFrame_ = frame;
+    return true;
+}
+
 void DirtBikeController::onPhysicsStep() {
+    // Read here even when the step ends early, so a press before the start or during a crash is
+    // dropped rather than saved up.
+    const bool boosterPressed = controltype == controlType::PLAYER && takeBoosterPress();
     auto* race = RaceManager::_instance.get();
     if (!RaceManager::_instance.exists() || !race->isRaceStarted) {
         _horizontal = 0;
@@ -135,7 +148,7 @@ void DirtBikeController::onPhysicsStep() {
         }
     }
 
-    if (auto* input = eng::Input::current(); input && input->wentDown("LeftShift")) SetBoosterForce();
+    if (boosterPressed) SetBoosterForce();
 
     if (controltype == controlType::AI) {
         aiStep();
@@ -474,6 +487,11 @@ void DirtBikeController::DestroyOnce() {
 }
 
 void DirtBikeController::onFrame() {
+    // A booster press in a frame without a physics step waits for the next step.
+    if (controltype == controlType::PLAYER)
+        if (auto* input = eng::Input::current();
+            input && input->wentDown(kBoosterKey) && boosterReadFrame_ != eng::engine().time().frameCount())
+            boosterPending_ = true;
     if (!blastEff) return;
     if (auto* rb = wheel1rb2D.get()) rb->addForce({10, -20});
     if (auto* rb = wheel2rb2D.get()) rb->addForce({10, 10});

@@ -74,7 +74,8 @@ public:
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
-    /// While the wreck flies apart: pushes its pieces and spins the wreck body, every frame.
+    /// Keeps a booster press of a frame without a physics step for the next step; while the wreck
+    /// flies apart, pushes its pieces and spins the wreck body. Every frame.
     void onFrame() override;
 
     /// Pushes the chassis along its heading by `_vertical` × force, only between −15 and 18 units/s.
@@ -131,6 +132,13 @@ private:
     /// The control of an on-screen button's name, or -1.
     static int controlOf(const std::string& button);
     std::array<float, kControls> controls_{};
+
+    /// The player's booster key. A press is read by one physics step: the first of its frame, or
+    /// the next one when its frame had none.
+    static constexpr const char* kBoosterKey = "LeftShift";
+    bool takeBoosterPress();
+    bool boosterPending_ = false;
+    uint64_t boosterReadFrame_ = ~uint64_t(0);
 
     /// Holds the chassis and wheels still (kinematic, no velocity) while the wreck is shown, or lets
     /// them go again at rest.
