@@ -132,8 +132,10 @@ void GameManager::GenerateAiBike() {
     if (PlayVs == playVs::onePlayer) startStandList.push_back(startStand);
     auto* slotsParent = rm->slotsParent.get();
     if (slotsParent && PlayVs == playVs::twoPlayers) {
+        // The short two-row board moves left, to the screen's edge and no further: the board hangs
+        // from the top-left corner, so any further left and its rows would be cut off.
         auto lp = slotsParent->localPosition();
-        slotsParent->setLocalPosition({-161, lp.y, lp.z});
+        slotsParent->setLocalPosition({0, lp.y, lp.z});
     }
     if (slotsParent && PlayVs == playVs::sixPlayers) {
         auto lp = slotsParent->localPosition();
