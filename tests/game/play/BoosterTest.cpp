@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlayRace.h"
+#include "../PlayRace.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "PlayRace.h"
+#include "../PlayRace.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/RigidBody2D.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "PlayRace.h"
+#include "../PlayRace.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"

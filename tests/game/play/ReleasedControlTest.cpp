@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "PlayRace.h"
+#include "../PlayRace.h"
 
 namespace {
 

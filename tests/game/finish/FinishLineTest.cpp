@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "PlayRace.h"
+#include "../PlayRace.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RaceFixture.h"
+#include "RaceFixture.h"
 #include "bike/DirtBikeController.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
