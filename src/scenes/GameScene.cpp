@@ -29,6 +29,7 @@
 #include "game/art/Themes.h"
 #include "game/art/TrackProps.h"
 #include "game/art/UiSprites.h"
+#include "menu/UIResolutionSet.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
@@ -167,6 +168,15 @@ void registerRaceTemplates() {
     auto& e = eng::engine();
     e.resources().registerTemplate("UICamera(Controls)", [&e](eng::SceneObject& root) {
         auto* rig = art::buildControlsRig(e.world(), &root, "ControlsCamera");
+        // Other screen shapes: the outer buttons move with the screen's width and the inner ones a little
+        // less, so that on 4:3 the pairs do not touch and on 2.17:1 they stay within reach of the corners.
+        auto* fit = rig->add<UIResolutionSet>();
+        fit->UICamera = rig->get<eng::Camera>();
+        for (size_t i = 0; i < rig->childCount(); ++i) {
+            auto* button = rig->child(i);
+            const bool outer = button->name == "LeftLean" || button->name == "ForwardInput";
+            fit->UIObjects.push_back({button, TransformProperty::POSITION, Direction::X, outer ? 0.0f : 0.1f});
+        }
         for (size_t i = 0; i < rig->childCount(); ++i) {
             auto* button = rig->child(i);
             auto* c = button->add<eng::BoxCollider3D>();
@@ -274,7 +284,7 @@ void buildGameScene() {
 
     // The interface.
     auto* canvas = w.create("Canvas");
-    canvas->add<eng::Canvas>();
+    canvas->add<eng::Canvas>()->expand = true;
     rm->aiIcons = icons;
     art::RaceHudParts hud = art::buildRaceHud(*canvas, rm->aiIcons);
     for (auto* t : hud.rankTexts) {
