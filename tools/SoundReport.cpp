@@ -65,7 +65,7 @@ int main() {
     const Named won{"race won", GameSounds::raceWon(), false};
     const Named lost{"race lost", GameSounds::raceLost(), false};
     const Named crash{"crash", GameSounds::crash(), false};
-    const Named engine{"engine", GameSounds::engineHum(), true};
+    const Named engine{"engine", GameSounds::engineLoop(), true};
 
     std::printf("Clips (K-weighted loudness of one channel):\n");
     for (const auto& c : {menuMusic, raceMusic, click, chime, won, lost, crash, engine}) clipLine(c);

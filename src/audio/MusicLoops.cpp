@@ -9,6 +9,10 @@ namespace game {
 
 namespace {
 
+// Both loops sit this far under the effects (integrated over the loop), with this peak at most.
+constexpr double kMusicLufs = -28;
+constexpr double kMusicCeiling = 0.24;
+
 using Wave = SoundBuffer::Wave;
 using Env = SoundBuffer::Envelope;
 
@@ -72,7 +76,7 @@ eng::AudioClipRef MusicLoops::menu() {
         }
     }
     drums(b, bar, int(chords.size()), false, beat);
-    b.normalize(0.85);
+    b.level(kMusicLufs, kMusicCeiling);
     return b.toClip("menuMusic");
 }
 
@@ -117,7 +121,7 @@ eng::AudioClipRef MusicLoops::race() {
         }
     }
     drums(b, bar, int(chords.size()), true, beat);
-    b.normalize(0.85);
+    b.level(kMusicLufs, kMusicCeiling);
     return b.toClip("raceMusic");
 }
 

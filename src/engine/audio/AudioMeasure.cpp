@@ -163,11 +163,26 @@ AudioMeasure::Sweep AudioMeasure::sweep(const std::vector<float>& music, const s
     Sweep out;
     if (music.empty() || effect.empty()) return out;
     const size_t step = std::max<size_t>(1, size_t(std::lround(grid * rate)));
-    const size_t n = music.size();
+    const size_t n = music.size(), len = effect.size();
+    // The music unrolled past its end, so every mix reads one straight stretch; and the peaks of both
+    // in blocks of one grid step. A start whose block bound (the sum of the block peaks) cannot beat
+    // the worst sum so far and cannot reach full scale is not summed sample by sample.
+    std::vector<float> unrolled(n + len);
+    for (size_t i = 0; i < unrolled.size(); ++i) unrolled[i] = music[i % n];
+    auto blockPeaks = [&](const std::vector<float>& s) {
+        std::vector<float> b((s.size() + step - 1) / step, 0.0f);
+        for (size_t i = 0; i < s.size(); ++i) b[i / step] = std::max(b[i / step], std::abs(s[i]));
+        return b;
+    };
+    const auto mb = blockPeaks(unrolled), eb = blockPeaks(effect);
     size_t positions = 0, clipped = 0;
     for (size_t p = 0; p < n; p += step, ++positions) {
+        float bound = 0;
+        for (size_t k = 0; k < eb.size(); ++k) bound = std::max(bound, mb[p / step + k] + eb[k]);
+        if (bound <= out.worst && bound < 1.0f) continue;
         float worst = 0;
-        for (size_t i = 0; i < effect.size(); ++i) worst = std::max(worst, std::abs(music[(p + i) % n] + effect[i]));
+        const float* m = unrolled.data() + p;
+        for (size_t i = 0; i < len; ++i) worst = std::max(worst, std::abs(m[i] + effect[i]));
         out.worst = std::max(out.worst, worst);
         clipped += worst >= 1.0f;
     }

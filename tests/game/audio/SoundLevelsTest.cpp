@@ -1,0 +1,110 @@
+// The game's clips measured as they are rendered: levels by loudness, headroom in every mix the
+// scenes can make, the crash over the music, the loops' bass and seams.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "audio/GameSounds.h"
+#include "engine/audio/AudioMeasure.h"
+#include "engine/audio/Mixer.h"
+
+using eng::AudioMeasure;
+using game::GameSounds;
+
+namespace {
+
+struct ClipCase {
+    const char* name;
+    eng::AudioClipRef (*make)();
+    bool loop;
+    double minLufs, maxLufs;  // loudest 400 ms
+};
+
+const ClipCase kClips[] = {
+    {"menu music", &GameSounds::menuMusic, true, -32, -22},
+    {"race music", &GameSounds::raceMusic, true, -32, -22},
+    {"click", &GameSounds::click, false, -32, -20},
+    {"connect chime", &GameSounds::connectChime, false, -28, -18},
+    {"race won", &GameSounds::raceWon, false, -28, -16},
+    {"race lost", &GameSounds::raceLost, false, -28, -16},
+    {"crash", &GameSounds::crash, false, -22, -12},
+    {"engine", &GameSounds::engineLoop, true, -30, -14},
+};
+
+TEST(SoundLevels, EveryClipSoundsWithItsPeakAndLoudnessInRangeAndOneShotsStartAndEndAtZero) {
+    for (const auto& c : kClips) {
+        SCOPED_TRACE(c.name);
+        const auto clip = c.make();
+        const auto& s = clip->samples();
+        const double loudness = AudioMeasure::momentaryMax(s, clip->sampleRate());
+        EXPECT_GE(loudness, c.minLufs);
+        EXPECT_LE(loudness, c.maxLufs);
+        EXPECT_GT(AudioMeasure::peak(s), 0.05f);
+        EXPECT_LE(AudioMeasure::peak(s), 0.5f) << "headroom: no clip is made near full scale";
+        if (!c.loop) {
+            EXPECT_LT(std::abs(s.front()), 1e-3f);
+            EXPECT_LT(std::abs(s.back()), 1e-3f);
+        }
+    }
+}
+
+TEST(SoundLevels, LoopSeamsStayWithinTheClipsOwnStepAtTheClipRateAndOnA48kHzDevice) {
+    for (const auto& c : kClips) {
+        if (!c.loop) continue;
+        const auto clip = c.make();
+        const float own = AudioMeasure::largestStep(clip->samples());
+        for (int rate : {44100, 48000}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(rate));
+            eng::Mixer m(rate);
+            m.play(1, {clip, 1, true});
+            // Through the seam and 20 ms on.
+            const size_t seam = size_t(clip->length() * rate);
+            std::vector<float> out(seam + size_t(rate / 50));
+            m.render(out.data(), int(out.size()));
+            std::vector<float> around(out.end() - 2 * (rate / 50), out.end());
+            EXPECT_LE(AudioMeasure::largestStep(around), own * 1.001f);
+            EXPECT_FALSE(m.limited());
+        }
+    }
+}
+
+struct SceneMix {
+    const char* scene;
+    eng::AudioClipRef music;
+    std::vector<eng::AudioClipRef> effects;
+};
+
+TEST(SoundLevels, MusicWithAnyEffectsAtEvery5msOffsetNeverReachesFullScale) {
+    const SceneMix scenes[] = {
+        {"menu", GameSounds::menuMusic(), {GameSounds::click(), GameSounds::connectChime()}},
+        {"race", GameSounds::raceMusic(), {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost(),
+                                           GameSounds::crash()}},
+    };
+    for (const auto& s : scenes) {
+        SCOPED_TRACE(s.scene);
+        const auto& m = s.music->samples();
+        const float musicPeak = AudioMeasure::peak(m);
+        for (const auto& e : s.effects) {
+            SCOPED_TRACE(e->name());
+            EXPECT_LT(AudioMeasure::sweep(m, e->samples(), 44100, 0.005).worst, eng::Mixer::kCeiling)
+                << "the music and this effect, started at every 5 ms of the loop";
+        }
+        // Two effects at any 5 ms offset over the music: bounded by the music's peak plus the pair's.
+        for (size_t i = 0; i < s.effects.size(); ++i)
+            for (size_t j = i; j < s.effects.size(); ++j) {
+                SCOPED_TRACE(s.effects[i]->name() + " + " + s.effects[j]->name());
+                const float pair = AudioMeasure::pairPeak(s.effects[i]->samples(), s.effects[j]->samples(), 44100, 0.005);
+                EXPECT_LT(musicPeak + pair, 1.0f);
+            }
+    }
+}
+
+TEST(SoundLevels, TheCrashIsAtLeast3LuAboveTheRaceMusicAndTheLoudestEffect) {
+    const double crash = AudioMeasure::momentaryMax(GameSounds::crash()->samples(), 44100);
+    const double music = AudioMeasure::momentaryMax(GameSounds::raceMusic()->samples(), 44100);
+    EXPECT_GE(crash - music, 3.0) << "crash " << crash << " LUFS, music " << music << " LUFS";
+    for (const auto& e : {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost()})
+        EXPECT_GE(crash, AudioMeasure::momentaryMax(e->samples(), 44100)) << e->name();
+}
+
+}  // namespace
