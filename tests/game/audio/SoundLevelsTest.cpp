@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "audio/GameSounds.h"
+#include "audio/MusicLoops.h"
 #include "engine/audio/AudioMeasure.h"
 #include "engine/audio/Mixer.h"
 
@@ -105,6 +106,34 @@ TEST(SoundLevels, TheCrashIsAtLeast3LuAboveTheRaceMusicAndTheLoudestEffect) {
     EXPECT_GE(crash - music, 3.0) << "crash " << crash << " LUFS, music " << music << " LUFS";
     for (const auto& e : {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost()})
         EXPECT_GE(crash, AudioMeasure::momentaryMax(e->samples(), 44100)) << e->name();
+}
+
+TEST(SoundLevels, AtMostHalfOfEachLoopsEnergyIsBelow150Hz) {
+    for (const auto& c : kClips) {
+        if (!c.loop) continue;
+        SCOPED_TRACE(c.name);
+        const auto clip = c.make();
+        EXPECT_LE(AudioMeasure::energyShareBelow(clip->samples(), clip->sampleRate(), 150), 0.55);
+    }
+}
+
+TEST(SoundLevels, NoPhraseOfTheRaceMusicRepeatsBackToBackAcrossTheWholeLoop) {
+    const auto clip = GameSounds::raceMusic();
+    const auto& s = clip->samples();
+    const size_t phrase = size_t(std::lround(game::MusicLoops::kRacePhrase * clip->sampleRate()));
+    ASSERT_GE(s.size(), 4 * phrase) << "a race hears several phrases before the loop comes round";
+    const size_t phrases = s.size() / phrase;
+    EXPECT_LT(s.size() - phrases * phrase, size_t(10)) << "the loop is whole phrases";
+    auto at = [&](size_t k, size_t i) { return double(s[(k % phrases) * phrase + i]); };
+    for (size_t k = 0; k < phrases; ++k) {
+        SCOPED_TRACE("phrase " + std::to_string(k) + " then " + std::to_string((k + 1) % phrases));
+        double diff = 0, energy = 0;
+        for (size_t i = 0; i < phrase; ++i) {
+            diff += (at(k, i) - at(k + 1, i)) * (at(k, i) - at(k + 1, i));
+            energy += at(k, i) * at(k, i);
+        }
+        EXPECT_GT(diff / energy, 0.25) << "the next phrase differs";
+    }
 }
 
 }  // namespace
