@@ -135,8 +135,7 @@ eng::AudioClipRef MusicLoops::race() {
         for (size_t i = 0; i < 4; ++i) {
             const Chord& c = ph.chords[i];
             const double t0 = (double(p) * 4 + double(i)) * bar;
-            const bool major = c.tones[1] - c.tones[0] == 4 || c.tones[1] - c.tones[0] == 7 ?
-                                   (c.root == 41 || c.root == 48 || c.root == 43 || c.root == 40) : false;
+            const bool major = c.root == F.root || c.root == C.root || c.root == G.root || c.root == E.root;
             if (ph.longBass) {
                 b.note(t0, bar - 0.1, SoundBuffer::midi(c.root), 0.09, Wave::Square, held, 1600);
             } else {
@@ -156,7 +155,7 @@ eng::AudioClipRef MusicLoops::race() {
                 // Major chords take the major third, and the flat seventh becomes the sixth.
                 if (major && step % 12 == 3) step += 1;
                 if (major && step % 12 == 10) step -= 1;
-                b.note(t0 + s * beat / 2, beat / 2 - 0.06, SoundBuffer::midi(c.root + 12 + step - 12 + ph.riffOctave),
+                b.note(t0 + s * beat / 2, beat / 2 - 0.06, SoundBuffer::midi(c.root + step + ph.riffOctave),
                        0.13, Wave::Square, lead, 3500);
             }
             drumBar(b, t0, beat, ph.beat, false, i == 3, 0.7);
