@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/EngineSound.h"
 #include "audio/GameSounds.h"
+#include "audio/SoundEffects.h"
 #include "engine/audio/AudioMeasure.h"
 
 using eng::AudioMeasure;
@@ -33,15 +35,17 @@ void clipLine(const Named& c) {
     std::printf("\n");
 }
 
-void mixes(const char* scene, const Named& music, const std::vector<Named>& effects) {
+void mixes(const char* scene, const Named& music, const std::vector<Named>& effects, float engines) {
     const int rate = music.clip->sampleRate();
     const auto& m = music.clip->samples();
-    const float musicPeak = AudioMeasure::peak(m);
-    std::printf("  %s: %s peak %.3f\n", scene, music.name, musicPeak);
+    const float musicPeak = AudioMeasure::peak(m) + engines;
+    std::printf("  %s: %s peak %.3f", scene, music.name, AudioMeasure::peak(m));
+    if (engines > 0) std::printf(", engines at full revs together at most %.3f", engines);
+    std::printf("\n");
     for (const auto& e : effects) {
         auto s = AudioMeasure::sweep(m, e.clip->samples(), rate, 0.005);
         std::printf("    + %-13s worst peak %.3f (%+5.1f dBFS), %3.0f %% of start positions reach full scale\n", e.name,
-                    s.worst, AudioMeasure::dB(s.worst), 100 * s.clipped);
+                    s.worst + engines, AudioMeasure::dB(s.worst + engines), 100 * s.clipped);
     }
     float worst = 0;
     std::string which;
@@ -50,7 +54,7 @@ void mixes(const char* scene, const Named& music, const std::vector<Named>& effe
             float p = AudioMeasure::pairPeak(effects[i].clip->samples(), effects[j].clip->samples(), rate, 0.005);
             if (p > worst) worst = p, which = std::string(effects[i].name) + " + " + effects[j].name;
         }
-    std::printf("    two effects at any 5 ms offset: worst %s %.3f; with the music's peak at most %.3f (%+5.1f dBFS)\n",
+    std::printf("    two effects at any 5 ms offset: worst %s %.3f; with the music's (and engines') peak at most %.3f (%+5.1f dBFS)\n",
                 which.c_str(), worst, musicPeak + worst, AudioMeasure::dB(musicPeak + worst));
 }
 
@@ -73,7 +77,15 @@ int main() {
                 AudioMeasure::momentaryMax(crash.clip->samples(), 44100) -
                     AudioMeasure::momentaryMax(raceMusic.clip->samples(), 44100));
     std::printf("Mixes (effects started every 5 ms over the loop):\n");
-    mixes("menu scene", menuMusic, {click, chime});
-    mixes("race scene", raceMusic, {click, won, lost, crash});
+    mixes("menu scene", menuMusic, {click, chime}, 0);
+    const EngineSound e;
+    const float engines = AudioMeasure::peak(engine.clip->samples()) *
+                          (e.fullVolume + EngineSound::kAudibleRiders * e.riderVolume * e.fullVolume);
+    mixes("race scene", raceMusic, {click, won, lost, crash}, engines);
+    std::printf("Engine: pitch %.2f at idle to %.2f at full revs (%.0f to %.0f firings per second), gain %.2f to %.2f;\n"
+                "  computer riders at most %.2f of that, only the %d nearest\n",
+                e.idlePitch, e.fullPitch, e.idlePitch * game::SoundEffects::kEngineFiring,
+                e.fullPitch * game::SoundEffects::kEngineFiring, e.idleVolume, e.fullVolume, e.riderVolume,
+                EngineSound::kAudibleRiders);
     return 0;
 }

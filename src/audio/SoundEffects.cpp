@@ -40,7 +40,8 @@ eng::AudioClipRef SoundEffects::engineLoop() {
         b.ring(t, 1650, 0.12 * strength, 0.0015);
         b.noise(t, 0.012, 0.25 * strength, 0.003, 2500);
     }
-    b.level(-26, 0.2);
+    b.saturate(1.5);
+    b.level(-26, 0.16);
     return b.toClip("engine");
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "audio/EngineSound.h"
 #include "audio/GameSounds.h"
 #include "audio/MusicLoops.h"
 #include "engine/audio/AudioMeasure.h"
@@ -73,24 +74,33 @@ struct SceneMix {
     const char* scene;
     eng::AudioClipRef music;
     std::vector<eng::AudioClipRef> effects;
+    /// The loudest the race's engines get together: the player's and the nearest riders' at full revs.
+    float engines = 0;
 };
+
+float enginesAtFullRevs() {
+    const EngineSound e;
+    return AudioMeasure::peak(GameSounds::engineLoop()->samples()) *
+           (e.fullVolume + EngineSound::kAudibleRiders * e.riderVolume * e.fullVolume);
+}
 
 TEST(SoundLevels, MusicWithAnyEffectsAtEvery5msOffsetNeverReachesFullScale) {
     const SceneMix scenes[] = {
         {"menu", GameSounds::menuMusic(), {GameSounds::click(), GameSounds::connectChime()}},
         {"race", GameSounds::raceMusic(), {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost(),
-                                           GameSounds::crash()}},
+                                           GameSounds::crash()},
+         enginesAtFullRevs()},
     };
     for (const auto& s : scenes) {
         SCOPED_TRACE(s.scene);
         const auto& m = s.music->samples();
-        const float musicPeak = AudioMeasure::peak(m);
+        const float musicPeak = AudioMeasure::peak(m) + s.engines;
         for (const auto& e : s.effects) {
             SCOPED_TRACE(e->name());
-            EXPECT_LT(AudioMeasure::sweep(m, e->samples(), 44100, 0.005).worst, eng::Mixer::kCeiling)
+            EXPECT_LT(AudioMeasure::sweep(m, e->samples(), 44100, 0.005).worst + s.engines, eng::Mixer::kCeiling)
                 << "the music and this effect, started at every 5 ms of the loop";
         }
-        // Two effects at any 5 ms offset over the music: bounded by the music's peak plus the pair's.
+        // Two effects at any 5 ms offset over the music (and the engines): bounded by the sum of the peaks.
         for (size_t i = 0; i < s.effects.size(); ++i)
             for (size_t j = i; j < s.effects.size(); ++j) {
                 SCOPED_TRACE(s.effects[i]->name() + " + " + s.effects[j]->name());
