@@ -192,16 +192,24 @@ AudioMeasure::Sweep AudioMeasure::sweep(const std::vector<float>& music, const s
 
 float AudioMeasure::pairPeak(const std::vector<float>& a, const std::vector<float>& b, int rate, double grid) {
     const size_t step = std::max<size_t>(1, size_t(std::lround(grid * rate)));
-    float worst = 0;
+    // Where the two do not overlap the louder clip's own peak is the most; where they do, an offset
+    // whose block bound (block peaks summed) cannot beat the worst so far is not summed sample by sample.
+    float worst = std::max(peak(a), peak(b));
+    auto blockPeaks = [&](const std::vector<float>& s) {
+        std::vector<float> out((s.size() + step - 1) / step, 0.0f);
+        for (size_t i = 0; i < s.size(); ++i) out[i / step] = std::max(out[i / step], std::abs(s[i]));
+        return out;
+    };
     for (int order = 0; order < 2; ++order) {
         const auto& first = order ? b : a;
         const auto& second = order ? a : b;
+        const auto fb = blockPeaks(first), sb = blockPeaks(second);
         for (size_t d = 0; d < first.size(); d += step) {
-            for (size_t i = 0; i < first.size() || i < d + second.size(); ++i) {
-                float x = i < first.size() ? first[i] : 0.0f;
-                if (i >= d && i - d < second.size()) x += second[i - d];
-                worst = std::max(worst, std::abs(x));
-            }
+            float bound = 0;
+            for (size_t j = 0; j < sb.size() && d / step + j < fb.size(); ++j) bound = std::max(bound, fb[d / step + j] + sb[j]);
+            if (bound <= worst) continue;
+            const size_t overlap = std::min(first.size() - d, second.size());
+            for (size_t i = 0; i < overlap; ++i) worst = std::max(worst, std::abs(first[d + i] + second[i]));
         }
     }
     return worst;

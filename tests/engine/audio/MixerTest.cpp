@@ -14,11 +14,13 @@ using namespace eng;
 
 namespace {
 
-/// `cycles` whole periods of a sine in `seconds` at 44.1 kHz: a loop without a seam of its own.
+/// `cycles` whole periods of a sine in `seconds` at 44.1 kHz: a loop without a seam of its own. It
+/// starts away from zero, so a wrap that went through silence would show.
 AudioClipRef sineLoop(double cycles, double seconds, float amp) {
     const size_t n = size_t(seconds * 44100);
     std::vector<float> s(n);
-    for (size_t i = 0; i < n; ++i) s[i] = amp * float(std::sin(2 * std::numbers::pi * cycles * double(i) / double(n)));
+    for (size_t i = 0; i < n; ++i)
+        s[i] = amp * float(std::sin(2 * std::numbers::pi * cycles * double(i) / double(n) + 1.0));
     return makeClip("sine", 44100, std::move(s));
 }
 
