@@ -1,6 +1,5 @@
 #include "bike/BikeCollisionTest.h"
 
-#include "audio/AudioClipManager.h"
 #include "bike/DirtBikeController.h"
 #include "engine/core/Engine.h"
 #include "engine/physics2d/Collider2D.h"
@@ -18,10 +17,7 @@ void BikeCollisionTest::touched() {
     if (!bike) return;
     if (bike->controltype == DirtBikeController::controlType::PLAYER) {
         if (!bike->hazardsArmed()) return;  // the bike is in or just back from a crash
-        if (!bike->reachedFinish) {
-            bike->DestroyBike();
-            if (auto* cues = AudioClipManager::Instance()) cues->Play(5);
-        }
+        if (!bike->reachedFinish) bike->DestroyBike();
         isCollided = true;
         return;
     }
