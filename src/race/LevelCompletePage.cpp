@@ -213,7 +213,6 @@ void LevelCompletePage::GoToHome() {
 }
 
 void LevelCompletePage::LoadMainMenu() {
-    // Until the menu scene is part of the build this logs "no such scene" and the race scene stays.
     eng::engine().loadScene(kMenuScene);
 }
 

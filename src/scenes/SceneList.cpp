@@ -3,14 +3,19 @@
 #include "engine/app/App.h"
 #include "scenes/DevSandboxScene.h"
 #include "scenes/GameScene.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/start/StartScene.h"
 
 namespace scenes {
 
 void registerAll(eng::App& app) {
     auto& e = app.engine();
     registerRaceTemplates();
+    // Build order: a plain start opens build index 0, the start scene.
+    e.registerScene("StartScene", [] { start::buildStartScene(); });
+    e.registerScene("MenuScene_KTB", [] { menu::buildMenuScene(); });
     e.registerScene("GameScene", [] { buildGameScene(); });
-    // Development scenes come after the game's own, so they never take build index 0 from them.
+    // Development scenes come after the game's own, so they never take a build index from them.
     e.registerScene("DevSandbox", [] { buildDevSandbox(); });
 }
 

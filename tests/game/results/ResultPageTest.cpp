@@ -183,12 +183,15 @@ TEST_P(LeavingThePage, ShowsLoadingAndAsksForTheMenuAfterThreeSeconds) {
     run.d().frames(3);
     EXPECT_TRUE(gm->loading->activeSelf());
     EXPECT_TRUE(page().isInvoking("LoadMainMenu"));
-    run.d().advance(3.2);
-    // The menu scene is not part of this build yet: the load is refused with a log line and the race
-    // scene stays, rather than failing.
-    EXPECT_FALSE(page().isInvoking("LoadMainMenu"));
-    EXPECT_EQ(run.engine().sceneName(), "GameScene");
+    run.d().advance(2.8);
+    EXPECT_EQ(run.engine().sceneName(), "GameScene") << "the menu waits for the 3 s";
+    run.d().advance(0.4);
+    // Back in the menu, on the page where the next race is chosen.
+    ASSERT_EQ(run.engine().sceneName(), "MenuScene_KTB");
     EXPECT_TRUE(run.engine().sceneError().empty());
+    auto* modes = run.engine().world().find("Canvas/ModeSelection");
+    ASSERT_NE(modes, nullptr);
+    EXPECT_TRUE(modes->activeInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, LeavingThePage, ::testing::Values("HomeButton", "ContinueButton"));

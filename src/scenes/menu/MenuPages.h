@@ -1,0 +1,30 @@
+#pragma once
+// The menu scene is built page by page: each page has its own set-up file with one builder, listed
+// once in MenuPageList.cpp. A new page is a new file and one line there.
+#include <span>
+
+namespace eng {
+class SceneObject;
+}
+class PageHandler;
+
+namespace scenes::menu {
+
+/// What every page builder is handed: the scene's interface canvas (pages go under it), the page
+/// switcher whose page field the builder fills, and the two backdrops.
+struct MenuBuild {
+    eng::SceneObject& canvas;
+    PageHandler& pages;
+    eng::SceneObject& menuBackdrop;
+    eng::SceneObject& garageBackdrop;
+};
+
+using PageBuilder = void (*)(MenuBuild&);
+
+/// The page builders in drawing order: later pages draw over earlier ones.
+std::span<const PageBuilder> menuPages();
+
+/// Creates a page object under the canvas, filling the whole screen and inactive until its page opens.
+eng::SceneObject* pageObject(MenuBuild& b, const char* name);
+
+}  // namespace scenes::menu
