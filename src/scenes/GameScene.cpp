@@ -43,6 +43,7 @@
 #include "race/SlotsHolder.h"
 #include "scenes/BikeRig.h"
 #include "scenes/BuildOnFirstActivation.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/RaceAnimations.h"
 #include "scenes/RaceStartOptions.h"
 
@@ -147,7 +148,7 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     // The fail page's way out is the result page's: the loading overlay, then the menu.
     fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
 
-    gm.loading = art::buildLoadingOverlay(canvas);
+    gm.loading = buildLoadingScreen(canvas);
 }
 
 // The restart control sits at the right end of the route bar, so it leaves the view with the bar.
