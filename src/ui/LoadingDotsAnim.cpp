@@ -1,5 +1,7 @@
 #include "ui/LoadingDotsAnim.h"
 
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
@@ -8,8 +10,15 @@ void LoadingDotsAnim::show(const char* s) {
     if (auto* t = LoadingText.get()) t->text = s;
 }
 
+namespace {
+// A float field's 0.2 is 0.2000000030 as a double, which would make every wait miss the frame that
+// reaches 0.2 s: wait the value the field was meant to hold, to the microsecond.
+double seconds(float s) { return std::round(double(s) * 1e6) / 1e6; }
+}  // namespace
+
 eng::Routine LoadingDotsAnim::LoadingAnim() {
     for (;;) {
+        const double intervalTime = seconds(this->intervalTime);
         co_await eng::nextFrame();
         show("Loading");
         co_await eng::wait(intervalTime);
