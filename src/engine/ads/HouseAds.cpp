@@ -142,8 +142,9 @@ HouseAdCard* HouseAds::buildCard(HouseAdKind kind) {
     }
     SceneObject* box = element(*o, "Card", {0, 0}, {940, 620});
     panel(*box, s, s.card);
-    text(*element(*box, "AdBadge", {24, -16}, {200, 34}, {0, 1}, {0, 1}),
-         kind == HouseAdKind::Rewarded ? "REWARDED VIDEO" : "AD", 24, s.accent);
+    text(*element(*box, "AdBadge", {40, -16}, {400, 34}, {0, 1}, {0, 1}),
+         kind == HouseAdKind::Rewarded ? "REWARDED VIDEO" : "AD", 24, s.accent)
+        ->alignment = TextAlign::MiddleLeft;
     if (kind == HouseAdKind::AppOpen) {
         text(*element(*box, "Headline", {0, 120}, {860, 80}), "Welcome back to " + s.appName, 52, s.ink);
         picture(*box, c, {0, -40}, {600, 220});

@@ -4,6 +4,7 @@
 #include "ads/AdManager.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
+#include "race/LevelCompleteTrigger.h"
 #include "race/RaceManager.h"
 
 namespace {
@@ -95,6 +96,52 @@ TEST(Rewards, WithoutAdsNoVideoShowsAndNoRewardComes) {
     EXPECT_EQ(l.card(), nullptr);
     EXPECT_EQ(ads->rewardadnum, 1);
     EXPECT_EQ(l.ads().counts().rewardsEarned, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RacePlacements, RestartAndTheResultPageAskForInterstitialsThroughTheThrottle) {
+    test::Launches l;
+    l.launch();
+    l.race(2, 1, 0);
+    l.d().frames(3);
+    l.tap("RestartButton");
+    l.d().frames(2);
+    EXPECT_EQ(l.d().text("scene"), "GameScene");
+    EXPECT_EQ(l.ads().counts().interstitials, 1);
+    l.d().advance(2.1);
+    l.closeCard();
+    l.d().advance(14.0);
+    ASSERT_TRUE(LevelCompleteTrigger::_instance.exists());
+    LevelCompleteTrigger::_instance->ShowLevelComplete();
+    EXPECT_EQ(l.ads().counts().interstitials, 2);
+}
+
+TEST(RacePlacements, ARaceStartedAloneRunsWithoutAnAdManager) {
+    test::GameRun run;
+    run.race(1, 1, 0);
+    run.d().frames(3);
+    std::string err;
+    ASSERT_TRUE(run.d().tap("RestartButton", err)) << err;
+    run.d().frames(3);
+    EXPECT_EQ(run.d().text("scene"), "GameScene");
+    EXPECT_EQ(run.app().ads().counts().interstitials, 0);
+}
+
+TEST(AdTestPage, ShowsABannerAndItsButtonsReachTheService) {
+    test::Launches l;
+    l.launch();
+    std::string err;
+    ASSERT_TRUE(l.d().load("DevSandbox", err)) << err;
+    l.d().frames(2);
+    EXPECT_TRUE(l.ads().bannerShown());
+    l.tap("showrewardad");
+    EXPECT_EQ(l.ads().counts().rewarded, 1);
+    l.closeCard();
+    l.tap("Showmainad");
+    EXPECT_EQ(l.ads().counts().interstitials, 1);
 }
 
 }  // namespace
