@@ -48,7 +48,7 @@ void buildWelcome(StartBuild& b) {
         ->addOnClick(eng::ClickBinding::call(b.ads, "welcomeclaim"));
 
     b.ads.Welcomebackpoup = popup(b.canvas, "WelcomeBackPopup", "WELCOME BACK!",
-                                  "Your daily bonus is here. Watch a video to make it bigger",
+                                  "Your launch bonus is ready. A video makes it bigger!",
                                   AdManager::kWelcomeBackCoins, &card);
     art::panelButton(*card, "WelcomeBackClaim", "CLAIM", {-170, -150}, {300, 90}, hex(0x2B9348))
         ->addOnClick(eng::ClickBinding::call(b.ads, "welcomebackclaim"));
