@@ -17,8 +17,9 @@ namespace test {
 
 class GameRun {
 public:
-    explicit GameRun(uint64_t seed = 1, std::filesystem::path assets = DR_ASSETS_DIR)
-        : seed_(seed), assets_(std::move(assets)) {
+    explicit GameRun(uint64_t seed = 1, std::filesystem::path assets = DR_ASSETS_DIR, int screenWidth = 1280,
+                     int screenHeight = 720)
+        : seed_(seed), assets_(std::move(assets)), screenWidth_(screenWidth), screenHeight_(screenHeight) {
         dir_ = std::filesystem::temp_directory_path() /
                ("dirtrush-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         std::filesystem::remove_all(dir_);
@@ -63,6 +64,8 @@ private:
         cfg.dataFolder = "dirt-rush";
         cfg.assetsDir = assets_;
         cfg.ads = ads;
+        cfg.screenWidth = screenWidth_;
+        cfg.screenHeight = screenHeight_;
         app_ = std::make_unique<eng::App>(cfg);
         scenes::registerAll(*app_);
     }
@@ -72,6 +75,7 @@ private:
     }
     uint64_t seed_;
     std::filesystem::path assets_;
+    int screenWidth_, screenHeight_;
     std::filesystem::path dir_;
     std::unique_ptr<eng::App> app_;
 };

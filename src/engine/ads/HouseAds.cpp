@@ -109,7 +109,9 @@ SceneObject& HouseAds::root() {
     auto& w = engine().world();
     SceneObject* r = w.create(kRootName);
     r->survivesLoad = true;
-    r->add<Canvas>()->sortOrder = 1000;  // above every interface of the game
+    auto* canvas = r->add<Canvas>();
+    canvas->sortOrder = 1000;  // above every interface of the game
+    canvas->expand = true;     // the cards fit screens of every shape
     root_.reset(r);
     return *r;
 }

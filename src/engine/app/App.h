@@ -40,6 +40,9 @@ struct AppConfig {
     std::string ads = "house";
     /// Print the scheduled reminders instead of starting the game.
     bool listReminders = false;
+    /// The screen of a headless run, and the first size of a window (which stays resizable).
+    int screenWidth = 1280;
+    int screenHeight = 720;
 };
 
 class App {

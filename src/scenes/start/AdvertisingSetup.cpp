@@ -52,7 +52,9 @@ AdManager& buildAdvertising() {
     ads->developerAddress = kDeveloperAddress;
     // The prompt goes wherever the manager goes: over the menu, above its pages, below the ads.
     auto* canvasObj = w.create("RateCanvas", root);
-    canvasObj->add<eng::Canvas>()->sortOrder = 500;
+    auto* canvas = canvasObj->add<eng::Canvas>();
+    canvas->sortOrder = 500;
+    canvas->expand = true;
     ads->Ratepopup = buildRatePrompt(*canvasObj);
     return *ads;
 }

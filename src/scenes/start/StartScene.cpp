@@ -16,7 +16,7 @@ void buildStartScene() {
     AdManager& ads = buildAdvertising();
     buildReminders();
     auto* canvas = w.create("Canvas");
-    canvas->add<eng::Canvas>();
+    canvas->add<eng::Canvas>()->expand = true;  // the whole design fits screens of every shape
     StartBuild b{*canvas, ads};
     buildSplash(b);
     buildWelcome(b);
