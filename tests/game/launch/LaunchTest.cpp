@@ -159,4 +159,35 @@ TEST_F(Launch, RatePromptShowsItsCloseButtonAfterFiveSeconds) {
     EXPECT_EQ(eng::Prefs::getInt("Rateclick"), 1);
 }
 
+TEST_F(Launch, TheRatePromptComesOverTheMenuEveryThirdLaunchUntilThePlayerRates) {
+    auto promptAfterClaim = [&] {
+        pastSplash();
+        l.tap(eng::Prefs::getInt("sessioncount") == 1 ? "WelcomeClaim" : "WelcomeBackClaim");
+        if (l.card()) {  // the welcome-back claim's interstitial
+            l.d().advance(2.1);
+            l.closeCard();
+        }
+        l.d().advance(3.0);
+        EXPECT_EQ(l.d().text("scene"), "MenuScene_KTB");
+        l.d().advance(1.2);
+        return AdManager::Instance()->Ratepopup->activeSelf();
+    };
+    const bool want[] = {false, false, true, false, false};
+    for (int launch = 1; launch <= 5; ++launch) {
+        SCOPED_TRACE(launch);
+        l.launch();
+        EXPECT_EQ(promptAfterClaim(), want[launch - 1]);
+    }
+    l.launch();
+    ASSERT_EQ(eng::Prefs::getInt("sessioncount"), 6);
+    ASSERT_TRUE(promptAfterClaim());
+    l.d().advance(5.0);
+    l.tap("AdManager/RateCanvas/RatePopup/Card/RateButton");
+    EXPECT_EQ(eng::Prefs::getInt("Rateclick"), 1);
+    for (int launch = 7; launch <= 9; ++launch) {
+        l.launch();
+        EXPECT_FALSE(promptAfterClaim()) << "asked no more once the player chose to rate";
+    }
+}
+
 }  // namespace
