@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-  libbox2d-dev libglm-dev nlohmann-json3-dev libcli11-dev libspdlog-dev
+  libbox2d-dev libglm-dev libnotify-dev nlohmann-json3-dev libcli11-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev)
 [ "${1:-}" = "--with-xvfb" ] && PKGS+=(xvfb xauth)
 missing=()

@@ -21,6 +21,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     int level = 0, bike = -1;
     std::string mode;
     bool runRace = false, autopilot = false;
+    std::string ads = cfg.ads;
     std::string screen;
     double timeLimit = 300;
     cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
@@ -49,6 +50,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     cli.add_flag("--autopilot", autopilot, "With --race: the player's bike is ridden by the autopilot");
     cli.add_option("--time-limit", timeLimit, "With --race: end the race after this many seconds of game time")
         ->check(CLI::Range(1.0, 3600.0));
+    cli.add_option("--ads", ads, "Advertising: house (the game's own ads, the default) or none")
+        ->check(CLI::IsMember({"house", "none"}));
+    cli.add_flag("--reminders", cfg.listReminders,
+                 "Print the notification channel and the scheduled reminders with their local due times, then exit");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -94,6 +99,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         if (frameTimeOpt->count() == 0) frameTime = 0.02;
     }
     cfg.seed = seed;
+    cfg.ads = ads;
     if (!dataDir.empty()) cfg.dataDir = dataDir;
     if (!scene.empty()) cfg.scene = scene;
     if (!script.empty()) cfg.script = script;

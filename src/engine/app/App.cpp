@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "engine/ads/HouseAds.h"
+#include "engine/ads/NoAds.h"
+#include "engine/ads/StoreOpener.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/notify/NotificationDelivery.h"
 #include "engine/app/UiPointerBridge.h"
 #include "engine/render/EventListener.h"
 #include "engine/render/Renderer.h"
@@ -45,10 +49,22 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
 App::~App() {
     driver_.reset();
     engine_.reset();
+    AdService::use(nullptr);
+    LocalNotifications::use(nullptr);
     Prefs::use(nullptr);
 }
 
 void App::installServices() {
+    if (cfg_.ads == "none") {
+        ads_ = std::make_unique<NoAds>();
+    } else {
+        auto house = std::make_unique<HouseAds>();
+        engine_->addModule(static_cast<Module*>(house.get()));
+        ads_ = std::move(house);
+    }
+    AdService::use(ads_.get());
+    // Only a player at a desktop gets a browser; headless runs and tests log the address instead.
+    StoreOpener::setMode(cfg_.headless ? StoreOpener::Mode::LogOnly : StoreOpener::Mode::Launch);
     // The window first: without a display the run stops before it opens a sound device.
     if (!cfg_.headless) {
         const char* x11 = std::getenv("DISPLAY");
@@ -72,6 +88,8 @@ void App::installServices() {
     Tweens::of(*engine_);
     // Mesh colliders without a size of their own take the bounds of the polygon their object draws.
     MeshCollider3D::setBoundsProvider(&PolygonRenderer::drawnBounds);
+    // Reminders fall due on the desktop only while a player is there to see them.
+    if (!cfg_.headless) engine_->addModule(std::make_unique<NotificationDelivery>(cfg_.title));
     installRenderer();
 }
 
@@ -80,6 +98,9 @@ namespace {
 class EventForwarder final : public EventListener {
 public:
     void handleEvent(const SDL_Event& e) override {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+            if (auto* ads = AdService::current()) ads->focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         if (auto* in = Input::current()) in->handleEvent(e);
         UIInput::handleEvent(e);
     }
@@ -108,6 +129,8 @@ void App::openPreferences() {
     }
     store_.open(dataDir_ / PreferencesStore::kFileName);
     Prefs::use(&store_);
+    notifications_.open(dataDir_ / LocalNotifications::kFileName);
+    LocalNotifications::use(&notifications_);
 }
 
 void App::wireHooks() {

@@ -1,6 +1,5 @@
 #include "engine/prefs/PreferencesStore.h"
 
-#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -21,15 +20,6 @@ struct PreferencesStore::Loaded {
 };
 
 namespace {
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
 
 const char* jsonTypeName(const json& v) {
     return v.type_name();
@@ -108,19 +98,6 @@ std::string PreferencesStore::serialize(const Map& values) {
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-std::optional<fs::path> PreferencesStore::moveAside(const fs::path& file, std::string& error) {
-    const std::string base = file.string() + ".corrupt-" + utcStamp();
-    fs::path target = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
-    fs::rename(file, target, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
-    return target;
-}
-
 bool PreferencesStore::open(const fs::path& file) {
     values_.clear();
     movedAside_.clear();
@@ -166,7 +143,7 @@ bool PreferencesStore::open(const fs::path& file) {
         line = "prefs: " + file.string() + " is missing";
     } else {
         std::string err;
-        auto moved = moveAside(file, err);
+        auto moved = moveAsideDamaged(file, err);
         if (!moved) {
             // Never write over a file that might still hold the player's progress.
             log().error("prefs: {} is damaged ({}) and cannot be moved aside ({}); progress is kept in memory only",
@@ -191,7 +168,7 @@ bool PreferencesStore::open(const fs::path& file) {
         return true;
     }
     std::string err;
-    auto movedCopy = moveAside(bak, err);
+    auto movedCopy = moveAsideDamaged(bak, err);
     if (movedCopy) movedAside_.push_back(*movedCopy);
     log().error("{}; the last good copy {} is damaged too ({}){}; there is no good copy, starting from an empty store",
                 line, bak.string(), copy.reason,

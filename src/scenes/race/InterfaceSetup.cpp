@@ -16,6 +16,7 @@
 #include "race/RankManager.h"
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/race/RaceBuild.h"
 
 namespace scenes::race {
@@ -44,7 +45,7 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     // The fail page's way out is the result page's: the loading overlay, then the menu.
     fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
 
-    gm.loading = art::buildLoadingOverlay(canvas);
+    gm.loading = scenes::buildLoadingScreen(canvas);
 }
 
 // The restart control sits at the right end of the route bar, so it leaves the view with the bar.
