@@ -360,3 +360,9 @@ void GameManager::inspect(eng::Inspector& in) {
     in("mediumcontrollsarray", mediumcontrollsarray);
     in("hardcontrollsarray", hardcontrollsarray);
 }
+
+namespace {
+// Registered at load time: the menu scene sets the process-wide `cameFromMenu` before any race
+// scene has run, and scripts reach it as GameManager::cameFromMenu there too.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<GameManager>(), true);
+}  // namespace
