@@ -68,6 +68,29 @@ eng::SpriteRef levelLockSprite() {
     return sprite;
 }
 
+eng::SpriteRef levelPageBackdropSprite() {
+    static eng::SpriteRef sprite = [] {
+        constexpr float w = 640, h = 360;
+        Painter p(int(w), int(h), "level_page_backdrop");
+        p.fill(Painter::roundRect({-10, -10}, {w + 10, h + 10}, 0), Painter::vertical(hex(0x1B2440), hex(0x6D4C7D), 0, h));
+        const Color rows[] = {hex(0x3E3560), hex(0x2C2B4E), hex(0x1E2038)};
+        for (int r = 0; r < 3; ++r) {
+            std::vector<glm::vec2> hills{{-10, h + 10}};
+            for (int i = 0; i <= 32; ++i) {
+                const float x = w * float(i) / 32;
+                hills.emplace_back(x, h * (0.62f + 0.1f * float(r)) - 18 * std::sin(float(i) * (0.5f + 0.3f * float(r)) + float(r)));
+            }
+            hills.emplace_back(w + 10, h + 10);
+            p.fill(Painter::polygon(hills), rows[r]);
+        }
+        for (int i = 0; i < 40; ++i)
+            p.fill(Painter::circle({std::fmod(float(i) * 97.0f, w), std::fmod(float(i) * 41.0f, h * 0.45f)}, 1.2f),
+                   Color(1, 1, 1, 0.5f + 0.4f * float(i % 3) / 2));
+        return p.sprite();
+    }();
+    return sprite;
+}
+
 eng::SpriteRef handSprite() {
     static eng::SpriteRef sprite = [] {
         Painter p(128, 160, "hand");

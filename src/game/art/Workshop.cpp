@@ -163,7 +163,7 @@ void lamps(eng::SceneObject& root, float x) {
 void buildWorkshop(eng::SceneObject& parent, float standX) {
     wall(parent);
     rollUpDoor(parent, standX);
-    toolBoard(parent, standX - 11.0f);
+    toolBoard(parent, standX - 17.0f);
     tyreRack(parent, standX + 10.5f);
     drums(parent, standX + 5.6f);
     floor(parent);

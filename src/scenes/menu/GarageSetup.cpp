@@ -116,7 +116,7 @@ void buildActions(eng::SceneObject& page, UpgradePage& garage) {
     buy->addOnClick(eng::ClickBinding::call(garage, "BuyShown"));
     caption->owner()->setLocalPosition({-85, 0, 0});
     art::coinIcon(buy->object(), {5, 0}, 36);
-    garage.priceText = art::label(*art::element(buy->object(), "PriceText", {85, 0}, {130, 60}), "0", 32, kWhite,
+    garage.priceText = art::label(*art::element(buy->object(), "PriceText", {70, 0}, {130, 60}), "0", 32, kWhite,
                                   TextAlign::MiddleRight);
     garage.buyBtn = &buy->object();
     buy->object().setActive(false);

@@ -48,7 +48,7 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
                TextAlign::MiddleCenter);
     // Child 1: the lock; child 2: the unlocked badge.
     art::image(*art::element(*o, "Lock", {0, 0}, {190, 240}), art::levelLockSprite(), kWhite);
-    art::image(*art::element(*o, "Badge", {78, 102}, {56, 56}), art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)),
+    art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}), art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)),
                kWhite);
 }
 
@@ -65,6 +65,9 @@ void buildLevelSelectionPage(MenuBuild& b) {
     auto* pageObj = pageObject(b, "LevelSelectionPage");
     auto* page = pageObj->add<LevelSelectionPage>();
     b.pages.levelSelectionPage = pageObj;
+    auto* backdrop = art::element(*pageObj, "Backdrop", {0, 0}, {0, 0});
+    backdrop->get<eng::UIRect>()->fillParent = true;
+    art::image(*backdrop, art::levelPageBackdropSprite(), kWhite)->raycastTarget = false;
 
     page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", "BackBtn", "Open_Upgrade", "TotalCoinText");
 
