@@ -11,6 +11,7 @@
 #include "menu/GameEnum.h"
 #include "menu/ModeSelection.h"
 #include "menu/PageHandler.h"
+#include "race/GameManager.h"
 
 namespace {
 constexpr const char* kRaceScene = "GameScene";
@@ -122,7 +123,11 @@ void LevelSelectionPage::OpenMultiplayerConnectingPage() {
 
 void LevelSelectionPage::LoadIngame() { invoke("GoToInGame", 1); }
 
-void LevelSelectionPage::GoToInGame() { eng::engine().loadScene(kRaceScene); }
+void LevelSelectionPage::GoToInGame() {
+    // A race loaded from here takes the menu's choices, whichever page the menu scene opened on.
+    GameManager::cameFromMenu = true;
+    eng::engine().loadScene(kRaceScene);
+}
 
 void LevelSelectionPage::UpdateCoinText() {
     if (auto* t = totalCoinText.get()) t->text = std::to_string(CoinWallet::Balance());

@@ -19,7 +19,6 @@ class MenuToRace : public ::testing::Test {
 protected:
     void SetUp() override {
         run.open();
-        GameManager::cameFromMenu = true;  // the main menu sets it before its first frame
         Prefs::setString("help", "false");
     }
     void choose(N mode, int bike, int level) {
