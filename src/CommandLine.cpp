@@ -7,7 +7,7 @@
 
 #include "game/GameInfo.h"
 #include "race/RaceRunOptions.h"
-#include "scenes/RaceStartOptions.h"
+#include "race/RaceStartOptions.h"
 
 std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, std::optional<RaceRunOptions>& raceRun) {
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
@@ -54,7 +54,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         std::cerr << e.what() << "\n";
         return 2;
     }
-    auto& race = scenes::raceStartOptions();
+    auto& race = raceStartOptions();
     if (level > 0) race.level = level;
     if (bike >= 0) race.bike = bike;
     if (!mode.empty()) race.mode = mode == "one" ? 0 : mode == "two" ? 1 : mode == "four" ? 2 : 3;
