@@ -8,6 +8,7 @@
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/UiPointerBridge.h"
 #include "engine/render/EventListener.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
@@ -68,6 +69,8 @@ void App::installServices() {
     AudioSystem::install(*engine_, !cfg_.headless);
     Animators::of(*engine_);
     Tweens::of(*engine_);
+    // Sprite folders of the assets (the lobby's opponent pictures) are read from their PNG files.
+    engine_->resources().setSpriteFileLoader(loadImageFile);
     installRenderer();
 }
 

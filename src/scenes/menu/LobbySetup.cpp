@@ -32,19 +32,21 @@ SlotParts buildSlot(eng::SceneObject& panel, const std::string& name, int k, eng
     SlotParts s{};
     s.slot = art::element(panel, name, {slotX(k), 0}, {172, 340});
     art::panel(*s.slot, rim);
-    eng::SceneObject* inner = art::element(*s.slot, "Card", {0, 0}, {164, 332});
-    art::panel(*inner, art::hex(0x2B3350));
+    eng::SceneObject* inner = art::element(*s.slot, "Card", {0, 0}, {162, 330});
+    art::panel(*inner, art::hex(0xF1F3F5));
     eng::SceneObject* tagObj = art::element(*s.slot, "Tag", {0, 146}, {160, 30});
-    art::label(*tagObj, tag, 18, art::hex(0xADB5BD), eng::TextAlign::MiddleCenter);
+    art::label(*tagObj, tag, 18, art::hex(0x868E96), eng::TextAlign::MiddleCenter)->shadowColor = eng::Color::clear();
     eng::SceneObject* pic = art::element(*s.slot, "Picture", {0, 58}, {128, 128});
     s.picture = art::image(*pic, art::unknownAvatar(), eng::Color(1, 1, 1, 1));
     s.picture->raycastTarget = false;
     s.loading = art::element(*s.slot, "LoadingImg", {0, 58}, {156, 156});
-    art::image(*s.loading, art::spinnerSprite(), art::hex(0xFFD60A))->raycastTarget = false;
+    art::image(*s.loading, art::spinnerSprite(), art::hex(0xF77F00))->raycastTarget = false;
     eng::SceneObject* nameObj = art::element(*s.slot, "Name", {0, -40}, {156, 40});
-    s.name = art::label(*nameObj, "", 24, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    s.name = art::label(*nameObj, "", 24, art::hex(0x212529), eng::TextAlign::MiddleCenter);
+    s.name->shadowColor = eng::Color::clear();
     eng::SceneObject* statusObj = art::element(*s.slot, "Status", {0, -112}, {156, 80});
-    s.status = art::label(*statusObj, "CONNECTING\n", 22, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    s.status = art::label(*statusObj, "CONNECTING\n", 22, art::hex(0x495057), eng::TextAlign::MiddleCenter);
+    s.status->shadowColor = eng::Color::clear();
     return s;
 }
 }  // namespace
@@ -58,8 +60,6 @@ void buildLobbyPage(MenuBuild& b) {
     art::image(*bg, nullptr, art::hex(0x1B2033));
     eng::SceneObject* title = art::element(*page, "Title", {0, -70}, {900, 70}, {0.5f, 1.0f});
     art::label(*title, "FINDING RIDERS", 52, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
-    eng::SceneObject* sub = art::element(*page, "Subtitle", {0, -122}, {900, 34}, {0.5f, 1.0f});
-    art::label(*sub, "The race starts when every rider is connected", 22, art::hex(0xADB5BD), eng::TextAlign::MiddleCenter, false);
 
     eng::SceneObject* panel = art::element(*page, "Popup", {0, -30}, {1140, 340});
     SlotParts me = buildSlot(*panel, "PlayerSlot", 0, art::hex(0xFFD60A), "YOU");
