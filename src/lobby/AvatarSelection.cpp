@@ -1,5 +1,7 @@
 #include "lobby/AvatarSelection.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -29,9 +31,13 @@ void AvatarSelection::onFrame() {
 }
 
 void AvatarSelection::SelectAvatar(int number) {
-    // The pressed button's image; a call without a press (a script) picks the numbered picture.
+    // The pressed avatar button's image; a call without a press on an avatar (a script) picks the
+    // numbered picture.
     eng::Image* img = nullptr;
-    if (auto* pressed = eng::EventSystem::selected()) img = pressed->get<eng::Image>();
+    if (auto* pressed = eng::EventSystem::selected())
+        if (auto* own = pressed->get<eng::Image>();
+            own && std::any_of(allSprites.begin(), allSprites.end(), [own](const auto& h) { return h.get() == own; }))
+            img = own;
     if (!img && number >= 1 && size_t(number) <= allSprites.size()) img = allSprites[size_t(number - 1)].get();
     if (!img) {
         eng::log().warn("SelectAvatar({}): no avatar picture to choose", number);
