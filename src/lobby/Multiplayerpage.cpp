@@ -94,10 +94,11 @@ void Multiplayerpage::CheckPlayersConnectivity() {
     const size_t taking = std::min(size_t(OpponentCount()), ais.size());
     for (size_t i = 0; i < taking; ++i)
         if (!ais[i] || !ais[i]->isConnected) return;
+    const bool askedBefore = canStartGame;
     canStartGame = true;
     // Every tick from now on finds the same state and asks again; the scene change ends the ticks.
     LevelSelectionPage* levels = LevelSelectionPage::_instance.get();
-    if (!LevelSelectionPage::_instance.exists() || !levels->call("LoadIngame"))
+    if ((!LevelSelectionPage::_instance.exists() || !levels->call("LoadIngame")) && !askedBefore)
         eng::log().error("the lobby cannot start the race: no level selection page with LoadIngame");
 }
 

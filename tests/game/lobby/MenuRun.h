@@ -10,6 +10,7 @@
 #include "lobby/AvatarSelection.h"
 #include "lobby/Multiplayerpage.h"
 #include "menu/ModeSelection.h"
+#include "race/GameManager.h"
 
 namespace test {
 
@@ -36,6 +37,7 @@ public:
         ModeSelection::_instance->noOfRacers = mode;
         ASSERT_TRUE(call("PageHandler.Open_LevelSelection"));
         d().frames(1);
+        ASSERT_TRUE(GameManager::cameFromMenu) << "the main menu marks races as started from the menu";
         ASSERT_TRUE(call("LevelSelectionPage.SelectLevel", 1));
         d().advance(0.3);
         d().frames(1);
