@@ -36,6 +36,7 @@ void Multiplayerpage::FitName(eng::Text& nameText, float baseSize) {
     const eng::UIRect* rect = nameText.object().get<eng::UIRect>();
     if (!rect || nameText.text.empty() || baseSize <= 0) return;
     int px = eng::TextCache::renderSize(baseSize);
+    if (px <= 0) return;
     float width = float(eng::TextCache::shared().measure(nameText.text, px, nameText.bold).x) * baseSize / float(px);
     if (width > rect->size.x) nameText.fontSize = std::max(10.0f, baseSize * rect->size.x / width);
 }
