@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/art/Icons.h"
 #include "game/art/Painter.h"
 
 namespace art {
@@ -32,13 +33,6 @@ D both(D a, D b) {
 // Everything above the line y (pixels, y down).
 D above(float y) {
     return [y](glm::vec2 q) { return q.y - y; };
-}
-
-void paintBadge(Painter& p, eng::Color badge, float S) {
-    glm::vec2 c(S * 0.5f);
-    p.shadow(Painter::circle(c, S * 0.46f), {0, 3}, 4, eng::Color(0, 0, 0, 0.35f));
-    p.fill(Painter::circle(c, S * 0.46f), eng::Color(1, 1, 1, 1));
-    p.fill(Painter::circle(c, S * 0.42f), Painter::vertical(shade(badge, 1.25f), shade(badge, 0.8f), S * 0.1f, S * 0.9f));
 }
 
 // Shoulders, neck and head; returns the badge clip so later parts stay on the badge.
@@ -136,7 +130,7 @@ eng::SpriteRef paintAvatar(int i) {
     const AvatarLook& L = kLooks[i];
     const float S = float(kAvatarSize);
     Painter p(kAvatarSize, kAvatarSize, "avatar_" + std::to_string(i));
-    paintBadge(p, hex(L.badge), S);
+    paintIconBadge(p, hex(L.badge));
     if (i == 5) {
         D badge = Painter::circle(glm::vec2(S * 0.5f), S * 0.42f);
         p.fill(both(badge, Painter::roundRect({S * 0.27f, S * 0.3f}, {S * 0.73f, S * 0.8f}, S * 0.16f)), shade(hex(L.hair), 0.9f));
@@ -166,7 +160,7 @@ eng::SpriteRef unknownAvatar() {
     if (sprite) return sprite;
     const float S = float(kAvatarSize);
     Painter p(kAvatarSize, kAvatarSize, "avatar_unknown");
-    paintBadge(p, hex(0x6C757D), S);
+    paintIconBadge(p, hex(0x6C757D));
     paintFigure(p, hex(0xADB5BD), hex(0xCED4DA), S, false);
     p.text("?", {S * 0.5f, S * 0.47f}, S * 0.24f, hex(0x6C757D));
     sprite = p.sprite(100.0f);
