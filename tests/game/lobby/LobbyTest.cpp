@@ -88,8 +88,8 @@ TEST(Lobby, SlotsPanelAndTheRaceRequestFollowTheMode) {
             SCOPED_TRACE(::testing::Message() << "opponents " << c.opponents << " seed " << seed);
             test::MenuRun run(seed);
             run.profileDone("Ann");
-            run.open();
-            run.openLobby(c.mode);
+            ASSERT_NO_FATAL_FAILURE(run.open());
+            ASSERT_NO_FATAL_FAILURE(run.openLobby(c.mode));
             Multiplayerpage& lobby = run.lobby();
             EXPECT_FLOAT_EQ(lobby.popup->localPosition().x, c.panelX);
             for (size_t i = 0; i < lobby.aiIcons.size(); ++i)
@@ -122,8 +122,8 @@ TEST(Lobby, SlotsPanelAndTheRaceRequestFollowTheMode) {
 TEST(Lobby, EvenWhenEveryOpponentDrawsThreeSecondsTheRaceWaitsForTheThreeSecondTick) {
     test::MenuRun run(5);
     run.profileDone("Ann");
-    run.open();
-    run.openLobby(Mode::six);
+    ASSERT_NO_FATAL_FAILURE(run.open());
+    ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::six));
     Multiplayerpage& lobby = run.lobby();
     // The slots' first frame has drawn their waits; make every opponent connect at 3 s.
     run.d().advance(0.05);
@@ -151,8 +151,8 @@ TEST(Lobby, EvenWhenEveryOpponentDrawsThreeSecondsTheRaceWaitsForTheThreeSecondT
 TEST(Lobby, ThePlayerSlotReadsThreeDotsJustBeforeConnectedInGreenAndChimesOnce) {
     test::MenuRun run;
     run.profileDone("Ann");
-    run.open();
-    run.openLobby(Mode::four);
+    ASSERT_NO_FATAL_FAILURE(run.open());
+    ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::four));
     Multiplayerpage& lobby = run.lobby();
     std::vector<std::string> shown;
     auto note = [&] {
@@ -193,20 +193,20 @@ TEST(Lobby, ThePlayerSlotReadsThreeDotsJustBeforeConnectedInGreenAndChimesOnce) 
 TEST(Lobby, ThePlayerSlotShowsTheChosenAvatarOrTheDefaultPicture) {
     {
         test::MenuRun run;
-        run.open();
+        ASSERT_NO_FATAL_FAILURE(run.open());
         run.tap("NameField");
         run.type("Ann");
         run.tap("Avatar3");
         run.tap("ContinueButton");
-        run.openLobby(Mode::two);
+        ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::two));
         EXPECT_EQ(run.lobby().playerImage->sprite, art::makeAvatar(2));
         EXPECT_EQ(run.lobby().playerName->text, "Ann");
     }
     {
         test::MenuRun run;
         run.profileDone("Bo");  // completed without an avatar (skipped)
-        run.open();
-        run.openLobby(Mode::two);
+        ASSERT_NO_FATAL_FAILURE(run.open());
+        ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::two));
         EXPECT_EQ(run.lobby().playerImage->sprite, art::unknownAvatar());
         EXPECT_TRUE(run.lobby().playerImage->object().activeSelf());
     }
@@ -215,8 +215,8 @@ TEST(Lobby, ThePlayerSlotShowsTheChosenAvatarOrTheDefaultPicture) {
 TEST(Lobby, AConnectedOpponentShowsAPictureOfTheFolderAndANameOfTheResourceInGreen) {
     test::MenuRun run(7);
     run.profileDone("Ann");
-    run.open();
-    run.openLobby(Mode::six);
+    ASSERT_NO_FATAL_FAILURE(run.open());
+    ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::six));
     untilAllConnected(run);
     auto pictures = eng::engine().resources().loadSprites("aiicons");
     ASSERT_EQ(pictures.size(), 10u);
@@ -260,8 +260,8 @@ TEST(Lobby, ANamesResourceOfNLinesOffersNCandidates) {
     test::MenuRun run(11);
     run.profileDone("Ann");
     eng::engine().resources().registerText("ainames", "Ann\n\nBob\r\nCid\n");
-    run.open();
-    run.openLobby(Mode::six);
+    ASSERT_NO_FATAL_FAILURE(run.open());
+    ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::six));
     untilAllConnected(run);
     for (auto& ai : run.lobby().ais) {
         EXPECT_EQ(ai->opponentNamesList, (std::vector<std::string>{"Ann", "", "Bob", "Cid"}));
@@ -288,8 +288,8 @@ TEST(Lobby, MissingPicturesOrNamesStillEndInARaceWithTheRacesOwnNames) {
         auto& res = eng::engine().resources();
         if (c.noPictures) res.registerSpriteFolder("aiicons", [] { return std::vector<eng::SpriteRef>{}; });
         if (c.emptyNames) res.registerText("ainames", "");
-        run.open();
-        run.openLobby(Mode::four);
+        ASSERT_NO_FATAL_FAILURE(run.open());
+        ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::four));
         if (c.noNames)
             for (auto& h : run.lobby().aiIcons) h->get<OnlinePlayerDetails>()->resourcesNameTxtFile = "no_such_names";
         LobbyWatch w;
@@ -311,8 +311,8 @@ TEST(Lobby, MissingPicturesOrNamesStillEndInARaceWithTheRacesOwnNames) {
 TEST(Lobby, TheRaceNamesItsRidersAfterTheLobbyInOrderAndThePlayerAfterTheStoredName) {
     test::MenuRun run(9);
     run.profileDone("ThunderGravelRunner");
-    run.open();
-    run.openLobby(Mode::six);
+    ASSERT_NO_FATAL_FAILURE(run.open());
+    ASSERT_NO_FATAL_FAILURE(run.openLobby(Mode::six));
     EXPECT_EQ(run.lobby().playerName->text, "ThunderGravelRunner") << "the lobby shows the name whole";
     LobbyWatch w;
     w.run(run);

@@ -16,7 +16,7 @@ const char* kStrip = "ErrorStrip";
 
 TEST(Profile, FirstLaunchShowsThePageWithNoAvatarChosen) {
     test::MenuRun run;
-    run.open();
+    ASSERT_NO_FATAL_FAILURE(run.open());
     EXPECT_TRUE(Prefs::hasKey("playerimage"));
     EXPECT_EQ(Prefs::getInt("playerimage"), 0);
     EXPECT_TRUE(run.visible(kPage));
@@ -41,7 +41,7 @@ TEST(Profile, ContinueTestsTheNameBeforeTheAvatarAndStoresNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("name '") + c.name + "' avatar " + std::to_string(c.avatar));
         test::MenuRun run;
-        run.open();
+        ASSERT_NO_FATAL_FAILURE(run.open());
         run.tap("NameField");
         run.type(c.name);
         if (c.avatar) {
@@ -59,7 +59,7 @@ TEST(Profile, ContinueTestsTheNameBeforeTheAvatarAndStoresNothing) {
 
 TEST(Profile, TheStripHidesFiveSecondsAfterTheFirstOfTwoPresses) {
     test::MenuRun run;
-    run.open();
+    ASSERT_NO_FATAL_FAILURE(run.open());
     run.tap("ContinueButton");
     run.d().advance(2.0);
     run.tap("NameField");
@@ -77,7 +77,7 @@ TEST(Profile, TheStripHidesFiveSecondsAfterTheFirstOfTwoPresses) {
 
 TEST(Profile, AvatarThreeAndAnnAreStoredAndTheAvatarIsRestoredAtTheNextStart) {
     test::MenuRun run;
-    run.open();
+    ASSERT_NO_FATAL_FAILURE(run.open());
     run.tap("NameField");
     auto* field = eng::engine().world().find("NameField")->get<eng::InputField>();
     ASSERT_TRUE(field->focused());
@@ -96,7 +96,7 @@ TEST(Profile, AvatarThreeAndAnnAreStoredAndTheAvatarIsRestoredAtTheNextStart) {
     EXPECT_EQ(Prefs::getInt("entername"), 1);
     EXPECT_FALSE(run.visible(kPage));
 
-    run.open();
+    ASSERT_NO_FATAL_FAILURE(run.open());
     AvatarSelection& again = run.profile();
     ASSERT_TRUE(again.myImage);
     EXPECT_EQ(again.myImage.get(), again.allSprites[2].get());
@@ -105,7 +105,7 @@ TEST(Profile, AvatarThreeAndAnnAreStoredAndTheAvatarIsRestoredAtTheNextStart) {
 
 TEST(Profile, EnterContinuesLikeTheButton) {
     test::MenuRun run;
-    run.open();
+    ASSERT_NO_FATAL_FAILURE(run.open());
     run.tap("Avatar5");
     run.tap("NameField");
     run.type("Kit");
@@ -119,7 +119,7 @@ TEST(Profile, EnterContinuesLikeTheButton) {
 
 TEST(Profile, ALaterSaveKeepsTheFirstNameAndTakesTheNewAvatar) {
     test::MenuRun run;
-    run.open();
+    ASSERT_NO_FATAL_FAILURE(run.open());
     run.tap("NameField");
     run.type("Ann");
     run.tap("Avatar1");
@@ -135,7 +135,7 @@ TEST(Profile, ALaterSaveKeepsTheFirstNameAndTakesTheNewAvatar) {
 
 TEST(Profile, SkipCompletesThePageWithAnEmptyNameAndOpensTheModes) {
     test::MenuRun run;
-    run.open();
+    ASSERT_NO_FATAL_FAILURE(run.open());
     run.tap("SkipButton");
     run.d().frames(1);
     EXPECT_EQ(Prefs::getInt("entername"), 1);
