@@ -86,7 +86,8 @@ void buildProfilePage(MenuBuild& b) {
     art::panelButton(*card, "SkipButton", "SKIP", {380, 232}, {120, 52}, art::hex(0x868E96))
         ->addOnClick(eng::ClickBinding::call(*profile, "OpenVsPage"));
 
-    eng::SceneObject* strip = art::element(*page, "ErrorStrip", {0, -34}, {1280, 60}, {0.5f, 1.0f});
+    // Wider than any screen shape, so the strip always runs edge to edge.
+    eng::SceneObject* strip = art::element(*page, "ErrorStrip", {0, -30}, {4000, 60}, {0.5f, 1.0f});
     art::image(*strip, nullptr, art::hex(0xE63946, 0.95f));
     eng::SceneObject* message = art::element(*strip, "ErrorTxt", {0, 0}, {1200, 60});
     profile->errorTxt = art::label(*message, "", 28, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
