@@ -12,6 +12,7 @@
 #include "engine/notify/NotificationDelivery.h"
 #include "engine/app/UiPointerBridge.h"
 #include "engine/render/EventListener.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
@@ -86,6 +87,8 @@ void App::installServices() {
     AudioSystem::install(*engine_, !cfg_.headless);
     Animators::of(*engine_);
     Tweens::of(*engine_);
+    // Sprite folders of the assets (the lobby's opponent pictures) are read from their PNG files.
+    engine_->resources().setSpriteFileLoader(loadImageFile);
     // Mesh colliders without a size of their own take the bounds of the polygon their object draws.
     MeshCollider3D::setBoundsProvider(&PolygonRenderer::drawnBounds);
     // Reminders fall due on the desktop only while a player is there to see them.
