@@ -22,13 +22,6 @@ eng::SceneObject* dimmer(eng::SceneObject& canvas, const std::string& name, floa
     image(*o, nullptr, Color(0, 0, 0, alpha));
     return o;
 }
-
-// A coin: a gold disc with a darker rim, beside a balance.
-void coinIcon(eng::SceneObject& parent, glm::vec2 pos) {
-    eng::SceneObject* c = element(parent, "CoinIcon", pos, {34, 34});
-    auto* img = image(*c, roundButtonSprite(Glyph::Star, hex(0xF4B400)), Color(1, 1, 1, 1));
-    img->raycastTarget = false;
-}
 }  // namespace
 
 ResultPageParts buildResultPage(eng::SceneObject& canvas) {

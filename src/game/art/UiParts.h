@@ -31,4 +31,7 @@ eng::Image* panel(eng::SceneObject& o, eng::Color c);
 eng::Button* panelButton(eng::SceneObject& parent, const std::string& name, const std::string& text, glm::vec2 pos,
                          glm::vec2 size, eng::Color c, eng::Text** caption = nullptr);
 
+/// A coin (a gold disc with a star) of 34 units at `pos`, beside a balance; it takes no presses.
+void coinIcon(eng::SceneObject& parent, glm::vec2 pos);
+
 }  // namespace art
