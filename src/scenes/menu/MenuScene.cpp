@@ -42,7 +42,7 @@ void buildMenuScene() {
     garageBackdrop->setActive(false);
 
     auto* canvas = w.create("Canvas");
-    canvas->add<eng::Canvas>();
+    canvas->add<eng::Canvas>()->expand = true;
     canvas->add<BackKey>();
 
     auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
