@@ -21,7 +21,8 @@ constexpr int kBikeLook[3] = {2, 0, 5};
 
 MenuBackdropParts buildMenuBackdrop(eng::SceneObject& root) {
     MenuBackdropParts parts;
-    buildBackdrop(root, ThemeKind::Jungle, -40, 40, -6);
+    // The span is off-centre so the sun stands to the left, clear of the pages' titles.
+    buildBackdrop(root, ThemeKind::Jungle, -170, 40, -6);
     // Three grounds side by side; each reaches a little into its neighbour's share so no gap shows.
     const ThemeKind themes[3] = {ThemeKind::Desert, ThemeKind::Jungle, ThemeKind::Snow};
     const float edges[4] = {-40, -3.1f, 3.1f, 40};

@@ -61,11 +61,11 @@ void buildRestartButton(eng::SceneObject& topBar, GameManager& gm) {
     o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(gm, "Reset"));
 }
 
-// "Home" beside the restart control: through the button dispatcher, as the menu's named buttons.
+// "Home" under the restart control: through the button dispatcher, as the menu's named buttons.
 void buildHomeButton(eng::SceneObject& topBar) {
     auto& w = *topBar.world();
     auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
-    auto* home = art::panelButton(topBar, "HomeButton", "HOME", {400, 0}, {96, 48}, art::hex(0x6C757D));
+    auto* home = art::panelButton(topBar, "HomeButton", "HOME", {318, -58}, {84, 40}, art::hex(0x6C757D));
     home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("Home")));
 }
 

@@ -326,3 +326,27 @@ TEST_F(MenuScene, MainMenuBikesBobAndThePlayButtonStartsPulsing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The race takes the menu's choice of mode, and its Home button brings the player back.
+TEST(MenuToRace, TheRaceRunsTheModeChosenInTheMenuAndHomeReturns) {
+    MenuRun run;
+    Prefs::setInt("entername", 1);
+    Prefs::setString("help", "false");
+    run.open();
+    run.press("Canvas/MainMenu/PlayButton");
+    run.press("Canvas/ModeSelection/Cards/Slot1/FourPlayersCard/SelectButton");
+    ASSERT_EQ(ModeSelection::_instance->noOfRacers, ModeSelection::NoOfRacers::four);
+    std::string err;
+    ASSERT_TRUE(run.d().load("GameScene", err)) << err;  // what the lobby does once every rider is in
+    run.d().frames(3);
+    ASSERT_TRUE(GameManager::_instance.exists());
+    EXPECT_EQ(GameManager::_instance->PlayVs, GameManager::playVs::fourPlayers) << "the scene's own value is six";
+    run.press("Canvas/TopBar/HomeButton", 0.6);
+    ASSERT_EQ(run.engine().sceneName(), "MenuScene_KTB");
+    run.d().frames(2);
+    EXPECT_EQ(run.pagesShown(), "MainMenu");
+}
+
+}  // namespace
