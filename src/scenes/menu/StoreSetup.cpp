@@ -65,12 +65,13 @@ void buildStorePage(MenuBuild& b) {
     }
 
     // Sharing and the leader board: no service behind them on this platform, the press is all they do.
-    auto* extras = art::element(*page, "Extras", {0, -240}, {700, 70});
-    const char* extra[3][2] = {{"Share", "SHARE"}, {"LeaderBoard", "LEADERS"}, {"Achievement", "AWARDS"}};
-    for (int i = 0; i < 3; ++i)
+    auto* extras = art::element(*page, "Extras", {0, -222}, {860, 70});
+    const char* extra[4][2] = {
+        {"Share", "SHARE"}, {"GShare", "G SHARE"}, {"LeaderBoard", "LEADERS"}, {"Achievement", "AWARDS"}};
+    for (int i = 0; i < 4; ++i)
         namedButton(b,
                     art::panelButton(*extras, std::string(extra[i][0]) + "Button", extra[i][1],
-                                     {-230.0f + 230.0f * float(i), 0}, {200, 60}, art::hex(0x495057)),
+                                     {-315.0f + 210.0f * float(i), 0}, {190, 56}, art::hex(0x495057)),
                     extra[i][0]);
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
