@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/JsonSyntaxError.h"
+#include "engine/core/JsonErrorText.h"
 
 bool DataFile::load(const std::filesystem::path& file) {
     name_ = file.filename().string();
@@ -18,8 +18,8 @@ bool DataFile::load(const std::filesystem::path& file) {
     ss << in.rdbuf();
     try {
         root_ = nlohmann::json::parse(ss.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        error_ = file.string() + ": not valid JSON " + eng::jsonSyntaxError(e);
+    } catch (const nlohmann::json::exception& e) {
+        error_ = file.string() + ": " + eng::jsonErrorText(e);
         return false;
     }
     if (!root_.is_object()) {

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "engine/core/JsonSyntaxError.h"
+#include "engine/core/JsonErrorText.h"
 #include "engine/core/Log.h"
 #include "engine/core/QuoteInput.h"
 #include "engine/prefs/DurableFile.h"
@@ -62,11 +62,8 @@ PreferencesStore::Loaded PreferencesStore::load(const fs::path& file) {
     json doc;
     try {
         doc = json::parse(out.bytes);
-    } catch (const json::parse_error& e) {
-        out.reason = out.bytes.empty() ? "the file is empty" : "not valid JSON " + jsonSyntaxError(e);
-        return out;
     } catch (const json::exception& e) {
-        out.reason = std::string("not valid JSON: ") + e.what();
+        out.reason = out.bytes.empty() ? "the file is empty" : jsonErrorText(e);
         return out;
     }
     if (!doc.is_object()) {

@@ -95,6 +95,7 @@ TEST_F(BrokenLevel, SyntaxErrorsNameTheLineAndColumnAndDoNotRepeatTheFile) {
         {"{\"number\": 1,,}", "not valid JSON at line 1, column 14"},
         {"{\"name\": \"" + huge, "not valid JSON at line 1, column 1000011"},
         {"{\"name\": \"bad \x01 byte\"}", "not valid JSON at line 1, column 15"},
+        {"{\"number\": 1" + std::string(400, '0') + "}", "not valid JSON: a number is too large to hold"},
     };
     for (auto& c : cases) {
         const std::string err = loadWith(c.body);

@@ -7,7 +7,8 @@
 
 namespace eng {
 
-/// "at line L, column C: syntax error while parsing ... - ..." for a parse error.
-std::string jsonSyntaxError(const nlohmann::json::parse_error& e);
+/// "not valid JSON at line L, column C: syntax error while parsing ..." for a syntax error, and a short
+/// phrase for the parser's other refusals (a number too large to hold).
+std::string jsonErrorText(const nlohmann::json::exception& e);
 
 }  // namespace eng
