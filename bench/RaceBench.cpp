@@ -25,7 +25,7 @@
 #include "race/GameManager.h"
 #include "race/RaceAutopilot.h"
 #include "race/RaceManager.h"
-#include "scenes/RaceStartOptions.h"
+#include "race/RaceStartOptions.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -57,7 +57,7 @@ struct Race {
         cfg.frameTime = kStep;
         app = std::make_unique<eng::App>(cfg);
         scenes::registerAll(*app);
-        auto& o = scenes::raceStartOptions();
+        auto& o = raceStartOptions();
         o.mode = mode;
         o.level = kLevel;
         o.bike = 0;

@@ -9,7 +9,7 @@
 #include "engine/core/QuoteInput.h"
 #include "game/GameInfo.h"
 #include "race/RaceRunOptions.h"
-#include "scenes/RaceStartOptions.h"
+#include "race/RaceStartOptions.h"
 
 namespace {
 // Numbers on the command line are read as text and checked here, by the engine's one number reader,
@@ -95,7 +95,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         shotTimes.emplace_back(t, shots[i + 1]);
     }
     if (!num.error.empty()) return refuse(num.error);
-    auto& race = scenes::raceStartOptions();
+    auto& race = raceStartOptions();
     if (level > 0) race.level = int(level);
     if (bike >= 0) race.bike = int(bike);
     if (!mode.empty()) race.mode = mode == "one" ? 0 : mode == "two" ? 1 : mode == "four" ? 2 : 3;

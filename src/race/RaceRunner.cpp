@@ -21,7 +21,7 @@
 #include "race/LevelCompletePage.h"
 #include "race/RaceAutopilot.h"
 #include "race/RaceManager.h"
-#include "scenes/RaceStartOptions.h"
+#include "race/RaceStartOptions.h"
 
 namespace {
 constexpr const char* kHelpContinue = "Canvas/HelpImg/Card/ContinueButton";
@@ -95,7 +95,7 @@ bool RaceRunner::raceDone(double gameTime) const {
 bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     auto& engine = app_.engine();
     auto& driver = app_.driver();
-    auto& race = scenes::raceStartOptions();
+    auto& race = raceStartOptions();
     race.mode = opt_.mode;
     race.level = opt_.level;
     race.bike = opt_.bike;

@@ -2,7 +2,7 @@
 
 #include "engine/app/App.h"
 #include "scenes/DevSandboxScene.h"
-#include "scenes/GameScene.h"
+#include "scenes/race/GameScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/start/StartScene.h"
 

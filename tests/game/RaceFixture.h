@@ -10,7 +10,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
-#include "scenes/RaceStartOptions.h"
+#include "race/RaceStartOptions.h"
 #include "scenes/SceneList.h"
 
 namespace test {
@@ -32,7 +32,7 @@ public:
     }
     ~GameRun() {
         app_.reset();
-        scenes::raceStartOptions() = {};
+        raceStartOptions() = {};
         std::filesystem::remove_all(dir_);
     }
     eng::App& app() { return *app_; }
@@ -41,7 +41,7 @@ public:
 
     /// Loads the race scene with the given mode (0..3), level (from 1) and bike (from 0).
     void race(int mode, int level = 1, int bike = 0, bool skipHelp = true) {
-        auto& o = scenes::raceStartOptions();
+        auto& o = raceStartOptions();
         o.mode = mode;
         o.level = level;
         o.bike = bike;

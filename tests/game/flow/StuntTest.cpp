@@ -6,7 +6,7 @@
 #include "FlowRun.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
-#include "scenes/RaceAnimations.h"
+#include "scenes/race/RaceAnimations.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/RaceAnimations.h"
+#include "scenes/race/RaceAnimations.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "scenes/BikeRig.h"
+#include "scenes/race/BikeRig.h"
 
 #include "bike/AiCollisionTest.h"
 #include "bike/BikeCollisionTest.h"
@@ -15,7 +15,7 @@
 #include "engine/render/TextMesh3D.h"
 #include "game/art/Bikes.h"
 #include "race/BikeManDetails.h"
-#include "scenes/RaceAnimations.h"
+#include "scenes/race/RaceAnimations.h"
 
 namespace scenes {
 

@@ -1,0 +1,101 @@
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "game/art/RaceHud.h"
+#include "game/art/ResultPages.h"
+#include "game/art/UiSprites.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/LevelCompletePage.h"
+#include "race/LevelFailPage.h"
+#include "race/RaceManager.h"
+#include "race/RankManager.h"
+#include "race/RouteMap.h"
+#include "race/SlotsHolder.h"
+#include "scenes/race/RaceBuild.h"
+
+namespace scenes::race {
+
+namespace {
+
+// The result page, the fail page and the loading overlay, over the race interface.
+void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
+    art::ResultPageParts parts = art::buildResultPage(canvas);
+    auto* page = parts.page->add<LevelCompletePage>();
+    page->totalCoinsText = parts.totalCoins;
+    page->levelRewardTxt = parts.reward;
+    page->completeHelpTxt = parts.message;
+    for (auto* t : parts.names) page->rankNames.push_back(t);
+    for (auto* t : parts.times) page->timeDetails.push_back(t);
+    page->continueBtnTxt = parts.continueLabel;
+    parts.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
+    parts.next->addOnClick(eng::ClickBinding::call(*page, "ContinueBtnClick"));
+    parts.doubleCoins->addOnClick(eng::ClickBinding::call(*page, "DoubleScore"));
+    parts.freeCoins->addOnClick(eng::ClickBinding::call(*page, "WatchVideoButtonClick"));
+    gm.raceCompletePage = parts.page;
+
+    art::FailPageParts fail = art::buildFailPage(canvas);
+    auto* failPage = fail.page->add<LevelFailPage>();
+    failPage->totalCoinsText = fail.totalCoins;
+    // The fail page's way out is the result page's: the loading overlay, then the menu.
+    fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
+
+    gm.loading = art::buildLoadingOverlay(canvas);
+}
+
+// The restart control sits at the right end of the route bar, so it leaves the view with the bar.
+void buildRestartButton(eng::SceneObject& topBar, GameManager& gm) {
+    auto* o = topBar.world()->create("RestartButton", &topBar);
+    auto* rect = o->add<eng::UIRect>();
+    rect->size = {52, 52};
+    o->setLocalPosition({318, 0, 0});
+    auto* img = o->add<eng::Image>();
+    img->sprite = art::roundButtonSprite(art::Glyph::Reset, eng::Color(0.23f, 0.53f, 1.0f, 1.0f));
+    o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(gm, "Reset"));
+}
+
+}  // namespace
+
+void buildRaceInterface(RaceBuild& b) {
+    auto& w = b.world;
+    auto* gm = &b.gm;
+    auto* rm = &b.rm;
+    auto* canvas = w.create("Canvas");
+    canvas->add<eng::Canvas>();
+    rm->aiIcons = b.icons;
+    art::RaceHudParts hud = art::buildRaceHud(*canvas, rm->aiIcons);
+    for (auto* t : hud.rankTexts) {
+        t->text.clear();  // the grid writes the rows
+        b.rank.txtRanks.push_back(t);
+    }
+    auto* slots = hud.slotsParent->add<SlotsHolder>();
+    for (size_t j = 0; j < hud.slots.size(); ++j) {
+        slots->slotsHolder.push_back(hud.slots[j]->get<eng::Image>());
+        hud.slots[j]->setActive(j < 2);  // two rows show; the grid shows more by the race mode
+    }
+    rm->slotsParent = hud.slotsParent;
+    auto* map = hud.routeBar->add<RouteMap>();
+    map->Bar_Player_Car = hud.playerMarker;
+    map->Bar_Start = hud.barStart;
+    map->Bar_Finish = hud.barFinish;
+    for (auto* m : hud.aiMarkers) map->Bar_AI_car_1.push_back(m);
+    for (size_t k = 1; k < hud.distanceTexts.size(); ++k) rm->distanceTxt.push_back(hud.distanceTexts[k]);
+    for (auto& bike : gm->playerBikes)
+        if (auto* d = bike->get<BikeManDetails>()) d->distanceTxt = hud.distanceTexts[0];
+    gm->stuntBtn = hud.stuntButton;
+    gm->raceCountDownTxt = hud.countdownText;
+    gm->raceCountDownPopup = hud.countdownPopup;
+    gm->topBarUI = hud.topBar;
+    gm->resettingImg = hud.resettingImg;
+    gm->helpImg = hud.helpImg;
+    buildResultInterface(*canvas, *gm);
+    hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
+    hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
+    buildRestartButton(*hud.topBar, *gm);
+}
+
+}  // namespace scenes::race

@@ -1,0 +1,40 @@
+#pragma once
+// The race scene is built area by area; each area has its own set-up file with one builder, called in
+// order by GameScene.cpp. What every builder is handed is here.
+#include <vector>
+
+#include "engine/core/Sprite.h"
+#include "race/BikeData.h"
+#include "race/LevelData.h"
+
+namespace eng {
+class World;
+}
+class GameManager;
+class RaceManager;
+class RankManager;
+
+namespace scenes::race {
+
+struct RaceBuild {
+    eng::World& world;
+    GameManager& gm;
+    RaceManager& rm;
+    RankManager& rank;
+    const std::vector<LevelData>& levels;
+    const BikeCatalog& catalog;
+    /// The racers' icons, painted once for the scene.
+    std::vector<eng::SpriteRef> icons;
+};
+
+/// The scenery of the three themes and the fifteen levels, each inactive until the race picks it.
+void buildLevels(RaceBuild& b);
+/// The ten player bikes, the computer riders' templates, the wreck's explosion and the start gate.
+void buildGrid(RaceBuild& b);
+/// The race camera on its follower, and the snowfall it carries.
+void buildRaceCamera(RaceBuild& b);
+/// The race interface: rank board, route bar, countdown, stunt and restart buttons, help picture, the
+/// result and fail pages and the loading overlay.
+void buildRaceInterface(RaceBuild& b);
+
+}  // namespace scenes::race
