@@ -21,7 +21,7 @@ cmake --build "$root/$dir" -j "${DR_JOBS:-$(nproc)}" "${target[@]}" 2>&1 \
       /^\[[0-9]+\/[0-9]+\] / {
         split(substr($1, 2, length($1) - 2), n, "/")
         if (!started) {
-          printf "building %s in %s: %d steps%s\n", what, dir, n[2], n[2] > 50 ? " (a first build takes a few minutes)" : ""
+          printf "building %s in %s: %d steps%s\n", what, dir, n[2], (n[2] > 50 ? " (a first build takes a few minutes)" : "")
           started = 1
         }
         if (tty) { printf "\r  %d/%d", n[1], n[2]; shown = 1 }

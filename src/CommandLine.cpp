@@ -39,6 +39,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     std::vector<std::string> shots;
     std::string mode;
     bool runRace = false, autopilot = false;
+    std::string screen;
     double timeLimit = 300;
     cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
     cli.add_option("--seed", seedText, "Seed of the random generator, for repeatable runs")->type_name("N");
@@ -53,6 +54,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         ->type_name("SECONDS FILE")
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_option("--screen", screen, "Screen size of a headless run, first window size otherwise (default 1280x720)")
+        ->type_name("WxH");
     cli.add_option("--level", levelText, "Race this level (from 1) whenever the race scene loads")->type_name("N");
     cli.add_option("--bike", bikeText, "Ride this garage bike (from 0) whenever the race scene loads")->type_name("N");
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
@@ -86,6 +89,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (frameTimeOpt->count()) num.real("--frame-time", frameTimeText, 0.001, 0.25, frameTime);
     if (durationOpt->count()) num.real("--duration", durationText, 0.0, kLongestRun, duration);
     if (timeLimitOpt->count()) num.real("--time-limit", timeLimitText, 1.0, 3600.0, timeLimit);
+    if (!screen.empty()) {
+        // WxH: two whole numbers around one x, each read by the same checked reader.
+        const size_t x = screen.find_first_of("xX");
+        int64_t w = 0, h = 0;
+        std::string why;
+        if (x == std::string::npos || !eng::readWhole(std::string_view(screen).substr(0, x), 160, 8192, w, why) ||
+            !eng::readWhole(std::string_view(screen).substr(x + 1), 120, 8192, h, why))
+            return refuse("--screen: " + eng::quoteInput(screen) + " is not a size WxH from 160x120 to 8192x8192");
+        cfg.screenWidth = int(w);
+        cfg.screenHeight = int(h);
+    }
     if (shots.size() % 2 != 0) return refuse("--screenshot-at takes SECONDS FILE, got no file after " + eng::quoteInput(shots.back()));
     std::vector<std::pair<double, std::string>> shotTimes;
     for (size_t i = 0; i + 1 < shots.size(); i += 2) {
