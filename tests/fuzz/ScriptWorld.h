@@ -66,10 +66,10 @@ public:
 };
 
 /// The engine, built once per process; each input starts from a freshly loaded scene. Frames run no
-/// engine work, so that `advance 1e6` costs only its loop.
+/// engine work and last a quarter second, so that `advance 1e6` costs only a short loop.
 struct ScriptWorld {
     eng::Engine engine;
-    eng::Driver driver{engine, 1.0 / 60.0, [](double) {}};
+    eng::Driver driver{engine, 0.25, [](double) {}};
     ScriptWorld() {
         engine.registerScene("Panel", [this] {
             auto* root = engine.world().create("Root");
