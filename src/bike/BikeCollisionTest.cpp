@@ -1,6 +1,5 @@
 #include "bike/BikeCollisionTest.h"
 
-#include "audio/AudioClipManager.h"
 #include "bike/DirtBikeController.h"
 #include "engine/core/Engine.h"
 
@@ -13,10 +12,7 @@ void BikeCollisionTest::touched() {
     auto* bike = object().getInParent<DirtBikeController>();
     if (!bike) return;
     if (bike->controltype == DirtBikeController::controlType::PLAYER) {
-        if (!bike->reachedFinish) {
-            bike->DestroyBike();
-            if (auto* cues = AudioClipManager::Instance()) cues->Play(5);
-        }
+        if (!bike->reachedFinish) bike->DestroyBike();
         isCollided = true;
         return;
     }

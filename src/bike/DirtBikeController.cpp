@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioClipManager.h"
 #include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -381,6 +382,11 @@ void DirtBikeController::DestroyBike() {
     // A crash during a crash makes new pieces; the earlier ones would otherwise lie about for the
     // rest of the race, since the reset removes only the pieces it knows.
     removeWreck(0);
+    // Every wreck of the player's bike sounds once, whatever caused it; a wreck during a wreck (the
+    // hidden chassis touching again) renews the pieces but not the crash.
+    const bool wasRiding = visual->activeSelf();
+    if (controltype == controlType::PLAYER && wasRiding)
+        if (auto* cues = AudioClipManager::Instance()) cues->Play(5);
     const glm::vec3 at = object().position();
     const glm::quat level(1, 0, 0, 0);
 
