@@ -91,6 +91,7 @@ public:
     // ---- behaviours ----
     /// Adds a behaviour. On an active object outside a scene build it is created and activated at once.
     template <class T, class... Args>
+        requires DeclaredBehaviour<T>
     T* add(Args&&... args) {
         (void)typeInfoOf<T>();  // the type's name and operations are known from its first use
         auto b = std::make_shared<T>(std::forward<Args>(args)...);

@@ -30,8 +30,6 @@ public:
         if (statics_) statics_(in);
     }
     bool hasStatics() const { return bool(statics_); }
-    /// Bit i set: the class has no step of frame pass i (frame, late frame, physics); learnt at run time.
-    mutable unsigned noSteps = 0;
 
 private:
     template <class T>

@@ -166,30 +166,22 @@ void World::endBuild() {
 // ---- frame steps ----
 
 void World::listForSteps(Behaviour* b) {
-    const unsigned none = b->typeInfo().noSteps;
-    for (int p = 0; p < 3; ++p)
-        if (!(none & (1u << p))) {
+    const PassSet passes = b->passes();
+    for (size_t p = 0; p < kPassCount; ++p)
+        if (passes & passBit(Pass(p))) {
             b->stepIndex_[p] = int(steps_[p].size());
             steps_[p].push_back(b);
         }
 }
 
 template <class Fn>
-void World::forRunnable(int pass, Fn&& fn) {
+void World::forRunnable(Pass pass, Fn&& fn) {
     ++iterating_;
-    auto& list = steps_[pass];
+    auto& list = steps_[size_t(pass)];
     const size_t n = list.size();  // behaviours created during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (!b || !b->runnable_) continue;
-        skipped_ = nullptr;
-        fn(b);
-        // A class without this step leaves the list (b is not read: the step may have destroyed it).
-        if (skipped_ == b && list[i] == b) {
-            list[i] = nullptr;
-            ++stepHoles_[pass];
-            b->stepIndex_[pass] = -1;
-        }
+        if (b && b->runnable_) fn(b);
     }
     --iterating_;
 }
@@ -209,13 +201,13 @@ void World::runFirstFrameSteps() {
 }
 
 void World::runFrameSteps() {
-    forRunnable(0, [](Behaviour* b) { b->onFrame(); });
+    forRunnable(Pass::Frame, [](Behaviour* b) { b->onFrame(); });
 }
 void World::runLateFrameSteps() {
-    forRunnable(1, [](Behaviour* b) { b->onLateFrame(); });
+    forRunnable(Pass::LateFrame, [](Behaviour* b) { b->onLateFrame(); });
 }
 void World::runPhysicsSteps() {
-    forRunnable(2, [](Behaviour* b) { b->onPhysicsStep(); });
+    forRunnable(Pass::Physics, [](Behaviour* b) { b->onPhysicsStep(); });
 }
 
 size_t World::behaviourCount() const { return live_.size() - holes_; }
@@ -246,7 +238,7 @@ void World::unlist(Behaviour* b) {
         ++holes_;
     }
     b->listIndex_ = -1;
-    for (int p = 0; p < 3; ++p) {
+    for (size_t p = 0; p < kPassCount; ++p) {
         int k = b->stepIndex_[p];
         if (k >= 0 && size_t(k) < steps_[p].size() && steps_[p][size_t(k)] == b) {
             steps_[p][size_t(k)] = nullptr;
@@ -338,7 +330,7 @@ void World::flushDestroys() {
 
 void World::compact() {
     if (iterating_) return;
-    for (int p = 0; p < 3; ++p) {
+    for (size_t p = 0; p < kPassCount; ++p) {
         if (stepHoles_[p] == 0) continue;
         auto& list = steps_[p];
         size_t j = 0;

@@ -106,7 +106,7 @@ private:
     void unlist(Behaviour* b);
     void compact();
     template <class Fn>
-    void forRunnable(int pass, Fn&& fn);
+    void forRunnable(Pass pass, Fn&& fn);
     void listForSteps(Behaviour* b);
 
     static std::shared_ptr<SceneObject> cloneTree(const SceneObject& src,
@@ -126,9 +126,8 @@ private:
     bool building_ = false;
     int iterating_ = 0;
     size_t holes_ = 0;
-    std::vector<Behaviour*> steps_[3];  // per pass: the behaviours that may have a step of it
-    size_t stepHoles_[3] = {0, 0, 0};
-    Behaviour* skipped_ = nullptr;      // the behaviour whose base step just ran
+    std::vector<Behaviour*> steps_[kPassCount];  // per pass: the behaviours whose class has its step
+    size_t stepHoles_[kPassCount] = {0, 0, 0};
 
 };
 
