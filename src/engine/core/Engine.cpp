@@ -35,6 +35,13 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return g_current != nullptr; }
 
+void Engine::addModule(Module* m) {
+    // After every module of the same or an earlier slot: the slot, not the install order, places it.
+    auto at = std::upper_bound(modules_.begin(), modules_.end(), m,
+                               [](const Module* a, const Module* b) { return a->slot() < b->slot(); });
+    modules_.insert(at, m);
+}
+
 void Engine::removeModule(Module* m) { modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end()); }
 
 // ---- scenes ----
@@ -160,6 +167,13 @@ void Engine::frame(double realSeconds) {
     world_->flushDestroys();
     for (auto* m : modules_) m->endFrame();
     if (pendingLoad_) performLoad(*pendingLoad_);
+#ifdef DR_VALIDATE_WORLD
+    // The sanitizer build checks the world's indices after every frame, so a fault shows where it starts.
+    if (auto faults = world_->validate(); !faults.empty()) {
+        for (auto& f : faults) log().critical("world check after frame {}: {}", time_.frame_, f);
+        std::abort();
+    }
+#endif
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -570,6 +571,91 @@ Behaviour* World::findByTypeName(const std::string& type, bool includeInactive, 
         },
         includeInactive);
     return found;
+}
+
+// ---- self-check ----
+
+std::vector<std::string> World::validate() const {
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& what, const Object* o) {
+        std::string where;
+        if (auto* so = dynamic_cast<const SceneObject*>(o)) where = so->path();
+        else if (auto* b = dynamic_cast<const Behaviour*>(o)) where = std::string(b->typeName()) + (b->owner() ? " on " + b->owner()->path() : "");
+        faults.push_back(what + (where.empty() ? "" : ": " + where));
+    };
+    // The object tree: every object reachable from the roots belongs here and knows its place.
+    std::function<void(const SceneObject&, const SceneObject*, bool)> walk = [&](const SceneObject& o,
+                                                                                const SceneObject* parent,
+                                                                                bool parentActive) {
+        if (o.world_ != this) fault("object of another world in the tree", &o);
+        if (o.parent_ != parent) fault("object's parent is not the object it hangs under", &o);
+        if (o.destroyed_) fault("destroyed object still in the tree", &o);
+        const bool active = parentActive && o.activeSelf_;
+        if (!building_ && o.activeInHierarchy_ != active) fault("object's activity disagrees with its parents'", &o);
+        for (auto& b : o.behaviours_) {
+            if (!b) {
+                fault("empty behaviour slot", &o);
+                continue;
+            }
+            if (b->owner_ != &o) fault("behaviour's owner is not its object", b.get());
+            if (b->destroyed_) continue;  // leaves its object at the flush
+            if (b->created_ && (b->listIndex_ < 0 || size_t(b->listIndex_) >= live_.size() ||
+                                live_[size_t(b->listIndex_)] != b.get()))
+                fault("created behaviour missing from the behaviour list", b.get());
+            if (b->activeAndEnabled_ != (b->created_ && b->enabled_ && o.activeInHierarchy_) && !building_)
+                fault("behaviour's active-and-enabled flag disagrees with its object", b.get());
+            for (size_t p = 0; p < kPassCount; ++p) {
+                const bool takes = b->created_ && (b->passes() & passBit(Pass(p)));
+                const int k = b->stepIndex_[p];
+                const bool listed = k >= 0 && size_t(k) < steps_[p].size() && steps_[p][size_t(k)] == b.get();
+                if (takes != listed) fault(takes ? "behaviour missing from its pass list" : "behaviour in a pass it does not take", b.get());
+            }
+        }
+        for (auto& c : o.children_) {
+            if (!c) fault("empty child slot", &o);
+            else walk(*c, &o, active);
+        }
+    };
+    for (auto& r : roots_) {
+        if (!r) fault("empty root slot", nullptr);
+        else walk(*r, nullptr, true);
+    }
+    // The lists: holes counted, indices pointing back.
+    size_t holes = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]) {
+            ++holes;
+            continue;
+        }
+        if (live_[i]->listIndex_ != int(i)) fault("behaviour list index out of step", live_[i]);
+        if (!live_[i]->alive()) fault("destroyed behaviour in the behaviour list", live_[i]);
+    }
+    if (holes != holes_) faults.push_back("behaviour list holes miscounted");
+    for (size_t p = 0; p < kPassCount; ++p) {
+        size_t passHoles = 0;
+        for (size_t i = 0; i < steps_[p].size(); ++i) {
+            Behaviour* b = steps_[p][i];
+            if (!b) {
+                ++passHoles;
+                continue;
+            }
+            if (b->stepIndex_[p] != int(i)) fault("pass list index out of step", b);
+            if (!b->alive()) fault("destroyed behaviour in a pass list", b);
+        }
+        if (passHoles != stepHoles_[p]) faults.push_back("pass list holes miscounted");
+    }
+    // The active cameras: exactly the live, active and enabled cameras of this world.
+    const auto& cams = Camera::listedActive();
+    for (Camera* c : cams) {
+        if (std::count(cams.begin(), cams.end(), c) > 1) fault("camera listed twice", c);
+        if (c->owner() && c->owner()->world_ == this && !c->isActiveAndEnabled()) fault("inactive camera listed", c);
+    }
+    forEachObject([&](SceneObject& o) {
+        for (auto& b : o.behaviours_)
+            if (auto* c = dynamic_cast<Camera*>(b.get()); c && c->isActiveAndEnabled() && c->alive())
+                if (std::find(cams.begin(), cams.end(), c) == cams.end()) fault("active camera not listed", c);
+    });
+    return faults;
 }
 
 }  // namespace eng

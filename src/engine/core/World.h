@@ -87,6 +87,12 @@ public:
 
     size_t behaviourCount() const;
 
+    /// Checks the world's index structures against the objects they index: the object tree (parents,
+    /// owners, world pointers), the list of created behaviours, the frame-pass lists and the active
+    /// cameras. One line per fault found; empty when they agree. The sanitizer build runs it after
+    /// every frame.
+    std::vector<std::string> validate() const;
+
 private:
     friend class SceneObject;
     friend class Behaviour;

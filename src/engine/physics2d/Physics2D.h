@@ -67,6 +67,7 @@ public:
     size_t touchingPairs() const { return contacts_.touchingPairs(); }
 
     // Module
+    ModuleSlot slot() const override { return ModuleSlot::Physics; }
     void physicsStep(double dt) override { step(float(dt)); }
     void sceneLoaded() override { contacts_.dropEvents(); }
 
