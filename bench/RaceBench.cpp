@@ -45,7 +45,7 @@ struct Race {
     std::filesystem::path dir;
     std::unique_ptr<eng::App> app;
     std::unique_ptr<RaceAutopilot> pilot;
-    Race(int mode) {
+    explicit Race(GameManager::playVs mode) {
         dir = std::filesystem::temp_directory_path() / ("dirtrush-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         eng::AppConfig cfg;
@@ -235,8 +235,8 @@ struct RawRace {
 };
 
 void BM_RaceStep(benchmark::State& state) {
-    const int mode = int(state.range(0));
-    const int racers = GameManager::RiderCount(GameManager::playVs(mode)) + 1;
+    const auto mode = GameManager::playVs(state.range(0));
+    const int racers = GameManager::RiderCount(mode) + 1;
     eng::log().set_level(spdlog::level::warn);
     auto& fig = g_figures[racers];
     for (auto _ : state) {

@@ -38,7 +38,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     cli.add_option("--bike", bike, "Ride this garage bike (from 0) whenever the race scene loads")
         ->check(CLI::Range(0, 999));
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
-        ->check(CLI::IsMember({"one", "two", "four", "six"}));
+        ->check(CLI::IsMember({raceModeName(GameManager::playVs::onePlayer), raceModeName(GameManager::playVs::twoPlayers),
+                               raceModeName(GameManager::playVs::fourPlayers), raceModeName(GameManager::playVs::sixPlayers)}));
     cli.add_flag("--race", runRace,
                  "Play one whole race headless, faster than real time, and print its result as JSON "
                  "(with --mode, --level, --bike, --seed, --autopilot)");
@@ -57,7 +58,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     auto& race = raceStartOptions();
     if (level > 0) race.level = level;
     if (bike >= 0) race.bike = bike;
-    if (!mode.empty()) race.mode = mode == "one" ? 0 : mode == "two" ? 1 : mode == "four" ? 2 : 3;
+    if (!mode.empty()) race.mode = raceModeFromName(mode);
     if ((autopilot || timeLimit != 300) && !runRace) {
         std::cerr << "--autopilot and --time-limit go with --race\n";
         return 2;
@@ -68,7 +69,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
             return 2;
         }
         RaceRunOptions r;
-        r.mode = race.mode.value_or(3);
+        r.mode = race.mode.value_or(GameManager::playVs::sixPlayers);
         r.level = race.level.value_or(1);
         r.bike = race.bike.value_or(0);
         r.autopilot = autopilot;

@@ -1,6 +1,7 @@
 #include "bike/BikeCollisionTest.h"
 
 #include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
 #include "engine/core/Engine.h"
 
@@ -15,7 +16,7 @@ void BikeCollisionTest::touched() {
     if (bike->controltype == DirtBikeController::controlType::PLAYER) {
         if (!bike->reachedFinish) {
             bike->DestroyBike();
-            if (auto* cues = AudioClipManager::Instance()) cues->Play(5);
+            if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Wreck);
         }
         isCollided = true;
         return;

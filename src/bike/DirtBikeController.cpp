@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/trigonometric.hpp>
+
 #include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -202,7 +204,7 @@ void DirtBikeController::playerStep() {
         glm::vec3 rp = rod->position();
         glm::vec2 bp = back->position();
         glm::vec3 e = rod->eulerAngles();
-        rod->setEulerAngles({e.x, e.y, std::atan2(bp.y - rp.y, bp.x - rp.x) * 57.29578f});
+        rod->setEulerAngles({e.x, e.y, glm::degrees(std::atan2(bp.y - rp.y, bp.x - rp.x))});
     }
     if (auto* st = Speed_txt.get()) st->text = "Speed : " + eng::formatFloat(chassis->velocity().x);
     glm::vec2 v = chassis->velocity();

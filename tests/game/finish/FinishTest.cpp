@@ -16,6 +16,8 @@
 #include "race/RaceManager.h"
 #include "race/RouteMap.h"
 
+using test::Mode;
+
 namespace fake {
 /// Stands in for the advertising service: counts the interstitials asked for.
 class AdManager : public eng::Behaviour {
@@ -33,7 +35,7 @@ namespace {
 class Finish : public ::testing::Test {
 protected:
     /// With `holdRiders` the computer riders do not drive (their branch is switched off).
-    void begin(int mode, bool holdRiders = false) {
+    void begin(Mode mode, bool holdRiders = false) {
         run.race(mode, 1, 0);
         run.d().frames(3);
         gm = GameManager::_instance.get();
@@ -79,7 +81,7 @@ protected:
 };
 
 TEST_F(Finish, EveryRacerIsEnteredInOrderWithItsTimeAndFrozen) {
-    begin(3);
+    begin(Mode::sixPlayers);
     steps(100);
     cross(rider(2));
     steps(25);
@@ -113,7 +115,7 @@ class FinishRank : public Finish, public ::testing::WithParamInterface<std::pair
 
 TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
     auto [ahead, rank] = GetParam();
-    begin(3);
+    begin(Mode::sixPlayers);
     for (int k = 0; k < ahead; ++k) cross(rider(k));
     cross(player);
     EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, rank);
@@ -123,7 +125,7 @@ TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
 INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank, ::testing::Values(std::pair{0, 1}, std::pair{2, 3}));
 
 TEST_F(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
-    begin(1);
+    begin(Mode::twoPlayers);
     steps(30);
     const glm::vec3 cam = camera();
     cross(rider(0));
@@ -135,7 +137,7 @@ TEST_F(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
 }
 
 TEST_F(Finish, ThePlayersFinishGlidesTheCameraPlaysTheWinAndOpensThePageASecondLater) {
-    begin(1);
+    begin(Mode::twoPlayers);
     auto* ads = run.engine().world().create("AdManager")->add<fake::AdManager>();
     cross(rider(0));
     steps(10);
@@ -170,7 +172,7 @@ TEST_F(Finish, ThePlayersFinishGlidesTheCameraPlaysTheWinAndOpensThePageASecondL
 }
 
 TEST_F(Finish, RouteMarkersRunFromTheStartMarkToTheFinishMark) {
-    begin(3, true);  // the map measured its start distances 0.2 s after its first frame
+    begin(Mode::sixPlayers, true);  // the map measured its start distances 0.2 s after its first frame
     auto* map = run.engine().world().findOfType<RouteMap>();
     ASSERT_NE(map, nullptr);
     ASSERT_GT(map->Aicar_1_TotalDis, 0);
@@ -191,7 +193,7 @@ TEST_F(Finish, RouteMarkersRunFromTheStartMarkToTheFinishMark) {
 }
 
 TEST_F(Finish, TheMapStandsStillInTheOneRacerMode) {
-    begin(0);
+    begin(Mode::onePlayer);
     steps(20);
     auto* map = run.engine().world().findOfType<RouteMap>();
     EXPECT_EQ(map->Aicar_1_TotalDis, 0);
@@ -202,7 +204,7 @@ TEST_F(Finish, TheMapStandsStillInTheOneRacerMode) {
 }
 
 TEST_F(Finish, TheFinishRibbonScrollsWithTheClock) {
-    begin(1);
+    begin(Mode::twoPlayers);
     auto* ribbon = run.engine().world().find("FinishRibbon");
     ASSERT_NE(ribbon, nullptr);
     steps(37);

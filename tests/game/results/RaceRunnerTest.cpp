@@ -31,7 +31,7 @@ json withoutWallTime(json j) {
 
 TEST(RaceRunner, AutopilotFinishesAShortRaceAndTheResultAddsUp) {
     RaceRunOptions o;
-    o.mode = 1;  // two racers
+    o.mode = GameManager::playVs::twoPlayers;
     o.level = 1;
     o.autopilot = true;
     json r = race(o);
@@ -48,7 +48,7 @@ TEST(RaceRunner, AutopilotFinishesAShortRaceAndTheResultAddsUp) {
     EXPECT_EQ(r["counted"], counted);
     // Level 1's reward, in full or a third, on a fresh store.
     test::GameRun probe;
-    probe.race(1, 1, 0);
+    probe.race(test::Mode::twoPlayers, 1, 0);
     const int reward = GameManager::_instance->levelReward.at(0);
     EXPECT_EQ(r["coinsPaid"], counted ? reward : reward / 3);
     EXPECT_EQ(r["totalCoins"], r["coinsPaid"]);
@@ -58,7 +58,7 @@ TEST(RaceRunner, AutopilotFinishesAShortRaceAndTheResultAddsUp) {
 
 TEST(RaceRunner, WithoutAutopilotThePlayerStandsUntilTheTimeLimit) {
     RaceRunOptions o;
-    o.mode = 3;
+    o.mode = GameManager::playVs::sixPlayers;
     o.level = 2;
     o.timeLimit = 20;
     json r = race(o);
@@ -76,7 +76,7 @@ class AutopilotLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutopilotLevel, PlayerOnBikeZeroFinishes) {
     RaceRunOptions o;
-    o.mode = 3;
+    o.mode = GameManager::playVs::sixPlayers;
     o.level = GetParam();
     o.autopilot = true;
     json r = race(o, 7);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevel, ::testing::Values(4, 9, 15));
 // Same seed, same race: twice in this process and once in each of two more processes.
 TEST(RaceRunner, SameSeedSameResultAndPosesInAndAcrossProcesses) {
     RaceRunOptions o;
-    o.mode = 3;
+    o.mode = GameManager::playVs::sixPlayers;
     o.level = 6;
     o.autopilot = true;
     o.timeLimit = 30;
