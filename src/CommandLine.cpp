@@ -1,6 +1,7 @@
 // The only file that includes CLI11 (its header is slow to compile).
 #include "CommandLine.h"
 
+#include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     int level = 0, bike = -1;
     std::string mode;
     bool runRace = false, autopilot = false;
+    std::string screen;
     double timeLimit = 300;
     cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
     cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
@@ -34,6 +36,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         ->type_name("SECONDS FILE")
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    cli.add_option("--screen", screen, "Screen size of a headless run, first window size otherwise (default 1280x720)")
+        ->type_name("WxH");
     cli.add_option("--level", level, "Race this level (from 1) whenever the race scene loads")->check(CLI::Range(1, 999));
     cli.add_option("--bike", bike, "Ride this garage bike (from 0) whenever the race scene loads")
         ->check(CLI::Range(0, 999));
@@ -54,6 +58,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     } catch (const CLI::ParseError& e) {
         std::cerr << e.what() << "\n";
         return 2;
+    }
+    if (!screen.empty()) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 160 ||
+            h < 120 || w > 8192 || h > 8192) {
+            std::cerr << "--screen: '" << screen << "' is not a size WxH from 160x120 to 8192x8192\n";
+            return 2;
+        }
+        cfg.screenWidth = w;
+        cfg.screenHeight = h;
     }
     auto& race = raceStartOptions();
     if (level > 0) race.level = level;

@@ -19,7 +19,8 @@ using Mode = GameManager::playVs;
 
 class GameRun {
 public:
-    explicit GameRun(uint64_t seed = 1, std::filesystem::path assets = DR_ASSETS_DIR) {
+    explicit GameRun(uint64_t seed = 1, std::filesystem::path assets = DR_ASSETS_DIR, int screenWidth = 1280,
+                     int screenHeight = 720) {
         dir_ = std::filesystem::temp_directory_path() /
                ("dirtrush-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         std::filesystem::remove_all(dir_);
@@ -29,6 +30,8 @@ public:
         cfg.dataDir = dir_;
         cfg.dataFolder = "dirt-rush";
         cfg.assetsDir = assets;
+        cfg.screenWidth = screenWidth;
+        cfg.screenHeight = screenHeight;
         app_ = std::make_unique<eng::App>(cfg);
         scenes::registerAll(*app_);
     }

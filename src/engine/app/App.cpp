@@ -20,6 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics3d/MeshCollider3D.h"
+#include "engine/render/PolygonRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
@@ -57,7 +59,7 @@ void App::installServices() {
             windowError_ = "No display found: run headless with ./play --headless --script FILE (see ./play --help)";
             return;
         }
-        window_ = Window::open({cfg_.title, 1280, 720, true}, windowError_);
+        window_ = Window::open({cfg_.title, cfg_.screenWidth, cfg_.screenHeight, true}, windowError_);
         if (!window_) return;
     }
     // Input first: every later stage of the frame reads this frame's touches and keys.
@@ -68,6 +70,8 @@ void App::installServices() {
     AudioSystem::install(*engine_, !cfg_.headless);
     Animators::of(*engine_);
     Tweens::of(*engine_);
+    // Mesh colliders without a size of their own take the bounds of the polygon their object draws.
+    MeshCollider3D::setBoundsProvider(&PolygonRenderer::drawnBounds);
     installRenderer();
 }
 
@@ -85,7 +89,7 @@ public:
 void App::installRenderer() {
     if (cfg_.headless) {
         // Headless frames are not drawn; screenshots draw the state they show.
-        auto r = Renderer::createHeadless(1280, 720);
+        auto r = Renderer::createHeadless(cfg_.screenWidth, cfg_.screenHeight);
         r->drawEachFrame = false;
         engine_->addModule(std::move(r));
         return;

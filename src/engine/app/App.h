@@ -34,6 +34,9 @@ struct AppConfig {
     /// Headless runs without a script stop after this many seconds (or when the game quits).
     std::optional<double> duration;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
+    /// The screen of a headless run, and the first size of a window (which stays resizable).
+    int screenWidth = 1280;
+    int screenHeight = 720;
 };
 
 class App {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/common.hpp>
+
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Triangulate.h"
@@ -48,6 +50,16 @@ void PolygonRenderer::inspect(Inspector& in) {
     in("gradient", gradient);
     in("gradientBottom", gradientBottom);
     in("pointColors", pointColors);
+}
+
+std::optional<LocalBounds> PolygonRenderer::drawnBounds(const SceneObject& o) {
+    const auto* poly = o.get<PolygonRenderer>();
+    if (!poly || poly->points.empty()) return std::nullopt;
+    glm::vec3 lo = poly->points.front(), hi = lo;
+    for (const auto& p : poly->points) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    LocalBounds b{(lo + hi) * 0.5f, hi - lo};
+    b.size.z = std::max(b.size.z, 0.5f);
+    return b;
 }
 
 }  // namespace eng

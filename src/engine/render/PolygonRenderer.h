@@ -1,11 +1,13 @@
 #pragma once
 // A filled polygon in the object's local space: terrain, backdrops, bike panels. Either an outline
 // (triangulated on change) or explicit triangles; one colour, a vertical gradient, or a colour per point.
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/physics3d/MeshCollider3D.h"
 #include "engine/render/Drawable.h"
 
 namespace eng {
@@ -25,6 +27,9 @@ public:
     std::vector<Color> pointColors;
 
     void draw(DrawContext& dc) override;
+    /// The local bounds of the polygon an object draws, for mesh colliders without their own size. A
+    /// flat polygon is given a thin depth so that a camera ray can still hit it. Nothing without one.
+    static std::optional<LocalBounds> drawnBounds(const SceneObject& o);
     void inspect(Inspector& in) override;
 
 private:

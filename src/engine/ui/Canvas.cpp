@@ -16,6 +16,7 @@ namespace eng {
 float Canvas::scale() const {
     float sw = float(Screen::width()) / std::max(referenceSize.x, 1.0f);
     float sh = float(Screen::height()) / std::max(referenceSize.y, 1.0f);
+    if (expand) return std::min(sw, sh);
     float t = std::clamp(match, 0.0f, 1.0f);
     return std::exp(std::log(sw) * (1 - t) + std::log(sh) * t);
 }
@@ -65,6 +66,7 @@ void Canvas::inspect(Inspector& in) {
     in("sortOrder", sortOrder);
     in("referenceSize", referenceSize);
     in("match", match);
+    in("expand", expand);
 }
 
 std::vector<Canvas*> Canvas::frontToBack() {

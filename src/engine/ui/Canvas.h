@@ -15,6 +15,10 @@ public:
     glm::vec2 referenceSize{1280.0f, 720.0f};
     /// 1: match the height; 0: match the width.
     float match = 1.0f;
+    /// Fit the whole reference rectangle on any screen shape (overrides `match`): the tighter of width
+    /// and height decides the scale and the other side gets more design units, so elements anchored to
+    /// an edge keep their distance from it and nothing laid out inside 1280 x 720 is cut off or piled up.
+    bool expand = false;
 
     /// Screen pixels per design unit for the current screen size.
     float scale() const;

@@ -1,5 +1,7 @@
 #include "game/art/TrackProps.h"
 
+#include <cmath>
+
 #include "engine/render/SortGroup.h"
 #include "engine/render/TextMesh3D.h"
 #include "game/art/Painter.h"
@@ -56,6 +58,66 @@ eng::SceneObject* buildFinishArch(eng::SceneObject& parent, glm::vec2 at, float 
     t->shadow = false;
     t->order = 5;
     return root;
+}
+
+namespace {
+
+// One mesh of a piece: a child object carrying exactly one polygon.
+eng::SceneObject* mesh(eng::SceneObject& root, const char* name, const std::vector<glm::vec2>& pts, eng::Color c,
+                       int order) {
+    eng::SceneObject* m = child(root, name);
+    polygon(*m, pts, c, order);
+    return m;
+}
+
+}  // namespace
+
+TrackPieceParts buildTrackPiece(eng::SceneObject& parent, ThemeKind theme, glm::vec2 at, float z) {
+    TrackPieceParts p;
+    switch (theme) {
+        case ThemeKind::Desert: {
+            p.root = child(parent, "RockArch", at, 0, z);
+            auto* left = mesh(*p.root, "PillarLeft", {{-3.6f, -0.5f}, {-2.2f, -0.5f}, {-2.0f, 3.8f}, {-3.4f, 4.0f}},
+                              hex(0xC0774A), 2);
+            auto* right = mesh(*p.root, "PillarRight", {{2.2f, -0.5f}, {3.6f, -0.5f}, {3.4f, 4.0f}, {2.0f, 3.8f}},
+                               hex(0xC0774A), 2);
+            mesh(*p.root, "ArchTop",
+                 {{-3.6f, 3.6f}, {-1.5f, 4.6f}, {1.5f, 4.6f}, {3.6f, 3.6f}, {3.7f, 5.0f}, {1.4f, 6.0f}, {-1.4f, 6.0f},
+                  {-3.7f, 5.0f}},
+                 hex(0xD08C5B), 3);
+            p.solids.push_back({left, {-2.8f, 1.75f}, {1.4f, 4.5f}});
+            p.solids.push_back({right, {2.8f, 1.75f}, {1.4f, 4.5f}});
+            break;
+        }
+        case ThemeKind::Jungle: {
+            p.root = child(parent, "FallenLog", at, 0, z);
+            std::vector<glm::vec2> log;
+            for (int k = 0; k <= 16; ++k) {
+                float a = 3.14159265f * float(k) / 16.0f;
+                log.push_back({3.0f + 0.45f * std::sin(a), 0.45f - 0.45f * std::cos(a)});
+            }
+            for (int k = 16; k >= 0; --k) {
+                float a = 3.14159265f * float(k) / 16.0f;
+                log.push_back({-3.0f - 0.45f * std::sin(a), 0.45f - 0.45f * std::cos(a)});
+            }
+            auto* trunk = mesh(*p.root, "Log", log, hex(0x6F4E37), 2);
+            mesh(*p.root, "Stump", {{4.2f, -0.2f}, {5.0f, -0.2f}, {4.95f, 0.9f}, {4.25f, 0.95f}}, hex(0x5A3E2B), 1);
+            p.solids.push_back({trunk, {0.0f, 0.45f}, {6.9f, 0.9f}});
+            break;
+        }
+        case ThemeKind::Snow: {
+            p.root = child(parent, "WoodBridge", at, 0, z);
+            auto* deck = mesh(*p.root, "Deck", {{-4.0f, 0.0f}, {4.0f, 0.0f}, {4.0f, 0.35f}, {-4.0f, 0.35f}},
+                              hex(0x8D6E63), 3);
+            mesh(*p.root, "RailNear", {{-4.0f, 0.35f}, {4.0f, 0.35f}, {4.0f, 1.3f}, {3.8f, 1.3f}, {3.8f, 0.55f},
+                                       {-3.8f, 0.55f}, {-3.8f, 1.3f}, {-4.0f, 1.3f}},
+                 hex(0x5D4037), 4);
+            mesh(*p.root, "Handrail", {{-4.1f, 1.25f}, {4.1f, 1.25f}, {4.1f, 1.4f}, {-4.1f, 1.4f}}, hex(0xA1887F), 5);
+            p.solids.push_back({deck, {0.0f, 0.175f}, {8.0f, 0.35f}});
+            break;
+        }
+    }
+    return p;
 }
 
 }  // namespace art

@@ -34,7 +34,7 @@ void buildMenuScene() {
     garageBackdrop->setActive(false);
 
     auto* canvas = w.create("Canvas");
-    canvas->add<eng::Canvas>();
+    canvas->add<eng::Canvas>()->expand = true;
 
     // The page switcher is created after its pages in tree order, so that its opening page choice at
     // creation finds every page already built (creations run in tree order after the set-up returns).

@@ -65,7 +65,7 @@ void buildRaceInterface(RaceBuild& b) {
     auto* gm = &b.gm;
     auto* rm = &b.rm;
     auto* canvas = w.create("Canvas");
-    canvas->add<eng::Canvas>();
+    canvas->add<eng::Canvas>()->expand = true;
     rm->aiIcons = b.icons;
     art::RaceHudParts hud = art::buildRaceHud(*canvas, rm->aiIcons);
     for (auto* t : hud.rankTexts) {

@@ -82,6 +82,9 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
         ribbon->add<MaterialOffset>()->scrollSpeed = -0.5f;
     };
 
+    // Past the finish, where the finish view shows it and no race is decided on it.
+    buildTrackPiece(*level, data.theme, {profile.finishX + 10.0f, finishY});
+
     auto* details = level->add<Level_Details>();
     details->finishPoint = finish;
     details->theme = Level_Details::Theme(data.theme);

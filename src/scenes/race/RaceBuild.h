@@ -3,13 +3,16 @@
 // order by GameScene.cpp. What every builder is handed is here.
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Sprite.h"
 #include "race/BikeData.h"
 #include "race/LevelData.h"
 
 namespace eng {
+class SceneObject;
 class World;
-}
+}  // namespace eng
 class GameManager;
 class RaceManager;
 class RankManager;
@@ -29,6 +32,9 @@ struct RaceBuild {
 
 /// The scenery of the three themes and the fifteen levels, each inactive until the race picks it.
 void buildLevels(RaceBuild& b);
+/// The theme's switchable track piece on the run-out past the finish: its meshes, a 2D collider under
+/// each solid one, a fixed body and the collision switch. Returns the piece.
+eng::SceneObject* buildTrackPiece(eng::SceneObject& level, int theme, glm::vec2 at);
 /// The ten player bikes, the computer riders' templates, the wreck's explosion and the start gate.
 void buildGrid(RaceBuild& b);
 /// The race camera on its follower, and the snowfall it carries.

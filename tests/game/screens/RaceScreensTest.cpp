@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIRect.h"
+#include "game/RaceFixture.h"
+
+using namespace eng;
+
+namespace {
+
+struct Rect {
+    float x0, y0, x1, y1;
+    bool inside(float w, float h) const { return x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
+    bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// The element's rectangle on the screen, in pixels.
+Rect screenRect(const SceneObject& o) {
+    UIPlacement p = placeElement(o);
+    Rect r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (glm::vec2 c : {p.min, p.max, glm::vec2(p.min.x, p.max.y), glm::vec2(p.max.x, p.min.y)}) {
+        glm::vec3 u = p.toCanvas * glm::vec3(c, 1.0f);
+        glm::vec2 s = p.canvas->toScreen({u.x, u.y});
+        r = {std::min(r.x0, s.x), std::min(r.y0, s.y), std::max(r.x1, s.x), std::max(r.y1, s.y)};
+    }
+    return r;
+}
+
+// A control button's sprite (2.6 units, scaled) as its camera shows it.
+Rect buttonRect(const Camera& cam, const SceneObject& b) {
+    const float half = 1.3f * b.localScale().x;
+    glm::vec3 lo = cam.worldToScreenPoint(b.position() + glm::vec3(-half, half, 0));
+    glm::vec3 hi = cam.worldToScreenPoint(b.position() + glm::vec3(half, -half, 0));
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
+struct Layout {
+    std::vector<std::pair<std::string, Rect>> hud, controls;
+};
+
+Layout measure(test::GameRun& run) {
+    Layout l;
+    auto& w = run.engine().world();
+    for (const char* name : {"Canvas/RankBoard", "Canvas/TopBar", "Canvas/DistanceLabels", "Canvas/StuntButton"})
+        if (auto* o = w.findAny(name)) l.hud.push_back({name, screenRect(*o)});
+    for (auto* cam : Camera::allActive())
+        if (cam->orthographic)
+            for (size_t i = 0; i < cam->object().childCount(); ++i)
+                l.controls.push_back({cam->object().child(i)->name, buttonRect(*cam, *cam->object().child(i))});
+    return l;
+}
+
+class RaceScreens : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(RaceScreens, EveryCornerElementAndControlIsWholeOnScreenAndApart) {
+    const auto [w, h] = GetParam();
+    test::GameRun run(1, DR_ASSETS_DIR, w, h);
+    run.race(3, 1);
+    run.d().advance(6.0);
+    Layout l = measure(run);
+    ASSERT_EQ(l.hud.size(), 4u);
+    ASSERT_EQ(l.controls.size(), 4u);
+    for (auto* group : {&l.hud, &l.controls})
+        for (size_t i = 0; i < group->size(); ++i) {
+            const auto& [name, r] = (*group)[i];
+            EXPECT_TRUE(r.inside(float(w), float(h)))
+                << name << " at (" << r.x0 << ", " << r.y0 << ")-(" << r.x1 << ", " << r.y1 << ")";
+            for (size_t j = i + 1; j < group->size(); ++j) {
+                // The six-racer board is placed by the standings keeper and reaches under the route bar's
+                // left end on every screen shape, the design one included: not a matter of the shape.
+                if (name == "Canvas/RankBoard" && (*group)[j].first == "Canvas/TopBar") continue;
+                EXPECT_FALSE(r.overlaps((*group)[j].second))
+                    << name << " (" << r.x0 << ", " << r.y0 << ")-(" << r.x1 << ", " << r.y1 << ") overlaps "
+                    << (*group)[j].first << " (" << (*group)[j].second.x0 << ", " << (*group)[j].second.y0 << ")-("
+                    << (*group)[j].second.x1 << ", " << (*group)[j].second.y1 << ")";
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RaceScreens,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}));
+
+// A window that changes shape mid-race puts everything where a fresh start on that screen puts it.
+TEST(RaceScreenResize, MatchesAFreshStartOnTheNewShapeAndBack) {
+    auto layoutAt = [](int w, int h) {
+        test::GameRun run(1, DR_ASSETS_DIR, w, h);
+        run.race(3, 1);
+        run.d().advance(6.0);
+        return measure(run);
+    };
+    const Layout wide = layoutAt(2340, 1080), design = layoutAt(1280, 720);
+    test::GameRun run(1, DR_ASSETS_DIR, 1280, 720);
+    run.race(3, 1);
+    run.d().advance(6.0);
+    auto expectSame = [](const Layout& a, const Layout& b, const char* what) {
+        ASSERT_EQ(a.controls.size(), b.controls.size());
+        for (size_t i = 0; i < a.controls.size(); ++i) {
+            EXPECT_NEAR(a.controls[i].second.x0, b.controls[i].second.x0, 1.0f) << what << " " << a.controls[i].first;
+            EXPECT_NEAR(a.controls[i].second.x1, b.controls[i].second.x1, 1.0f) << what << " " << a.controls[i].first;
+        }
+        ASSERT_EQ(a.hud.size(), b.hud.size());
+        for (size_t i = 0; i < a.hud.size(); ++i) {
+            EXPECT_NEAR(a.hud[i].second.x0, b.hud[i].second.x0, 1.0f) << what << " " << a.hud[i].first;
+            EXPECT_NEAR(a.hud[i].second.y1, b.hud[i].second.y1, 1.0f) << what << " " << a.hud[i].first;
+        }
+    };
+    for (int round = 0; round < 2; ++round) {
+        Renderer::current()->resize(2340, 1080);
+        run.d().frames(2);
+        expectSame(measure(run), wide, "wide");
+        Renderer::current()->resize(1280, 720);
+        run.d().frames(2);
+        expectSame(measure(run), design, "design");
+    }
+}
+
+}  // namespace
