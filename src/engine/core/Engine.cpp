@@ -70,12 +70,6 @@ int Engine::sceneBuildIndex() const {
     return -1;
 }
 
-std::vector<std::string> Engine::sceneNames() const {
-    std::vector<std::string> out;
-    for (auto& s : scenes_) out.push_back(s.first);
-    return out;
-}
-
 bool Engine::loadScene(const std::string& name) {
     if (!hasScene(name)) {
         log().error("no such scene: '{}'", name);

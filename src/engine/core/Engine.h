@@ -47,7 +47,6 @@ public:
     std::optional<std::string> sceneNameAt(int buildIndex) const;
     const std::string& sceneName() const { return sceneName_; }
     int sceneBuildIndex() const;
-    std::vector<std::string> sceneNames() const;
     /// Hooks that run right after every scene build (before the scene's creation steps).
     void addSceneBuiltHook(std::function<void(const std::string&)> fn) { builtHooks_.push_back(std::move(fn)); }
 

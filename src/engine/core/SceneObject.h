@@ -39,7 +39,6 @@ public:
     SceneObject* findPath(const std::string& path) const;
     /// Moves the object under `p` (nullptr: to the world's roots), keeping its world pose when asked.
     void setParent(SceneObject* p, bool keepWorldPose = true);
-    int siblingIndex() const;
     /// The path of names from the root, joined by '/'.
     std::string path() const;
     World* world() const { return world_; }

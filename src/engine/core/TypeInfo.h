@@ -24,7 +24,6 @@ public:
         auto it = ops_.find(op);
         return it == ops_.end() ? nullptr : &it->second;
     }
-    std::vector<std::string> opNames() const;
     /// Lists the class's process-wide fields (`Type::field` in scripts); empty when it has none.
     void inspectStatics(Inspector& in) const {
         if (statics_) statics_(in);

@@ -211,8 +211,6 @@ void World::runPhysicsSteps() {
     forRunnable(Pass::Physics, [](Behaviour* b) { b->onPhysicsStep(); });
 }
 
-size_t World::behaviourCount() const { return live_.size() - holes_; }
-
 // ---- destruction ----
 
 void World::destroy(SceneObject* obj) {

@@ -85,7 +85,6 @@ public:
     void endBuild();
     bool building() const { return building_; }
 
-    size_t behaviourCount() const;
 
     /// Checks the world's index structures against the objects they index: the object tree (parents,
     /// owners, world pointers), the list of created behaviours, the frame-pass lists and the active

@@ -52,7 +52,6 @@ public:
     bool queriesHitTriggers = false;
 
     glm::vec2 gravity() const;
-    void setGravity(const glm::vec2& g);
     /// Whether colliders on the two layers touch (all layer pairs do by default).
     void setLayersCollide(int layerA, int layerB, bool collide) { contacts_.setLayersCollide(layerA, layerB, collide); }
     bool layersCollide(int layerA, int layerB) const { return contacts_.layersCollide(layerA, layerB); }

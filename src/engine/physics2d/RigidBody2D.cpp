@@ -118,10 +118,6 @@ void RigidBody2D::addForce(const glm::vec2& force) {
     if (state_->body) state_->body->ApplyForceToCenter(eng::toB2(force), true);
 }
 
-void RigidBody2D::addForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint) {
-    if (state_->body) state_->body->ApplyForce(eng::toB2(force), eng::toB2(worldPoint), true);
-}
-
 void RigidBody2D::addTorque(float torque) {
     if (state_->body) state_->body->ApplyTorque(torque, true);
 }

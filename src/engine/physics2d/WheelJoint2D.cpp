@@ -125,7 +125,6 @@ void WheelJoint2D::applySettings() {
     j->SetMaxMotorTorque(maxMotorTorque);
 }
 
-float WheelJoint2D::suspensionTravel() const { return state_->joint ? state_->joint->GetJointTranslation() : 0.0f; }
 float WheelJoint2D::stiffness() const { return state_->joint ? state_->joint->GetStiffness() : 0.0f; }
 
 void WheelJoint2D::inspect(Inspector& in) {
