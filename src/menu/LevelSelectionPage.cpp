@@ -116,9 +116,8 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
 }
 
 void LevelSelectionPage::OpenMultiplayerConnectingPage() {
+    // The lobby asks for the race (LoadIngame) once every opponent shows as connected.
     if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(true);
-    // Until the lobby runs its own matchmaking the race loads straight away.
-    LoadIngame();
 }
 
 void LevelSelectionPage::LoadIngame() { invoke("GoToInGame", 1); }

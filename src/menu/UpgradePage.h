@@ -60,9 +60,6 @@ public:
     eng::Handle<eng::SceneObject> bikesParent;
     int latestBikeUnlocked = 0;
     int tempLatestBikeInt = 0;
-    /// Fill of each bar while bike 0 is on display; every bike further along the list shows 0.05 more
-    /// (the amount one browse step adds).
-    float barStartFill[3] = {0.55f, 0.5f, 0.6f};
 
     void onFirstFrame() override;
     void onActivate() override;
@@ -105,6 +102,10 @@ public:
     static void describe(eng::TypeBuilder<UpgradePage>& t);
 
 private:
+    /// Fill of each bar while bike 0 is on display; every bike further along the list shows 0.05 more
+    /// (the amount one browse step adds).
+    static constexpr float barStartFill[3] = {0.55f, 0.5f, 0.6f};
+
     /// Marks `index` owned, stores the whole string and reads it back.
     void storeOwned(int index);
     /// Shows each browse button unless the bike on display is at its end of the list.

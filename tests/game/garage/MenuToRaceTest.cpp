@@ -27,9 +27,9 @@ protected:
         run.tap("Canvas/UpgradePage/SelectBtn", 0.1);
         run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(level), 0.1);
     }
-    /// Lets the lobby hand over and the race scene load and build its grid.
+    /// Lets the lobby connect its opponents and hand over, and the race scene load and build its grid.
     void race() {
-        run.d().advance(1.6);
+        for (int i = 0; i < 80 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.25);
         ASSERT_EQ(run.engine().sceneName(), "GameScene");
         run.d().frames(3);
         ASSERT_TRUE(GameManager::_instance.exists());
