@@ -17,8 +17,6 @@
 class UpgradePage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(UpgradePage)
 public:
-    /// Reward code of the video that unlocks the bike on display.
-    static constexpr int kVideoUnlockReward = 4;
     /// Bikes unlocked by a video instead of coins.
     static bool IsVideoBike(int index) { return index == 1 || index == 3 || index == 7; }
 

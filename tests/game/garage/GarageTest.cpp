@@ -81,11 +81,12 @@ TEST_F(Garage, AVideoBikeOffersOnlyTheVideoAndAPaidVideoUnlocksIt) {
     EXPECT_FALSE(up().myCars[0]->activeSelf());
 
     run.tap(kVideo);
-    EXPECT_EQ(run.ads->rewarded, 1);
+    EXPECT_NE(MenuRun::card(eng::HouseAdKind::Rewarded), nullptr);
     EXPECT_EQ(run.ads->rewardadnum, 4);
+    run.d().advance(4.5);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1000000000") << "nothing is given before the video ends";
 
-    run.ads->PayReward();
+    run.d().advance(1.0);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1100000000");
     EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), 1);
     EXPECT_EQ(run.ads->rewardadnum, 0);
