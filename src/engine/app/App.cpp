@@ -1,8 +1,10 @@
 #include "engine/app/App.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "engine/ads/HouseAds.h"
@@ -22,6 +24,8 @@
 #include "engine/anim/Animators.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/physics2d/Physics2D.h"
@@ -53,6 +57,10 @@ App::~App() {
     AdService::use(nullptr);
     LocalNotifications::use(nullptr);
     Prefs::use(nullptr);
+    if (!throwawayDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(throwawayDir_, ec);
+    }
 }
 
 void App::installServices() {
@@ -125,6 +133,19 @@ void App::installRenderer() {
 
 void App::openPreferences() {
     std::string err;
+    if (cfg_.throwawayData && !cfg_.dataDir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (cfg_.dataFolder + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data())) {
+            throwawayDir_ = pattern;
+            cfg_.dataDir = throwawayDir_;
+        } else {
+            // Never fall back to the player's folder: an in-memory store serves the run as well.
+            log().warn("cannot make a temporary data folder ({}); this run keeps its progress in memory",
+                       std::strerror(errno));
+            Prefs::use(&store_);
+            return;
+        }
+    }
     if (!prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) {
         // Progress cannot be kept: play on with an in-memory store rather than not at all.
         log().error("{}; progress will not be saved in this run", err);
@@ -174,12 +195,12 @@ void App::wireHooks() {
     h.screenshot = [](const std::string& path, std::string& err) {
         auto* r = Renderer::current();
         if (!r) return err = "no renderer", false;
-        if (!r->screenshot(path)) return err = "cannot write the screenshot '" + path + "'", false;
+        if (!r->screenshot(path)) return err = "cannot write the screenshot " + quoteInput(path), false;
         return true;
     };
     h.typeText = [](const std::string& text) { UIInput::typeText(text); };
     h.key = [](const std::string& key, bool down, std::string& err) {
-        if (!KeyNames::isKnown(key)) return err = "unknown key '" + key + "'", false;
+        if (!KeyNames::isKnown(key)) return err = "unknown key " + quoteInput(key), false;
         if (down && key == "Backspace") UIInput::backspace();
         if (down)
             Input::current()->keyDown(key);
@@ -214,9 +235,11 @@ int App::run() {
     if (cfg_.scene) {
         scene = *cfg_.scene;
         if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
-            auto n = scene.size() < 6 ? engine_->sceneNameAt(std::stoi(scene)) : std::nullopt;
+            int64_t index = 0;
+            std::string err;
+            auto n = readWhole(scene, 0, INT32_MAX, index, err) ? engine_->sceneNameAt(int(index)) : std::nullopt;
             if (!n) {
-                std::cerr << "no scene with build index " << scene << "\n";
+                std::cerr << "no scene with build index " << quoteInput(scene) << "\n";
                 return 2;
             }
             scene = *n;
@@ -230,7 +253,7 @@ int App::run() {
         scene = *first;
     }
     if (!engine_->hasScene(scene)) {
-        std::cerr << "no such scene: '" << scene << "'\n";
+        std::cerr << "no such scene: " << quoteInput(scene) << "\n";
         return 2;
     }
     if (!cfg_.headless && !window_) {

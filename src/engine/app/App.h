@@ -29,6 +29,9 @@ struct AppConfig {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    /// Without a dataDir: keep everything in a fresh temporary folder, removed at the end of the run,
+    /// so that the run neither reads nor changes the player's own progress.
+    bool throwawayData = false;
     /// A scene name or build index; the default is build index 0.
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> script;
@@ -85,6 +88,7 @@ private:
     LocalNotifications notifications_;
     std::unique_ptr<AdService> ads_;  // outlives the engine, which runs the house ads as a module
     std::filesystem::path dataDir_;
+    std::filesystem::path throwawayDir_;  // removed with the application
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
     size_t nextShot_ = 0;

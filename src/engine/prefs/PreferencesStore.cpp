@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/JsonErrorText.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuoteInput.h"
 #include "engine/prefs/DurableFile.h"
 #include "engine/prefs/Utf8.h"
 
@@ -51,7 +53,7 @@ PreferencesStore::Loaded PreferencesStore::load(const fs::path& file) {
     try {
         doc = json::parse(out.bytes);
     } catch (const json::exception& e) {
-        out.reason = out.bytes.empty() ? "the file is empty" : std::string("not valid JSON: ") + e.what();
+        out.reason = out.bytes.empty() ? "the file is empty" : jsonErrorText(e);
         return out;
     }
     if (!doc.is_object()) {
@@ -73,11 +75,11 @@ PreferencesStore::Loaded PreferencesStore::load(const fs::path& file) {
                 out.values.emplace(key, int32_t(v.get<int64_t>()));
                 continue;
             }
-            out.reason = "key \"" + key + "\" holds " + v.dump() + ", outside the 32-bit range";
+            out.reason = "key " + quoteInput(key) + " holds " + v.dump() + ", outside the 32-bit range";
             out.values.clear();
             return out;
         }
-        out.reason = "key \"" + key + "\" holds a " + jsonTypeName(v) + ", not an integer or a string";
+        out.reason = "key " + quoteInput(key) + " holds a " + jsonTypeName(v) + ", not an integer or a string";
         out.values.clear();
         return out;
     }

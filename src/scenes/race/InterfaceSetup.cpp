@@ -7,7 +7,10 @@
 #include "engine/ui/UIRect.h"
 #include "game/art/RaceHud.h"
 #include "game/art/ResultPages.h"
+#include "game/art/Painter.h"
+#include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/UIInputHandler.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
@@ -59,6 +62,14 @@ void buildRestartButton(eng::SceneObject& topBar, GameManager& gm) {
     o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(gm, "Reset"));
 }
 
+// "Home" under the restart control: through the button dispatcher, as the menu's named buttons.
+void buildHomeButton(eng::SceneObject& topBar) {
+    auto& w = *topBar.world();
+    auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
+    auto* home = art::panelButton(topBar, "HomeButton", "HOME", {318, -58}, {84, 40}, art::hex(0x6C757D));
+    home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("Home")));
+}
+
 }  // namespace
 
 void buildRaceInterface(RaceBuild& b) {
@@ -97,6 +108,7 @@ void buildRaceInterface(RaceBuild& b) {
     hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
     hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
     buildRestartButton(*hud.topBar, *gm);
+    buildHomeButton(*hud.topBar);
 }
 
 }  // namespace scenes::race
