@@ -38,7 +38,6 @@ void UpgradePage::describe(eng::TypeBuilder<UpgradePage>& t) {
     t.op("NextClick", &UpgradePage::NextClick);
     t.op("PreviousClick", &UpgradePage::PreviousClick);
     t.op("BuyClick", &UpgradePage::BuyClick);
-    t.op("BuyShown", &UpgradePage::BuyShown);
     t.op("Wathctounlockclick", &UpgradePage::Wathctounlockclick);
     t.op("videobikereward", &UpgradePage::videobikereward);
     t.op("SelectClick", &UpgradePage::SelectClick);

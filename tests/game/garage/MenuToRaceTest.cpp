@@ -23,7 +23,7 @@ protected:
     }
     void choose(N mode, int bike, int level) {
         run.garage(mode);
-        while (run.up().carIndex < bike) run.tap("Canvas/UpgradePage/NextCar", 0.55);
+        while (run.up().carIndex < bike) run.tap("Canvas/UpgradePage/NextCar", 0.95);  // dispatched 0.4 s later, swapped 0.5 s after
         run.tap("Canvas/UpgradePage/SelectBtn", 0.1);
         run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(level), 0.1);
     }
