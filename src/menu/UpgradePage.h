@@ -17,8 +17,6 @@
 class UpgradePage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(UpgradePage)
 public:
-    /// Reward code of the video that unlocks the bike on display.
-    static constexpr int kVideoUnlockReward = 4;
     /// Bikes unlocked by a video instead of coins.
     static bool IsVideoBike(int index) { return index == 1 || index == 3 || index == 7; }
 
@@ -69,8 +67,6 @@ public:
     /// Buys bike `_index` with coins when the balance holds its price; a bike already owned, an index
     /// outside the list or a short balance changes nothing.
     void BuyClick(int _index);
-    /// The buy button's own action: buys the bike on display.
-    void BuyShown() { BuyClick(carIndex); }
     /// Asks for the rewarded video that unlocks the bike on display.
     void Wathctounlockclick();
     /// The unlock video has paid out: the bike on display becomes owned.
