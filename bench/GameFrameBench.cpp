@@ -1,5 +1,5 @@
 // Drawing cost of the race scene "GameScene" mid-race at 1280 x 720 with the software renderer on one
-// core: six racers on level 10 (seed 1, the player on the autopilot for 3 s), particles, the full
+// core: six racers on level 10 (seed 1, the player on the autopilot for 6 s), particles, the full
 // interface and the controls. Also reports the process's peak resident memory.
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -59,7 +60,7 @@ struct MidRace {
         if (!RaceManager::_instance) return;
         RaceManager::_instance->StartRace();
         pilot = std::make_unique<RaceAutopilot>(app->driver());
-        for (int i = 0; i < 180; ++i) {  // 3 s at 60 frames a second
+        for (int i = 0; i < 360; ++i) {  // 6 s at 60 frames a second: the countdown is over
             pilot->step();
             app->driver().frames(1);
         }
@@ -80,13 +81,46 @@ void BM_DrawGameFrame(benchmark::State& state) {
         state.SkipWithError("the race scene did not start");
         return;
     }
+    renderer->renderFrame();  // what one frame finds out for the next is found
     for (auto _ : state) renderer->renderFrame();
+    // DR_BENCH_SHOT=FILE.png keeps the frame, to compare the pixels of two builds.
+    if (const char* shot = std::getenv("DR_BENCH_SHOT")) renderer->screenshot(shot);
     state.counters["drawables"] = double(renderer->lastStats().drawables);
+    state.counters["culled"] = double(renderer->lastStats().culled);
     state.counters["triangles"] = double(renderer->lastStats().triangles);
     state.counters["peakRssMB"] = peakRssMb();
 }
 
+// The whole frame as the game runs it: the autopilot, every behaviour, the physics, particles and
+// drawing.
+void BM_FullGameFrame(benchmark::State& state) {
+    MidRace race(int(state.range(0)));
+    eng::Renderer* renderer = eng::Renderer::current();
+    if (!race.ok || !renderer) {
+        state.SkipWithError("the race scene did not start");
+        return;
+    }
+    renderer->drawEachFrame = true;
+    for (auto _ : state) {
+        race.pilot->step();
+        race.app->driver().frames(1);
+    }
+    state.counters["culled"] = double(renderer->lastStats().culled);
+}
+
 }  // namespace
 
-BENCHMARK(BM_DrawGameFrame)->Arg(10)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// DR_BENCH_ITERATIONS=N runs each case exactly N times, for instruction counts under callgrind
+// (valgrind --tool=callgrind --toggle-collect='*Renderer::renderFrame*').
+int main(int argc, char** argv) {
+    const char* fixed = std::getenv("DR_BENCH_ITERATIONS");
+    for (auto* b : {benchmark::RegisterBenchmark("BM_DrawGameFrame", BM_DrawGameFrame),
+                    benchmark::RegisterBenchmark("BM_FullGameFrame", BM_FullGameFrame)}) {
+        b->Arg(10)->Unit(benchmark::kMillisecond);
+        if (fixed && std::atoi(fixed) > 0) b->Iterations(std::atoi(fixed));
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

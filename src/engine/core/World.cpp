@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -28,6 +29,7 @@ SceneObject* World::create(const std::string& name, SceneObject* parent) {
         // Under a detached root (a template being built): the object is part of the template.
         obj->parent_ = parent;
         parent->children_.push_back(std::move(obj));
+        HierarchyVersion::changed();
         return raw;
     }
     obj->world_ = this;
@@ -41,6 +43,7 @@ std::shared_ptr<SceneObject> World::createDetached(const std::string& name) {
 }
 
 void World::attachChild(SceneObject* parent, std::shared_ptr<SceneObject> child) {
+    HierarchyVersion::changed();
     child->parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(child));
@@ -55,6 +58,7 @@ std::shared_ptr<SceneObject> World::detach(SceneObject* obj) {
             auto keep = *it;
             list.erase(it);
             obj->parent_ = nullptr;
+            HierarchyVersion::changed();
             return keep;
         }
     return nullptr;
@@ -270,6 +274,7 @@ void World::destroyBehaviourNow(Behaviour* b) {
     if (SceneObject* o = b->owner_) {
         auto& list = o->behaviours_;
         list.erase(std::remove_if(list.begin(), list.end(), [b](auto& p) { return p.get() == b; }), list.end());
+        HierarchyVersion::changed();
     }
     b->owner_ = nullptr;
 }
@@ -308,6 +313,7 @@ void World::destroyNow(SceneObject* obj) {
         o->behaviours_.clear();
         o->world_ = nullptr;
     }
+    HierarchyVersion::changed();
 }
 
 void World::flushDestroys() {
@@ -459,6 +465,7 @@ std::shared_ptr<SceneObject> World::cloneTree(const SceneObject& src, std::map<c
         clones.push_back(nb.get());
         nb->owner_ = copy.get();
         copy->behaviours_.push_back(std::move(nb));
+        HierarchyVersion::changed();
     }
     for (size_t i = 0; i < src.childCount(); ++i) {
         auto c = cloneTree(*src.child(i), table, clones);
