@@ -104,7 +104,10 @@ private:
         float lastAngle = 0;  // radians
         std::optional<glm::vec2> pendingVelocity;
         std::optional<float> pendingAngularVelocity;
+        bool warnedRefused = false;  // one log line per body for refused values
     };
+    /// Reports the first refused value of this body to the physics log line (later ones stay quiet).
+    void refuse();
     FreshOnCopy<State> state_;
 };
 
