@@ -8,6 +8,7 @@
 #include "game/art/LobbySprites.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
+#include "game/art/UiSprites.h"
 #include "lobby/Multiplayerpage.h"
 #include "lobby/OnlinePlayerDetails.h"
 #include "scenes/menu/MenuPages.h"
