@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -93,6 +94,7 @@ void SceneObject::setParent(SceneObject* p, bool keepWorldPose) {
         }
         parent_ = p;
         if (p) p->children_.push_back(self);
+        HierarchyVersion::changed();
     }
     if (keepWorldPose) {
         setPosition(pos);
@@ -172,6 +174,7 @@ glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const { return
 void SceneObject::attach(std::shared_ptr<Behaviour> b) {
     b->owner_ = this;
     behaviours_.push_back(b);
+    HierarchyVersion::changed();
     if (world_) world_->onBehaviourAttached(b.get());
 }
 

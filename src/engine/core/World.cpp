@@ -5,6 +5,7 @@
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -29,6 +30,7 @@ SceneObject* World::create(const std::string& name, SceneObject* parent) {
         // Under a detached root (a template being built): the object is part of the template.
         obj->parent_ = parent;
         parent->children_.push_back(std::move(obj));
+        HierarchyVersion::changed();
         return raw;
     }
     obj->world_ = this;
@@ -42,6 +44,7 @@ std::shared_ptr<SceneObject> World::createDetached(const std::string& name) {
 }
 
 void World::attachChild(SceneObject* parent, std::shared_ptr<SceneObject> child) {
+    HierarchyVersion::changed();
     child->parent_ = parent;
     if (parent)
         parent->children_.push_back(std::move(child));
@@ -56,6 +59,7 @@ std::shared_ptr<SceneObject> World::detach(SceneObject* obj) {
             auto keep = *it;
             list.erase(it);
             obj->parent_ = nullptr;
+            HierarchyVersion::changed();
             return keep;
         }
     return nullptr;
@@ -261,6 +265,7 @@ void World::destroyBehaviourNow(Behaviour* b) {
     if (SceneObject* o = b->owner_) {
         auto& list = o->behaviours_;
         list.erase(std::remove_if(list.begin(), list.end(), [b](auto& p) { return p.get() == b; }), list.end());
+        HierarchyVersion::changed();
     }
     b->owner_ = nullptr;
 }
@@ -299,6 +304,7 @@ void World::destroyNow(SceneObject* obj) {
         o->behaviours_.clear();
         o->world_ = nullptr;
     }
+    HierarchyVersion::changed();
 }
 
 void World::flushDestroys() {
@@ -451,6 +457,7 @@ std::shared_ptr<SceneObject> World::cloneTree(const SceneObject& src, std::map<c
         clones.push_back(nb.get());
         nb->owner_ = copy.get();
         copy->behaviours_.push_back(std::move(nb));
+        HierarchyVersion::changed();
     }
     for (size_t i = 0; i < src.childCount(); ++i) {
         auto c = cloneTree(*src.child(i), table, clones);
