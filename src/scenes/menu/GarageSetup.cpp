@@ -11,6 +11,7 @@
 #include "game/art/Bikes.h"
 #include "game/art/LevelCards.h"
 #include "game/art/Painter.h"
+#include "game/art/LobbySprites.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
 #include "game/art/Workshop.h"
@@ -19,6 +20,7 @@
 #include "menu/UpgradePage.h"
 #include "race/BikeData.h"
 #include "scenes/menu/MenuPages.h"
+#include "ui/LoadingDotsAnim.h"
 #include "scenes/menu/PageTopBar.h"
 
 namespace scenes::menu {
@@ -143,7 +145,14 @@ void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
 void buildLoading(eng::SceneObject& page, UpgradePage& garage) {
     auto* loading = art::element(page, "Loading", {0, 0}, {1280, 720});
     art::image(*loading, nullptr, Color(0, 0, 0, 0.6f));
-    art::label(*art::element(*loading, "Label", {0, 40}, {600, 60}), "LOADING...", 40, kWhite, TextAlign::MiddleCenter);
+    // The words stay put from a fixed start while the dots come and go; the spinner turns above them.
+    auto* label = art::label(*art::element(*loading, "Label", {0, 40}, {210, 60}), "Loading", 40, kWhite,
+                             TextAlign::MiddleLeft);
+    auto* spinner = art::element(*loading, "Spinner", {0, 130}, {90, 90});
+    art::image(*spinner, art::spinnerSprite(), kWhite)->raycastTarget = false;
+    auto* dots = loading->add<LoadingDotsAnim>();
+    dots->LoadingText = label;
+    dots->rotator = spinner;
     auto* track = art::element(*loading, "Track", {0, -30}, {500, 22});
     art::image(*track, nullptr, Color(1, 1, 1, 0.25f));
     garage.loadingBar = art::image(*art::element(*track, "Bar", {0, 0}, {500, 22}), nullptr, art::hex(0x2DC653));
