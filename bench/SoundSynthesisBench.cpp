@@ -20,7 +20,7 @@ BENCHMARK(BM_RaceMusic)->Unit(benchmark::kMillisecond);
 static void BM_Effects(benchmark::State& s) {
     for (auto _ : s) {
         benchmark::DoNotOptimize(game::SoundEffects::click());
-        benchmark::DoNotOptimize(game::SoundEffects::engineHum());
+        benchmark::DoNotOptimize(game::SoundEffects::engineLoop());
         benchmark::DoNotOptimize(game::SoundEffects::raceWon());
         benchmark::DoNotOptimize(game::SoundEffects::raceLost());
         benchmark::DoNotOptimize(game::SoundEffects::crash());

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only when one is missing.
+#   --with-xvfb   also xvfb-run, for a window on a machine without a display
+#   --with-fuzz   also clang and its libFuzzer runtime, for the fuzz targets (./test and ./fuzz ask for it)
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-  libbox2d-dev libglm-dev nlohmann-json3-dev libcli11-dev libspdlog-dev
+  libbox2d-dev libglm-dev libnotify-dev nlohmann-json3-dev libcli11-dev libspdlog-dev
   libgtest-dev libgmock-dev libbenchmark-dev)
-[ "${1:-}" = "--with-xvfb" ] && PKGS+=(xvfb xauth)
+for opt in "$@"; do
+  case "$opt" in
+    --with-xvfb) PKGS+=(xvfb xauth) ;;
+    --with-fuzz) PKGS+=(clang libclang-rt-14-dev) ;;
+    *) echo "deps.sh: unknown option $opt (--with-xvfb, --with-fuzz)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

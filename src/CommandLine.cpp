@@ -1,46 +1,64 @@
 // The only file that includes CLI11 (its header is slow to compile).
 #include "CommandLine.h"
 
-#include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/NumberText.h"
+#include "engine/core/QuoteInput.h"
 #include "game/GameInfo.h"
 #include "race/RaceRunOptions.h"
 #include "race/RaceStartOptions.h"
 
+namespace {
+// Numbers on the command line are read as text and checked here, by the engine's one number reader,
+// so that nan, inf, wrapped negatives and out-of-range values are refused with the flag's name.
+struct Numbers {
+    std::string error;
+    bool real(const char* flag, const std::string& text, double lo, double hi, double& out) {
+        std::string why;
+        if (error.empty() && !eng::readReal(text, lo, hi, out, why)) error = std::string(flag) + ": " + why;
+        return error.empty();
+    }
+    bool whole(const char* flag, const std::string& text, int64_t lo, int64_t hi, int64_t& out) {
+        std::string why;
+        if (error.empty() && !eng::readWhole(text, lo, hi, out, why)) error = std::string(flag) + ": " + why;
+        return error.empty();
+    }
+};
+constexpr double kLongestRun = 1e6;  // seconds: --duration and --screenshot-at times
+}  // namespace
+
 std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, std::optional<RaceRunOptions>& raceRun) {
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
     cli.get_formatter()->column_width(34);
-    std::optional<uint64_t> seed;
+    std::string seedText, frameTimeText, durationText, levelText, bikeText, timeLimitText;
     std::string dataDir, scene, script;
     double frameTime = cfg.frameTime;
-    double duration = -1;
     std::vector<std::string> shots;
-    int level = 0, bike = -1;
     std::string mode;
     bool runRace = false, autopilot = false;
+    std::string ads = cfg.ads;
     std::string screen;
     double timeLimit = 300;
     cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
-    cli.add_option("--seed", seed, "Seed of the random generator, for repeatable runs");
+    cli.add_option("--seed", seedText, "Seed of the random generator, for repeatable runs")->type_name("N");
     cli.add_option("--data-dir", dataDir, "Folder of the stored progress (default: $XDG_DATA_HOME/" +
                                               std::string(game::kDataFolder) + ")");
     cli.add_option("--scene", scene, "Start this scene (name or build index) on its own");
     cli.add_option("--script", script, "Run an automation script, then exit")->check(CLI::ExistingFile);
-    auto* frameTimeOpt = cli.add_option("--frame-time", frameTime, "Length of a headless frame in seconds (default 1/60)")
-        ->check(CLI::Range(0.001, 0.25));
-    cli.add_option("--duration", duration, "Stop after this many seconds")->check(CLI::Range(0.0, 1e6));
+    auto* frameTimeOpt = cli.add_option("--frame-time", frameTimeText, "Length of a headless frame in seconds (default 1/60)")
+        ->type_name("S");
+    auto* durationOpt = cli.add_option("--duration", durationText, "Stop after this many seconds")->type_name("S");
     cli.add_option("--screenshot-at", shots, "Write a PNG of the screen at SECONDS (repeatable)")
         ->type_name("SECONDS FILE")
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("--screen", screen, "Screen size of a headless run, first window size otherwise (default 1280x720)")
         ->type_name("WxH");
-    cli.add_option("--level", level, "Race this level (from 1) whenever the race scene loads")->check(CLI::Range(1, 999));
-    cli.add_option("--bike", bike, "Ride this garage bike (from 0) whenever the race scene loads")
-        ->check(CLI::Range(0, 999));
+    cli.add_option("--level", levelText, "Race this level (from 1) whenever the race scene loads")->type_name("N");
+    cli.add_option("--bike", bikeText, "Ride this garage bike (from 0) whenever the race scene loads")->type_name("N");
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
         ->check(CLI::IsMember({raceModeName(GameManager::playVs::onePlayer), raceModeName(GameManager::playVs::twoPlayers),
                                raceModeName(GameManager::playVs::fourPlayers), raceModeName(GameManager::playVs::sixPlayers)}));
@@ -48,41 +66,65 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
                  "Play one whole race headless, faster than real time, and print its result as JSON "
                  "(with --mode, --level, --bike, --seed, --autopilot)");
     cli.add_flag("--autopilot", autopilot, "With --race: the player's bike is ridden by the autopilot");
-    cli.add_option("--time-limit", timeLimit, "With --race: end the race after this many seconds of game time")
-        ->check(CLI::Range(1.0, 3600.0));
+    cli.add_option("--ads", ads, "Advertising: house (the game's own ads, the default) or none")
+        ->check(CLI::IsMember({"house", "none"}));
+    cli.add_flag("--reminders", cfg.listReminders,
+                 "Print the notification channel and the scheduled reminders with their local due times, then exit");
+    auto* timeLimitOpt =
+        cli.add_option("--time-limit", timeLimitText, "With --race: end the race after this many seconds of game time")
+            ->type_name("S");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         std::cout << cli.help();
         return 0;
     } catch (const CLI::ParseError& e) {
-        std::cerr << e.what() << "\n";
+        std::cerr << eng::printableLine(e.what()) << "\n";
         return 2;
     }
+    auto refuse = [](const std::string& line) {
+        std::cerr << eng::printableLine(line) << "\n";
+        return 2;
+    };
+    Numbers num;
+    int64_t seed = 0, level = 0, bike = -1;
+    double duration = -1;
+    if (!seedText.empty()) num.whole("--seed", seedText, 0, INT64_MAX, seed);
+    if (!levelText.empty()) num.whole("--level", levelText, 1, 999, level);
+    if (!bikeText.empty()) num.whole("--bike", bikeText, 0, 999, bike);
+    if (frameTimeOpt->count()) num.real("--frame-time", frameTimeText, 0.001, 0.25, frameTime);
+    if (durationOpt->count()) num.real("--duration", durationText, 0.0, kLongestRun, duration);
+    if (timeLimitOpt->count()) num.real("--time-limit", timeLimitText, 1.0, 3600.0, timeLimit);
     if (!screen.empty()) {
-        int w = 0, h = 0;
-        char x = 0, extra = 0;
-        if (std::sscanf(screen.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 160 ||
-            h < 120 || w > 8192 || h > 8192) {
-            std::cerr << "--screen: '" << screen << "' is not a size WxH from 160x120 to 8192x8192\n";
-            return 2;
-        }
-        cfg.screenWidth = w;
-        cfg.screenHeight = h;
+        // WxH: two whole numbers around one x, each read by the same checked reader.
+        const size_t x = screen.find_first_of("xX");
+        int64_t w = 0, h = 0;
+        std::string why;
+        if (x == std::string::npos || !eng::readWhole(std::string_view(screen).substr(0, x), 160, 8192, w, why) ||
+            !eng::readWhole(std::string_view(screen).substr(x + 1), 120, 8192, h, why))
+            return refuse("--screen: " + eng::quoteInput(screen) + " is not a size WxH from 160x120 to 8192x8192");
+        cfg.screenWidth = int(w);
+        cfg.screenHeight = int(h);
     }
+    if (shots.size() % 2 != 0) return refuse("--screenshot-at takes SECONDS FILE, got no file after " + eng::quoteInput(shots.back()));
+    std::vector<std::pair<double, std::string>> shotTimes;
+    for (size_t i = 0; i + 1 < shots.size(); i += 2) {
+        double t = 0;
+        if (!num.real("--screenshot-at", shots[i], 0.0, kLongestRun, t)) break;
+        if (shots[i + 1].empty()) return refuse("--screenshot-at " + shots[i] + " needs a file name");
+        shotTimes.emplace_back(t, shots[i + 1]);
+    }
+    if (!num.error.empty()) return refuse(num.error);
     auto& race = raceStartOptions();
-    if (level > 0) race.level = level;
-    if (bike >= 0) race.bike = bike;
+    if (level > 0) race.level = int(level);
+    if (bike >= 0) race.bike = int(bike);
     if (!mode.empty()) race.mode = raceModeFromName(mode);
-    if ((autopilot || timeLimit != 300) && !runRace) {
-        std::cerr << "--autopilot and --time-limit go with --race\n";
-        return 2;
-    }
+    if ((autopilot || timeLimitOpt->count()) && !runRace) return refuse("--autopilot and --time-limit go with --race");
     if (runRace) {
-        if (!scene.empty() || !script.empty()) {
-            std::cerr << "--race plays the race scene itself: it takes no --scene or --script\n";
-            return 2;
-        }
+        if (!scene.empty() || !script.empty())
+            return refuse("--race plays the race scene itself: it takes no --scene or --script");
+        if (durationOpt->count())
+            return refuse("--race ends with the race: it takes no --duration (--time-limit S caps the game time)");
         RaceRunOptions r;
         r.mode = race.mode.value_or(GameManager::playVs::sixPlayers);
         r.level = race.level.value_or(1);
@@ -92,24 +134,22 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         raceRun = r;
         // No window, and one physics step per frame unless asked otherwise.
         cfg.headless = true;
+        // The result depends on the flags alone: a fixed seed unless one is given, and a throwaway
+        // store unless --data-dir names one, so that the player's own progress is neither read nor paid.
+        if (seedText.empty()) seedText = "1", seed = 1;
+        cfg.throwawayData = true;
         if (frameTimeOpt->count() == 0) frameTime = 0.02;
     }
-    cfg.seed = seed;
+    cfg.ads = ads;
+    if (!seedText.empty()) cfg.seed = uint64_t(seed);
     if (!dataDir.empty()) cfg.dataDir = dataDir;
     if (!scene.empty()) cfg.scene = scene;
     if (!script.empty()) cfg.script = script;
     cfg.frameTime = frameTime;
     if (duration >= 0) cfg.duration = duration;
-    for (size_t i = 0; i + 1 < shots.size(); i += 2) {
-        try {
-            size_t used = 0;
-            double t = std::stod(shots[i], &used);
-            if (used != shots[i].size() || t < 0) throw std::invalid_argument("bad");
-            cfg.screenshots.emplace_back(t, shots[i + 1]);
-        } catch (const std::exception&) {
-            std::cerr << "--screenshot-at: '" << shots[i] << "' is not a time in seconds\n";
-            return 2;
-        }
-    }
+    for (auto& [t, file] : shotTimes) cfg.screenshots.emplace_back(t, file);
+    if (cfg.headless && !runRace && script.empty() && !cfg.duration && cfg.screenshots.empty())
+        return refuse("--headless runs until its --script ends or for --duration S (or until the last --screenshot-at): "
+                      "give one of them");
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 
 #include "CommandLine.h"
 #include "engine/app/App.h"
+#include "engine/notify/NotificationListing.h"
+#include "engine/prefs/DataDir.h"
 #include "game/GameInfo.h"
 #include "race/RaceRunner.h"
 #include "scenes/SceneList.h"
@@ -16,6 +18,19 @@ int main(int argc, char** argv) {
     cfg.assetsDir = assets && *assets ? assets : DR_ASSETS_DIR;
     std::optional<RaceRunOptions> race;
     if (auto rc = parseCommandLine(argc, argv, cfg, race)) return *rc;
+    if (cfg.listReminders) {
+        // Read only: nothing starts, and the game's progress is not touched.
+        std::filesystem::path dir;
+        std::string error;
+        if (!eng::prepareDataDir(cfg.dataDir, cfg.dataFolder, dir, error)) {
+            std::cerr << error << "\n";
+            return 2;
+        }
+        eng::LocalNotifications reminders;
+        reminders.open(dir / eng::LocalNotifications::kFileName);
+        eng::listNotifications(reminders, std::cout);
+        return 0;
+    }
     eng::App app(cfg);
     scenes::registerAll(app);
     if (!race) return app.run();

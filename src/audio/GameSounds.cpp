@@ -34,8 +34,8 @@ eng::AudioClipRef GameSounds::crash() {
     static const eng::AudioClipRef c = SoundEffects::crash();
     return c;
 }
-eng::AudioClipRef GameSounds::engineHum() {
-    static const eng::AudioClipRef c = SoundEffects::engineHum();
+eng::AudioClipRef GameSounds::engineLoop() {
+    static const eng::AudioClipRef c = SoundEffects::engineLoop();
     return c;
 }
 

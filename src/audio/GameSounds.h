@@ -37,7 +37,7 @@ public:
     static eng::AudioClipRef raceWon();
     static eng::AudioClipRef raceLost();
     static eng::AudioClipRef crash();
-    static eng::AudioClipRef engineHum();
+    static eng::AudioClipRef engineLoop();
 
     /// The `Sounds` list for the menu scene's AudioClipManager (table above).
     static std::vector<eng::AudioClipRef> makeMenuClipList();

@@ -12,37 +12,68 @@ namespace {
 using Wave = SoundBuffer::Wave;
 using Env = SoundBuffer::Envelope;
 
+// Both loops sit this far under the effects (integrated over the loop), with this peak at most.
+constexpr double kMusicLufs = -28;
+constexpr double kMusicCeiling = 0.24;
+
 struct Chord {
     int root;                 // bass note (MIDI)
-    std::array<int, 3> tones;  // pad voicing (MIDI), kept close together for smooth voice leading
+    std::array<int, 3> tones;  // voicing (MIDI), kept close together for smooth voice leading
 };
 
-void drums(SoundBuffer& b, double bar, int bars, bool fourOnTheFloor, double beat) {
-    for (int i = 0; i < bars; ++i) {
-        double t0 = i * bar;
-        for (int q = 0; q < 4; ++q) {
-            double t = t0 + q * beat;
-            if (fourOnTheFloor || q == 0 || q == 2) b.kick(t, 0.75);
-            if (q == 1 || q == 3) b.snare(t, 0.4);
-            b.hat(t, 0.10);
-            b.hat(t + beat / 2, 0.07);
+enum class Beat { Straight, FourOnTheFloor, HalfTime, Build };
+
+// `kick` scales the bass drum, the loop's deepest sound.
+void drumBar(SoundBuffer& b, double t0, double beat, Beat style, bool push, bool lastOfPhrase, double kick) {
+    for (int q = 0; q < 4; ++q) {
+        double t = t0 + q * beat;
+        switch (style) {
+            case Beat::Straight:
+                if (q == 0 || q == 2) b.kick(t, 0.45 * kick);
+                if (q == 1 || q == 3) b.snare(t, 0.4);
+                break;
+            case Beat::FourOnTheFloor:
+                b.kick(t, 0.45 * kick);
+                if (q == 1 || q == 3) b.snare(t, 0.4);
+                break;
+            case Beat::HalfTime:
+                if (q == 0) b.kick(t, 0.45 * kick);
+                if (q == 2) b.snare(t, 0.45);
+                break;
+            case Beat::Build:
+                b.kick(t, 0.4 * kick);
+                b.snare(t + beat / 2, 0.2);
+                if (lastOfPhrase)
+                    for (int s = 0; s < 4; ++s) b.snare(t + s * beat / 4, 0.12 + 0.07 * q);
+                break;
         }
-        // A push into the next bar every second bar, and an open hat closing the eight-bar phrase.
-        if (!fourOnTheFloor && i % 2 == 1) b.kick(t0 + 2.5 * beat, 0.5);
-        if (i == bars - 1) b.hat(t0 + 3.5 * beat, 0.12, true);
+        b.hat(t, 0.10);
+        b.hat(t + beat / 2, 0.07);
+        if (style == Beat::Build) b.hat(t + beat / 4, 0.05), b.hat(t + 3 * beat / 4, 0.05);
     }
+    if (push) b.kick(t0 + 2.5 * beat, 0.3 * kick);
+    if (lastOfPhrase) b.hat(t0 + 3.5 * beat, 0.12, true);
 }
+
+// One four-bar phrase of the race music.
+struct Phrase {
+    std::array<Chord, 4> chords;
+    std::array<std::array<int, 8>, 2> riffs;  // scale steps above the root, bars alternate
+    int riffOctave;                           // added to every riff note, semitones
+    Beat beat;
+    bool longBass;                            // held roots instead of driving eighths
+};
 
 }  // namespace
 
 eng::AudioClipRef MusicLoops::menu() {
     constexpr double beat = 60.0 / 100.0, bar = 4 * beat;
     const std::vector<Chord> chords{
-        {36, {60, 64, 67}},  // C
+        {48, {60, 64, 67}},  // C
         {43, {59, 62, 67}},  // G
         {45, {60, 64, 69}},  // Am
         {41, {60, 65, 69}},  // F
-        {36, {60, 64, 67}},  // C
+        {48, {60, 64, 67}},  // C
         {40, {59, 64, 67}},  // Em
         {41, {60, 65, 69}},  // F
         {43, {59, 62, 67}},  // G
@@ -59,65 +90,78 @@ eng::AudioClipRef MusicLoops::menu() {
         const Chord& c = chords[i];
         double t0 = double(i) * bar;
         for (int tone : c.tones)
-            b.note(t0, bar - 0.1, SoundBuffer::midi(tone), 0.10, Wave::Saw, pad, 1200, 0.08);
+            b.note(t0, bar - 0.1, SoundBuffer::midi(tone), 0.12, Wave::Saw, pad, 1800, 0.08);
         for (int s = 0; s < 8; ++s) {
             if (bassSteps[size_t(s)] < 0) continue;
-            b.note(t0 + s * beat / 2, beat / 2 - 0.05, SoundBuffer::midi(c.root + bassSteps[size_t(s)]), 0.32,
-                   Wave::Saw, pluck, 700);
+            b.note(t0 + s * beat / 2, beat / 2 - 0.05, SoundBuffer::midi(c.root + bassSteps[size_t(s)]), 0.16,
+                   Wave::Saw, pluck, 1400);
         }
         for (int s = 0; s < 8; ++s) {
             int idx = arp[size_t(s)];
             int n = idx < 3 ? c.tones[size_t(idx)] + 12 : c.tones[0] + 24;
-            b.note(t0 + s * beat / 2, beat / 2 - 0.08, SoundBuffer::midi(n), 0.09, Wave::Triangle, bell);
+            b.note(t0 + s * beat / 2, beat / 2 - 0.08, SoundBuffer::midi(n), 0.13, Wave::Triangle, bell);
         }
+        drumBar(b, t0, beat, Beat::Straight, i % 2 == 1, i == chords.size() - 1, 1.0);
     }
-    drums(b, bar, int(chords.size()), false, beat);
-    b.normalize(0.85);
+    b.level(kMusicLufs, kMusicCeiling);
     return b.toClip("menuMusic");
 }
 
 eng::AudioClipRef MusicLoops::race() {
     constexpr double beat = 60.0 / 140.0, bar = 4 * beat;
-    const std::vector<Chord> chords{
-        {45, {57, 64, 69}},  // Am (power chord with the octave)
-        {41, {53, 60, 65}},  // F
-        {48, {55, 60, 67}},  // C
-        {43, {55, 62, 67}},  // G
-        {45, {57, 64, 69}},
-        {41, {53, 60, 65}},
-        {48, {55, 60, 67}},
-        {43, {55, 62, 67}},
-    };
-    SoundBuffer b(bar * double(chords.size()), true);
+    const Chord Am{45, {57, 64, 69}}, F{41, {53, 60, 65}}, C{48, {55, 60, 67}}, G{43, {55, 62, 67}},
+        Dm{50, {57, 62, 65}}, E{40, {56, 59, 64}};
+    // The main riff and its answer; a climbing figure; a sparse call for the break.
+    const std::array<int, 8> riffA{12, 15, 19, 15, 12, 19, 17, 15}, riffB{12, 15, 19, 24, 22, 19, 17, 19};
+    const std::array<int, 8> climbA{7, 10, 12, 15, 12, 10, 7, 5}, climbB{7, 10, 12, 15, 17, 19, 17, 15};
+    const std::array<int, 8> callA{12, -1, -1, 19, -1, 17, 15, -1}, callB{12, -1, 15, -1, 19, -1, 24, -1};
+    const std::array<int, 8> buildA{12, 12, 15, 15, 17, 17, 19, 19}, buildB{19, 19, 22, 22, 24, 24, 27, 24};
+    const std::array<Phrase, kRacePhrases> phrases{{
+        {{Am, F, C, G}, {riffA, riffB}, 0, Beat::FourOnTheFloor, false},
+        {{F, G, Am, Am}, {climbA, climbB}, 0, Beat::Straight, false},
+        {{Am, F, C, G}, {riffA, riffB}, 12, Beat::FourOnTheFloor, false},
+        {{Am, Am, F, F}, {callA, callB}, 12, Beat::HalfTime, true},
+        {{Dm, F, G, E}, {buildA, buildB}, 0, Beat::Build, false},
+        {{F, G, C, E}, {climbB, riffB}, 0, Beat::FourOnTheFloor, false},
+    }};
+    static_assert(kRacePhrase == 4 * bar);
+    SoundBuffer b(kRacePhrase * double(phrases.size()), true);
     const Env chug{0.003, 0.1, 0.5, 0.04};
+    const Env held{0.01, 0.3, 0.6, 0.1};
     const Env stab{0.005, 0.2, 0.6, 0.1};
     const Env lead{0.01, 0.1, 0.7, 0.08};
-    // The riff: eighths over each chord, in scale steps above its root (the second half answers the first).
-    const std::array<int, 8> riffA{12, 15, 19, 15, 12, 19, 17, 15};
-    const std::array<int, 8> riffB{12, 15, 19, 24, 22, 19, 17, 19};
-    for (size_t i = 0; i < chords.size(); ++i) {
-        const Chord& c = chords[i];
-        double t0 = double(i) * bar;
-        // Driving eighth-note bass.
-        for (int s = 0; s < 8; ++s)
-            b.note(t0 + s * beat / 2, beat / 2 - 0.04, SoundBuffer::midi(c.root - 12 + (s == 7 ? 12 : 0)), 0.35,
-                   Wave::Saw, chug, 600);
-        // Guitar-like stabs on beats 1 and the "and" of 2.
-        for (double at : {0.0, 1.5 * beat, 3.0 * beat})
-            for (int tone : c.tones)
-                b.note(t0 + at, beat * 0.9, SoundBuffer::midi(tone), 0.07, Wave::Saw, stab, 2200);
-        const auto& riff = (i % 2 == 0) ? riffA : riffB;
-        for (int s = 0; s < 8; ++s) {
-            int step = riff[size_t(s)];
-            // F, C and G are major: their thirds are major, and the flat seventh becomes the sixth.
-            if (i % 4 != 0 && step == 15) step = 16;
-            if (i % 4 != 0 && step == 22) step = 21;
-            b.note(t0 + s * beat / 2, beat / 2 - 0.06, SoundBuffer::midi(c.root + step), 0.08, Wave::Square, lead,
-                   3000);
+    for (size_t p = 0; p < phrases.size(); ++p) {
+        const Phrase& ph = phrases[p];
+        for (size_t i = 0; i < 4; ++i) {
+            const Chord& c = ph.chords[i];
+            const double t0 = (double(p) * 4 + double(i)) * bar;
+            const bool major = c.root == F.root || c.root == C.root || c.root == G.root || c.root == E.root;
+            if (ph.longBass) {
+                b.note(t0, bar - 0.1, SoundBuffer::midi(c.root), 0.09, Wave::Square, held, 1600);
+            } else {
+                // Driving eighths at the root, the last one up the octave.
+                for (int s = 0; s < 8; ++s)
+                    b.note(t0 + s * beat / 2, beat / 2 - 0.04, SoundBuffer::midi(c.root + (s == 7 ? 12 : 0)), 0.09,
+                           Wave::Square, chug, 1600);
+            }
+            // Guitar-like stabs on beat 1, the "and" of 2, and beat 4.
+            for (double at : {0.0, 1.5 * beat, 3.0 * beat})
+                for (int tone : c.tones)
+                    b.note(t0 + at, beat * 0.9, SoundBuffer::midi(tone), 0.09, Wave::Saw, stab, 3000);
+            const auto& riff = ph.riffs[i % 2];
+            for (int s = 0; s < 8; ++s) {
+                int step = riff[size_t(s)];
+                if (step < 0) continue;
+                // Major chords take the major third, and the flat seventh becomes the sixth.
+                if (major && step % 12 == 3) step += 1;
+                if (major && step % 12 == 10) step -= 1;
+                b.note(t0 + s * beat / 2, beat / 2 - 0.06, SoundBuffer::midi(c.root + step + ph.riffOctave),
+                       0.13, Wave::Square, lead, 3500);
+            }
+            drumBar(b, t0, beat, ph.beat, false, i == 3, 0.7);
         }
     }
-    drums(b, bar, int(chords.size()), true, beat);
-    b.normalize(0.85);
+    b.level(kMusicLufs, kMusicCeiling);
     return b.toClip("raceMusic");
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/AudioMeasure.h"
+
 namespace game {
 
 namespace {
@@ -111,6 +113,19 @@ void SoundBuffer::noise(double start, double length, double amp, double decay, d
     }
 }
 
+void SoundBuffer::ring(double start, double freq, double amp, double decay) {
+    int64_t first = int64_t(std::round(start * kRate));
+    int64_t count = int64_t(5 * decay * kRate);
+    const double fall = std::exp(-1.0 / (decay * kRate));
+    double level = amp;
+    for (int64_t k = 0; k < count; ++k) {
+        // The last fifth tapers to nothing, so the ring ends on zero.
+        const double taper = std::min(1.0, double(count - k) / (0.2 * double(count)));
+        add(first + k, float(level * taper * std::sin(kTwoPi * freq * double(k) / kRate)));
+        level *= fall;
+    }
+}
+
 void SoundBuffer::kick(double start, double amp) {
     // A sine that drops from 150 Hz to 45 Hz: the classic electronic bass drum.
     glide(start, 0.09, 150, 45, amp, Wave::Sine, {0.001, 0.25, 0.0, 0.01});
@@ -126,12 +141,20 @@ void SoundBuffer::hat(double start, double amp, bool open) {
     noise(start, open ? 0.25 : 0.05, amp, open ? 0.08 : 0.015, 7000, true);
 }
 
-void SoundBuffer::normalize(double peak) {
-    float m = 0;
-    for (float s : data_) m = std::max(m, std::abs(s));
-    if (m <= 0) return;
-    float k = float(peak / m);
-    for (float& s : data_) s *= k;
+void SoundBuffer::level(double lufs, double ceiling) {
+    const double now = wrap_ ? eng::AudioMeasure::integrated(data_, kRate, true) : eng::AudioMeasure::momentaryMax(data_, kRate);
+    if (now <= -199) return;
+    double k = std::pow(10.0, (lufs - now) / 20.0);
+    const double peak = eng::AudioMeasure::peak(data_);
+    if (peak * k > ceiling) k = ceiling / peak;
+    for (float& s : data_) s = float(s * k);
+}
+
+void SoundBuffer::saturate(double drive) {
+    const double peak = eng::AudioMeasure::peak(data_);
+    if (peak <= 0 || drive <= 0) return;
+    const double k = drive / peak, norm = peak / std::tanh(drive);
+    for (float& s : data_) s = float(std::tanh(s * k) * norm);
 }
 
 eng::AudioClipRef SoundBuffer::toClip(std::string name) const { return eng::makeClip(std::move(name), kRate, data_); }

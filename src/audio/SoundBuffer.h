@@ -33,12 +33,19 @@ public:
     /// White noise shaped by an exponential decay of time constant `decay`, low-passed at `cutoff`
     /// (0: unfiltered) and, with `highpass`, with the low end taken out.
     void noise(double start, double length, double amp, double decay, double cutoff, bool highpass = false);
+    /// A struck resonance: a sine of `freq` Hz dying away with time constant `decay` (five of them long).
+    void ring(double start, double freq, double amp, double decay);
     void kick(double start, double amp);
     void snare(double start, double amp);
     void hat(double start, double amp, bool open = false);
 
-    /// Scales the whole buffer so that its largest magnitude is `peak`.
-    void normalize(double peak);
+    /// Scales the whole buffer to a loudness: `lufs` for its loudest 400 ms (a one-shot) or for the
+    /// whole loop (with `wrap`), then down to `ceiling` when its peak would be higher. The levels
+    /// leave room for the music and two effects at once (see GameSounds).
+    void level(double lufs, double ceiling);
+    /// Rounds off the peaks (tanh with `drive` against the buffer's own peak): a denser sound that
+    /// is louder for the same peak.
+    void saturate(double drive);
     eng::AudioClipRef toClip(std::string name) const;
     const std::vector<float>& samples() const { return data_; }
 

@@ -1,8 +1,6 @@
 #include "audio/SoundEffects.h"
 
 #include <cmath>
-#include <numbers>
-#include <vector>
 
 #include "audio/SoundBuffer.h"
 
@@ -19,24 +17,32 @@ eng::AudioClipRef SoundEffects::click() {
     b.note(0, 0.004, 1800, 0.6, Wave::Sine, {0.0005, 0.02, 0.0, 0.02});
     b.note(0, 0.002, 3600, 0.2, Wave::Sine, {0.0005, 0.01, 0.0, 0.01});
     b.noise(0, 0.01, 0.25, 0.002, 5000);
-    b.normalize(0.7);
+    b.level(-28, 0.25);
     return b.toClip("click");
 }
 
-eng::AudioClipRef SoundEffects::engineHum() {
-    // A two-stroke buzz: harmonics of 55 Hz pulsed at the 25 Hz firing rate. Whole cycles per second,
-    // so the one-second clip loops seamlessly.
-    constexpr int n = SoundBuffer::kRate;
-    std::vector<float> s(n);
-    constexpr double twoPi = 2 * std::numbers::pi;
-    for (int i = 0; i < n; ++i) {
-        double t = double(i) / n;
-        double tone = 0.55 * std::sin(twoPi * 55 * t) + 0.3 * std::sin(twoPi * 110 * t + 0.5) +
-                      0.18 * std::sin(twoPi * 165 * t + 1.1) + 0.1 * std::sin(twoPi * 220 * t + 2.0);
-        double pulse = 0.7 + 0.3 * std::sin(twoPi * 25 * t);
-        s[size_t(i)] = float(0.6 * tone * pulse);
+eng::AudioClipRef SoundEffects::engineLoop() {
+    // Each firing strikes the exhaust's two resonances and puffs a little noise; the firings vary a
+    // little in strength and timing, as a real engine does, and the pattern repeats once a second
+    // (whole firings in the loop, and the buffer wraps, so the seam is clean).
+    SoundBuffer b(1.0, true);
+    const int firings = int(kEngineFiring);
+    uint32_t r = 0x9E3779B9u;
+    auto jitter = [&] {
+        r ^= r << 13, r ^= r >> 17, r ^= r << 5;
+        return double(r) / 4294967295.0 * 2 - 1;
+    };
+    for (int i = 0; i < firings; ++i) {
+        const double t = (i + 0.06 * jitter()) / kEngineFiring;
+        const double strength = 1 + 0.12 * jitter();
+        b.ring(t, 310, 0.5 * strength, 0.006);
+        b.ring(t, 870, 0.3 * strength, 0.003);
+        b.ring(t, 1650, 0.12 * strength, 0.0015);
+        b.noise(t, 0.012, 0.25 * strength, 0.003, 2500);
     }
-    return eng::makeClip("engineHum", n, std::move(s));
+    b.saturate(1.5);
+    b.level(-26, 0.16);
+    return b.toClip("engine");
 }
 
 eng::AudioClipRef SoundEffects::raceWon() {
@@ -51,7 +57,7 @@ eng::AudioClipRef SoundEffects::raceWon() {
     }
     for (int tone : {72, 76, 79, 84}) b.note(0.42, 0.7, midi(tone), 0.22, Wave::Square, held, 3500, 0.15);
     b.note(0.42, 0.7, midi(48), 0.4, Wave::Triangle, held);
-    b.normalize(0.8);
+    b.level(-22, 0.25);
     return b.toClip("raceWon");
 }
 
@@ -62,20 +68,23 @@ eng::AudioClipRef SoundEffects::raceLost() {
     const int notes[]{58, 57, 56};
     for (int i = 0; i < 3; ++i) b.note(i * 0.38, 0.3, midi(notes[i]), 0.5, Wave::Saw, env, 1100);
     b.note(3 * 0.38, 0.8, midi(55), 0.5, Wave::Saw, {0.03, 0.2, 0.8, 0.2}, 1100, 0.35);
-    b.normalize(0.8);
+    b.level(-22, 0.25);
     return b.toClip("raceLost");
 }
 
 eng::AudioClipRef SoundEffects::crash() {
     SoundBuffer b(1.0, false);
-    // The body of the crash: a noise burst that darkens, a low thump, and a few metal clangs.
-    b.noise(0, 0.9, 0.9, 0.18, 2500);
-    b.noise(0, 0.3, 0.5, 0.05, 6000, true);
-    b.glide(0, 0.25, 120, 40, 0.9, Wave::Sine, {0.001, 0.2, 0.2, 0.1});
+    // The body of the crash: a bright noise burst that darkens, a short thump, and a few metal clangs.
+    // Most of its energy is in the middle of the spectrum, where it is heard over the music (a deep
+    // thump spends the headroom and is lost on small speakers).
+    b.noise(0, 0.9, 0.9, 0.2, 4000);
+    b.noise(0, 0.35, 0.6, 0.07, 7000, true);
+    b.glide(0, 0.12, 160, 70, 0.35, Wave::Sine, {0.001, 0.1, 0.2, 0.05});
     const Env ring{0.001, 0.5, 0.0, 0.2};
-    for (double f : {523.0, 1131.0, 1873.0, 2610.0}) b.note(0.02, 0.3, f, 0.12, Wave::Sine, ring);
-    b.noise(0.18, 0.4, 0.4, 0.08, 3000);  // the bike hits the ground a second time
-    b.normalize(0.85);
+    for (double f : {523.0, 1131.0, 1873.0, 2610.0}) b.note(0.02, 0.3, f, 0.15, Wave::Sine, ring);
+    b.noise(0.18, 0.4, 0.5, 0.09, 3500);  // the bike hits the ground a second time
+    b.saturate(3);
+    b.level(-18, 0.3);
     return b.toClip("crash");
 }
 
@@ -87,7 +96,7 @@ eng::AudioClipRef SoundEffects::connectChime() {
     b.note(0, 0.2, midi(100), 0.1, Wave::Sine, bell);
     b.note(0.14, 0.4, midi(95), 0.4, Wave::Sine, bell);
     b.note(0.14, 0.4, midi(107), 0.1, Wave::Sine, bell);
-    b.normalize(0.7);
+    b.level(-24, 0.22);
     return b.toClip("connectChime");
 }
 

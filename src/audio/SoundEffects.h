@@ -1,6 +1,8 @@
 #pragma once
-// The game's short sounds, synthesised: button click, engine hum (a seamless loop), race won and race
-// lost jingles, the wreck crash and the lobby's connect chime.
+// The game's short sounds, synthesised: button click, the engine loop, race won and race lost
+// jingles, the wreck crash and the lobby's connect chime. Each is levelled by loudness (the crash the
+// loudest, so that it cuts through the race music) with a peak that leaves room for the music and a
+// second effect at once.
 #include "engine/audio/AudioClip.h"
 
 namespace game {
@@ -8,12 +10,16 @@ namespace game {
 class SoundEffects {
 public:
     static eng::AudioClipRef click();
-    /// One second that loops without a seam (every partial has a whole number of cycles in it).
-    static eng::AudioClipRef engineHum();
+    /// A single-cylinder engine at 40 firings per second (pitch 1), one second that loops without a
+    /// seam; the engine sound plays it faster or slower for the revs.
+    static eng::AudioClipRef engineLoop();
     static eng::AudioClipRef raceWon();
     static eng::AudioClipRef raceLost();
     static eng::AudioClipRef crash();
     static eng::AudioClipRef connectChime();
+
+    /// Firings per second of the engine loop at pitch 1.
+    static constexpr double kEngineFiring = 40;
 };
 
 }  // namespace game

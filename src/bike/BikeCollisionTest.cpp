@@ -1,11 +1,13 @@
 #include "bike/BikeCollisionTest.h"
 
-#include "audio/AudioClipManager.h"
-#include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
 #include "engine/core/Engine.h"
+#include "engine/physics2d/Collider2D.h"
 
-void BikeCollisionTest::onTriggerEnter(eng::Collider2D&) { touched(); }
+// Only solid things are hazards: the finish and other trigger volumes are ridden through.
+void BikeCollisionTest::onTriggerEnter(eng::Collider2D& other) {
+    if (!other.isTrigger) touched();
+}
 void BikeCollisionTest::onContactBegin(const eng::Contact2D&) { touched(); }
 
 void BikeCollisionTest::touched() {
@@ -14,10 +16,8 @@ void BikeCollisionTest::touched() {
     auto* bike = object().getInParent<DirtBikeController>();
     if (!bike) return;
     if (bike->controltype == DirtBikeController::controlType::PLAYER) {
-        if (!bike->reachedFinish) {
-            bike->DestroyBike();
-            if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Wreck);
-        }
+        if (!bike->hazardsArmed()) return;  // the bike is in or just back from a crash
+        if (!bike->reachedFinish) bike->DestroyBike();
         isCollided = true;
         return;
     }

@@ -3,9 +3,10 @@
 
 class DirtBikeController;
 
-/// A hazard sensor inside a bike's tree (a trigger collider). When it starts touching something it
-/// wrecks the player's bike once per race (never after the finish, and with the crash sound), or lifts
-/// a computer rider by 2 units and sets it upright on the next frame.
+/// A hazard sensor inside a bike's tree (a trigger collider). When it starts touching the ground or
+/// solid scenery (never a trigger volume such as the finish) it wrecks the player's bike once per race
+/// (never after the finish, and with the crash sound), or lifts a computer rider by 2 units and sets
+/// it upright on the next frame.
 class BikeCollisionTest : public eng::Behaviour {
     ENGINE_BEHAVIOUR(BikeCollisionTest)
 public:

@@ -1,10 +1,13 @@
 #include "bike/DirtBikeController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
 
+#include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
 #include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -72,6 +75,12 @@ void DirtBikeController::onFirstFrame() {
         if (joints++ >= 2) break;
         j->suspensionAngle = 90;
     }
+    if (auto* fw = frontwheel.get()) restHeight_ = wheelradius - fw->object().localPosition().y;
+    if (auto* dummy = dummyChar.get()) {
+        dummyHome_ = dummy->parent();
+        dummyLocalPos_ = dummy->localPosition();
+        dummyLocalRot_ = dummy->localRotation();
+    }
 }
 
 std::optional<eng::RaycastHit2D> DirtBikeController::probe(const glm::vec2& from, const glm::vec2& dir,
@@ -81,11 +90,25 @@ std::optional<eng::RaycastHit2D> DirtBikeController::probe(const glm::vec2& from
     return physics->raycast(from, dir, length);
 }
 
+bool DirtBikeController::takeBoosterPress() {
+    auto* input = eng::Input::current();
+    const uint64_t frame = eng::engine().time().frameCount();
+    const bool fresh = input && input->wentDown(kBoosterKey) && boosterReadFrame_ != frame;
+    if (!fresh && !boosterPending_) return false;
+    boosterPending_ = false;
+    boosterReadFrame_ = frame;
+    return true;
+}
+
 void DirtBikeController::onPhysicsStep() {
+    // Read here even when the step ends early, so a press before the start or during a crash is
+    // dropped rather than saved up.
+    const bool boosterPressed = controltype == controlType::PLAYER && takeBoosterPress();
     auto* race = RaceManager::_instance.get();
     if (!RaceManager::_instance.exists() || !race->isRaceStarted) {
         _horizontal = 0;
         _vertical = 0;
+        controls_ = {};
         return;
     }
     if (!enableControlls) {
@@ -96,12 +119,24 @@ void DirtBikeController::onPhysicsStep() {
     auto* front = frontwheel.get();
     auto* back = backwheel.get();
     if (!chassis || !front || !back) return;  // a rig without its bodies cannot drive
+    if (wrecked_) {
+        // The hidden bike waits where it crashed; the controls start afresh when it is back.
+        _horizontal = 0;
+        _vertical = 0;
+        controls_ = {};
+        return;
+    }
 
     // Ground probes from just below each wheel's lowest point.
     const glm::vec2 up = glm::normalize(xy(object().up()));
     const float reach = wheelradius + 0.01f;
     rayHit_front = probe(front->position() - up * reach, -up, reach).value_or(eng::RaycastHit2D{});
     rayHit_back = probe(back->position() - up * reach, -up, reach).value_or(eng::RaycastHit2D{});
+
+    if (settling_) {
+        onWheels_ = rayHit_back ? onWheels_ + float(eng::engine().time().fixedDeltaTime()) : 0.0f;
+        if (onWheels_ >= 0.3f) settling_ = false;
+    }
 
     glm::vec2 heading = front->position() - back->position();
     if (glm::length(heading) > 1e-6f) BikeDirection = glm::normalize(heading);
@@ -117,7 +152,7 @@ void DirtBikeController::onPhysicsStep() {
         }
     }
 
-    if (auto* input = eng::Input::current(); input && input->wentDown("LeftShift")) SetBoosterForce();
+    if (boosterPressed) SetBoosterForce();
 
     if (controltype == controlType::AI) {
         aiStep();
@@ -134,25 +169,26 @@ void DirtBikeController::playerStep() {
     auto* input = eng::Input::current();
 
     // Touch buttons, read through the controls camera; a held key counts as one more finger on its
-    // button, so keys ramp and reset exactly as touches do.
-    int keysHeld = 0;
-    if (input)
-        for (const auto& [key, button] : keyButtons()) keysHeld += input->isHeld(key);
-    if (!input || (input->touchCount() == 0 && keysHeld == 0)) {
-        _horizontal = 0;
-        _vertical = 0;
-    } else {
+    // button. Each control ramps by a tenth a step for every finger and key on its button and drops
+    // to zero at the first step its button has none, whatever the other controls do.
+    std::array<int, kControls> fingers{};
+    if (input) {
         if (auto* cam = UICamera.get()) {
             for (const auto& t : input->touches()) {
                 auto h = eng::Physics3D::raycastFromCamera(*cam, t.position);
                 if (!h || !h->object) continue;
                 hit = *h;
-                pressButton(h->object->name);
+                if (int c = controlOf(h->object->name); c >= 0) ++fingers[size_t(c)];
             }
         }
         for (const auto& [key, button] : keyButtons())
-            if (input->isHeld(key)) pressButton(button);
+            if (input->isHeld(key))
+                if (int c = controlOf(button); c >= 0) ++fingers[size_t(c)];
     }
+    for (size_t c = 0; c < kControls; ++c)
+        controls_[c] = fingers[c] ? std::min(controls_[c] + 0.1f * float(fingers[c]), 1.0f) : 0.0f;
+    _vertical = controls_[kThrottle] - controls_[kBrake];
+    _horizontal = controls_[kLeanForward] - controls_[kLeanBack];
 
     const bool grounded = bool(rayHit_back);
     auto* gm = GameManager::_instance.get();
@@ -219,11 +255,12 @@ const std::vector<std::pair<std::string, std::string>>& DirtBikeController::keyB
     return keys;
 }
 
-void DirtBikeController::pressButton(const std::string& name) {
-    if (name == "ForwardInput") _vertical = std::min(_vertical + 0.1f, 1.0f);
-    else if (name == "BackwardInput") _vertical = std::max(_vertical - 0.1f, -1.0f);
-    else if (name == "LeftLean") _horizontal = std::max(_horizontal - 0.1f, -1.0f);
-    else if (name == "RightLean") _horizontal = std::min(_horizontal + 0.1f, 1.0f);
+int DirtBikeController::controlOf(const std::string& button) {
+    if (button == "ForwardInput") return kThrottle;
+    if (button == "BackwardInput") return kBrake;
+    if (button == "LeftLean") return kLeanBack;
+    if (button == "RightLean") return kLeanForward;
+    return -1;
 }
 
 void DirtBikeController::aiStep() {
@@ -383,6 +420,11 @@ void DirtBikeController::DestroyBike() {
     // A crash during a crash makes new pieces; the earlier ones would otherwise lie about for the
     // rest of the race, since the reset removes only the pieces it knows.
     removeWreck(0);
+    // Every wreck of the player's bike sounds once, whatever caused it; a wreck during a wreck (the
+    // second call before the reset) renews the pieces but not the crash.
+    const bool wasRiding = visual->activeSelf();
+    if (controltype == controlType::PLAYER && wasRiding)
+        if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Wreck);
     const glm::vec3 at = object().position();
     const glm::quat level(1, 0, 0, 0);
 
@@ -414,11 +456,38 @@ void DirtBikeController::DestroyBike() {
     showWheel(back, false);
     if (auto* rider = bikeManChar.get()) rider->setActive(false);
     if (auto* dummy = dummyChar.get()) {
+        // The dummy falls from the rider's seat of this crash, wherever an earlier crash left it.
+        if (auto* home = dummyHome_.get()) {
+            dummy->setParent(home, false);
+            dummy->setLocalPosition(dummyLocalPos_);
+            dummy->setLocalRotation(dummyLocalRot_);
+        }
         dummy->setActive(true);
         dummy->setParent(nullptr, true);
     }
     if (auto* d = dirtParticleEffect.get()) d->setActive(false);
+    wrecked_ = true;
+    settling_ = true;
+    holdRig(true);
     invoke("RemoveBlastEff", 0.5);
+}
+
+void DirtBikeController::holdRig(bool hold) {
+    for (auto* rb : {body.get(), frontwheel.get(), backwheel.get()}) {
+        if (!rb) continue;
+        rb->bodyType = hold ? eng::BodyType2D::Kinematic : eng::BodyType2D::Dynamic;
+        rb->setVelocity({0, 0});
+        rb->setAngularVelocity(0);
+    }
+}
+
+glm::vec3 DirtBikeController::respawnPlace() const {
+    glm::vec3 at = bikeDestroyPos;
+    auto* physics = eng::Physics2D::current();
+    // The track's surface under the crash, seen from well above it (bikes are invisible to this ray).
+    auto ground = physics ? physics->raycast({at.x, at.y + 50.0f}, {0, -1}, 200.0f) : std::nullopt;
+    if (ground) at.y = ground->point.y + restHeight_ + 0.05f;
+    return at;
 }
 
 void DirtBikeController::DestroyOnce() {
@@ -427,6 +496,11 @@ void DirtBikeController::DestroyOnce() {
 }
 
 void DirtBikeController::onFrame() {
+    // A booster press in a frame without a physics step waits for the next step.
+    if (controltype == controlType::PLAYER)
+        if (auto* input = eng::Input::current();
+            input && input->wentDown(kBoosterKey) && boosterReadFrame_ != eng::engine().time().frameCount())
+            boosterPending_ = true;
     if (!blastEff) return;
     if (auto* rb = wheel1rb2D.get()) rb->addForce({10, -20});
     if (auto* rb = wheel2rb2D.get()) rb->addForce({10, 10});
@@ -454,8 +528,11 @@ void DirtBikeController::ResetBike() {
     if (auto* rider = bikeManChar.get()) rider->setActive(true);
     if (auto* dummy = dummyChar.get()) dummy->setActive(false);
     if (auto* d = dirtParticleEffect.get()) d->setActive(true);
-    object().setPosition(bikeDestroyPos);
+    object().setPosition(respawnPlace());
     object().setEulerAngles({0, 0, 0});
+    holdRig(false);
+    wrecked_ = false;
+    onWheels_ = 0;
     if (auto* follow = smoothfolow.get()) follow->playerBike = &object();
     removeWreck(0.01);
     if (GameManager::_instance.exists())

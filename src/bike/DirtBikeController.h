@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,7 +74,8 @@ public:
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
-    /// While the wreck flies apart: pushes its pieces and spins the wreck body, every frame.
+    /// Keeps a booster press of a frame without a physics step for the next step; while the wreck
+    /// flies apart, pushes its pieces and spins the wreck body. Every frame.
     void onFrame() override;
 
     /// Pushes the chassis along its heading by `_vertical` × force, only between −15 and 18 units/s.
@@ -89,9 +91,9 @@ public:
     void UnFreezAi(float delay);
     void PerFormAiStunts();
     /// Starts the wreck sequence of a crash: flame, wreck body and two loose wheels flying apart, the
-    /// crash dummy left behind, the real bike hidden (its chassis keeps running); the camera follows
-    /// the wreck. The bike is back where it crashed 4.5 s later. A second call before then replaces
-    /// the pieces (the earlier ones are removed) and runs its own timed steps.
+    /// crash dummy left at the rider's seat, the real bike hidden and held still where it crashed;
+    /// the camera follows the wreck. The bike is back on the track there 4.5 s later. A second call
+    /// before then replaces the pieces (the earlier ones are removed) and runs its own timed steps.
     void DestroyBike();
     /// DestroyBike, then marks the crash as in progress.
     void DestroyOnce();
@@ -99,9 +101,13 @@ public:
     void RemoveBlastEff();
     /// Timed step 2.5 s into a crash: shows the resetting indicator.
     void EnableResettingImg();
-    /// Timed step 4.5 s into a crash: the bike shows again, upright where it crashed, the camera back
-    /// on it; the wreck pieces go.
+    /// Timed step 4.5 s into a crash: the bike shows again, level and at rest on the track where it
+    /// crashed, the camera back on it; the wreck pieces go.
     void ResetBike();
+
+    /// Whether the hazard sensors may wreck this bike now: not from a wreck until the bike is back
+    /// and has had its rear wheel on the ground for a moment, so that one crash is one wreck.
+    bool hazardsArmed() const { return !settling_; }
 
     /// Desktop keys that act as a finger on an on-screen button: (key name, button name).
     static const std::vector<std::pair<std::string, std::string>>& keyButtons();
@@ -121,8 +127,31 @@ public:
 
 private:
     void playerStep();
-    /// One finger (or key) on the button named `name` for one physics step.
-    void pressButton(const std::string& name);
+    /// The player's four controls, each 0 (let go) to 1 (held for ten steps).
+    enum Control { kThrottle, kBrake, kLeanBack, kLeanForward, kControls };
+    /// The control of an on-screen button's name, or -1.
+    static int controlOf(const std::string& button);
+    std::array<float, kControls> controls_{};
+
+    /// The player's booster key. A press is read by one physics step: the first of its frame, or
+    /// the next one when its frame had none.
+    static constexpr const char* kBoosterKey = "LeftShift";
+    bool takeBoosterPress();
+    bool boosterPending_ = false;
+    uint64_t boosterReadFrame_ = ~uint64_t(0);
+
+    /// Holds the chassis and wheels still (kinematic, no velocity) while the wreck is shown, or lets
+    /// them go again at rest.
+    void holdRig(bool hold);
+    /// Where the bike comes back: at the crash's x and depth, standing on the track there.
+    glm::vec3 respawnPlace() const;
+    bool wrecked_ = false;    // from DestroyBike until ResetBike
+    bool settling_ = false;   // from DestroyBike until the bike is back and on its wheels a moment
+    float onWheels_ = 0;      // seconds with the rear wheel on the ground since the bike came back
+    float restHeight_ = 0;    // the root's height above the ground when both wheels rest on it
+    eng::Handle<eng::SceneObject> dummyHome_;  // the crash dummy's place on the bike
+    glm::vec3 dummyLocalPos_{0.0f};
+    glm::quat dummyLocalRot_{1, 0, 0, 0};
     /// Removes the wreck pieces of an earlier crash, if any are left.
     void removeWreck(double delay);
     void aiStep();

@@ -2,7 +2,132 @@
 
 #include <string>
 
+#include "audio/AudioClipManager.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "menu/AdRequests.h"
 #include "menu/CoinWallet.h"
+#include "menu/GameEnum.h"
+#include "menu/ModeSelection.h"
+#include "menu/PageHandler.h"
+#include "race/GameManager.h"
+
+namespace {
+constexpr const char* kRaceScene = "GameScene";
+
+void showChild(eng::Image& level, size_t i, bool on) {
+    if (auto* c = level.object().child(i)) c->setActive(on);
+}
+}  // namespace
+
+void LevelSelectionPage::describe(eng::TypeBuilder<LevelSelectionPage>& t) {
+    t.op("SelectLevel", &LevelSelectionPage::SelectLevel);
+    t.op("OpenMultiplayerConnectingPage", &LevelSelectionPage::OpenMultiplayerConnectingPage);
+    t.op("LoadIngame", &LevelSelectionPage::LoadIngame);
+    t.op("GoToInGame", &LevelSelectionPage::GoToInGame);
+    t.op("UpdateCoinText", &LevelSelectionPage::UpdateCoinText);
+    t.op("CheckLevelImages", &LevelSelectionPage::CheckLevelImages);
+    t.op("AllImagesScaleOne", &LevelSelectionPage::AllImagesScaleOne);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}
+
+void LevelSelectionPage::inspect(eng::Inspector& in) {
+    in("levelNumber", levelNumber);
+    in("levels", levels);
+    in("totalCoinText", totalCoinText);
+    in("levelsContent", levelsContent);
+    in("moveValue", moveValue);
+    in("multiPlayerConnectingPage", multiPlayerConnectingPage);
+}
+
+int LevelSelectionPage::UnlockedCount() {
+    using N = ModeSelection::NoOfRacers;
+    const N mode = ModeSelection::_instance.get() ? ModeSelection::_instance->noOfRacers : N::two;
+    switch (mode) {
+        case N::two: return eng::Prefs::getInt(GameEnum::levelUnlocked_twoPlayers);
+        case N::four: return eng::Prefs::getInt(GameEnum::levelUnlocked_fourPlayers);
+        case N::six: return eng::Prefs::getInt(GameEnum::levelUnlocked_sixPlayers);
+    }
+    return 0;
+}
+
+bool LevelSelectionPage::ScrollFor(int unlocked, Scroll& out) {
+    if (unlocked >= 12) out = {-2188, 1.5f, 1.5f};
+    else if (unlocked >= 8) out = {-1688, 1.5f, 1.0f};
+    else if (unlocked >= 5) out = {-855, 1.5f, 0.5f};
+    else if (unlocked >= 1) out = {0, 1.0f, 0.1f};
+    else return false;
+    return true;
+}
+
+void LevelSelectionPage::onFirstFrame() {
+    _instance = this;
+    // The lobby page is built after this page (it draws over it), so the set-up cannot hand it over.
+    if (!multiPlayerConnectingPage)
+        if (auto* lobby = eng::engine().world().findByTypeName("Multiplayerpage", true)) multiPlayerConnectingPage = lobby->owner();
+    if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(false);
+}
+
+void LevelSelectionPage::onActivate() {
+    if (PageHandler::_instance.exists())
+        PageHandler::_instance->pageType = PageHandler::pageTypeEnum::levelselection;
+    for (auto& h : levels)
+        if (auto* img = h.get()) showChild(*img, kLockChild, true);
+    CheckLevelImages();
+    UpdateCoinText();
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (auto* img = levels[i].get())
+            eng::Tweens::scaleFrom(img->object(), {0, 0, 0}, 0.5,
+                                   {.ease = eng::Ease::OutBack, .delay = (double(i) + 0.1) * 0.1, .axes = eng::Axis::XY});
+}
+
+void LevelSelectionPage::CheckLevelImages() {
+    for (auto& h : levels)
+        if (auto* img = h.get()) showChild(*img, kBadgeChild, false);
+    const int unlocked = UnlockedCount();
+    const bool badges = !ModeSelection::_instance.get() || ModeSelection::_instance->noOfRacers == ModeSelection::NoOfRacers::two;
+    // A counter past the last button opens them all; a negative one none.
+    for (int k = 1; k <= unlocked && size_t(k) <= levels.size(); ++k) {
+        auto* img = levels[size_t(k - 1)].get();
+        if (!img) continue;
+        showChild(*img, kLockChild, false);
+        if (badges) showChild(*img, kBadgeChild, true);
+    }
+    Scroll s{};
+    if (auto* content = levelsContent.get(); content && ScrollFor(unlocked, s))
+        eng::Tweens::moveTo(*content, {s.x, 0, 0}, s.time,
+                            {.ease = eng::Ease::OutBack, .delay = s.delay, .axes = eng::Axis::X});
+    invoke("AllImagesScaleOne", 1.5);
+}
+
+void LevelSelectionPage::AllImagesScaleOne() {
+    for (auto& h : levels)
+        if (auto* img = h.get()) img->object().setLocalScale({1, 1, 1});
+}
+
+void LevelSelectionPage::SelectLevel(int currentLevel) {
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
+    levelNumber = currentLevel;
+    // Only a level of the list can be raced; anything else would ask the race for a level it lacks.
+    const bool listed = currentLevel >= 1 && size_t(currentLevel) <= levels.size();
+    if (listed && UnlockedCount() >= currentLevel) invoke("OpenMultiplayerConnectingPage", 0.3);
+    if (levelNumber > 1) AdRequests::ShowInterstitial();
+}
+
+void LevelSelectionPage::OpenMultiplayerConnectingPage() {
+    if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(true);
+    // Until the lobby runs its own matchmaking the race loads straight away.
+    LoadIngame();
+}
+
+void LevelSelectionPage::LoadIngame() { invoke("GoToInGame", 1); }
+
+void LevelSelectionPage::GoToInGame() {
+    // A race loaded from here takes the menu's choices, whichever page the menu scene opened on.
+    GameManager::cameFromMenu = true;
+    eng::engine().loadScene(kRaceScene);
+}
 
 void LevelSelectionPage::UpdateCoinText() {
     if (auto* t = totalCoinText.get()) t->text = std::to_string(CoinWallet::Balance());

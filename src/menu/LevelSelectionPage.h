@@ -1,24 +1,54 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-/// The level selection page: which level the player chose (`levelNumber`, counting from 1).
+/// The level selection page: one button per level of the chosen race mode, locked until that mode's
+/// counter reaches it; the list scrolls so the newest unlocked levels come into view. The level chosen
+/// last (`levelNumber`, from 1) is read by the race through `_instance` after the menu scene is gone.
 class LevelSelectionPage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(LevelSelectionPage)
 public:
-    static inline eng::InstanceRef<LevelSelectionPage> _instance;
-    int levelNumber = 1;
-    eng::Handle<eng::Text> totalCoinText;
+    /// Level button children, by index.
+    static constexpr size_t kLockChild = 1, kBadgeChild = 2;
 
-    void onCreate() override { _instance = this; }
+    static inline eng::InstanceRef<LevelSelectionPage> _instance;
+    int levelNumber = 0;
+    /// One image per level button: element i is level i + 1.
+    std::vector<eng::Handle<eng::Image>> levels;
+    eng::Handle<eng::Text> totalCoinText;
+    eng::Handle<eng::SceneObject> levelsContent;
+    int moveValue = 1500;
+    eng::Handle<eng::SceneObject> multiPlayerConnectingPage;
+
+    void onFirstFrame() override;
+    void onActivate() override;
+
+    /// A level button: remembers the level, opens the lobby 0.3 s later when it is unlocked in the
+    /// current mode, and asks for an interstitial for any level above 1.
+    void SelectLevel(int currentLevel);
+    void OpenMultiplayerConnectingPage();
+    /// The lobby is done: the race scene loads 1 s later.
+    void LoadIngame();
+    void GoToInGame();
     /// `totalCoinText` = the stored balance.
     void UpdateCoinText();
-    void inspect(eng::Inspector& in) override {
-        in("levelNumber", levelNumber);
-        in("totalCoinText", totalCoinText);
-    }
-    static void describe(eng::TypeBuilder<LevelSelectionPage>& t) {
-        t.op("UpdateCoinText", &LevelSelectionPage::UpdateCoinText);
-        t.statics([](eng::Inspector& in) { in("_instance", _instance); });
-    }
+    /// Locks and badges from the current mode's counter, and the scroll toward the newest levels.
+    void CheckLevelImages();
+    void AllImagesScaleOne();
+
+    /// The unlocked-level counter of the current race mode (0 when no mode page exists).
+    static int UnlockedCount();
+
+    /// Where the list scrolls for `unlocked` levels: target x of `levelsContent`, tween time, delay.
+    struct Scroll {
+        float x, time, delay;
+    };
+    /// False below 1 unlocked level (no scroll).
+    static bool ScrollFor(int unlocked, Scroll& out);
+
+    void inspect(eng::Inspector& in) override;
+    static void describe(eng::TypeBuilder<LevelSelectionPage>& t);
 };

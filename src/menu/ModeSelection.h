@@ -2,7 +2,8 @@
 #include "engine/core/Behaviour.h"
 
 /// The race-mode page: which racer count the player chose. Its process-wide reference stays readable
-/// after the menu scene is gone; the race reads `noOfRacers` through it.
+/// after the menu scene is gone; the race reads `noOfRacers` through it. Each mode button goes on to
+/// the garage.
 class ModeSelection : public eng::Behaviour {
     ENGINE_BEHAVIOUR(ModeSelection)
 public:
@@ -12,9 +13,19 @@ public:
     NoOfRacers noOfRacers = NoOfRacers::two;
 
     void onCreate() override { _instance = this; }
+
+    /// Two racers; the garage opens; an interstitial is asked for when the stored "Session" is 2.
+    void TwoPlayers();
+    /// Four racers; the garage opens; an interstitial is asked for when a level above 1 was chosen
+    /// earlier in this run.
+    void FourPlayers();
+    /// Six racers, as FourPlayers.
+    void SixPlayers();
+
     void inspect(eng::Inspector& in) override;
-    static void describe(eng::TypeBuilder<ModeSelection>& t) {
-        t.statics([](eng::Inspector& in) { in("_instance", _instance); });
-    }
+    static void describe(eng::TypeBuilder<ModeSelection>& t);
+
+private:
+    void choose(NoOfRacers n, bool interstitial);
 };
 ENGINE_ENUM_NAMES(ModeSelection::NoOfRacers, "two", "four", "six")

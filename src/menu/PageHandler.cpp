@@ -3,6 +3,7 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "engine/prefs/Prefs.h"
+#include "menu/AdManagerCall.h"
 #include "menu/GameEnum.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
@@ -18,6 +19,22 @@ void PageHandler::onCreate() {
         Open_ModeSelectionPage();
     } else {
         Open_Menu();
+    }
+}
+
+void PageHandler::onFirstFrame() {
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::BG);
+    AdManagerCall::Call("ShowBanner");
+    adtime = AdPeriod();
+    startRoutine(Callmainad());
+}
+
+float PageHandler::AdPeriod() { return eng::Prefs::getInt("Session") == 1 ? 45.0f : 30.0f; }
+
+eng::Routine PageHandler::Callmainad() {
+    for (;;) {
+        co_await eng::wait(adtime);
+        AdManagerCall::Call("ShowInterstitial");
     }
 }
 
@@ -66,6 +83,7 @@ void PageHandler::Open_ModeSelectionPage() {
 void PageHandler::Open_Upgrade() {
     showOnly(upgradePage.get());
     ShowUpgradeEnvironment();
+    AdManagerCall::Call("HideBanner");
 }
 
 void PageHandler::Open_LevelSelection() {

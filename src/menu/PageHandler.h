@@ -6,7 +6,8 @@
 
 /// The menu scene's page switcher: exactly one page shows at a time, with the menu or the garage
 /// backdrop behind it. It also writes the first-run progress defaults and decides which page opens
-/// when the scene loads (the mode selection page right after a race result, else the main menu).
+/// when the scene loads (the mode selection page right after a race result, else the main menu), and
+/// shows the menu's ads: the banner at the start and an interstitial request at a fixed interval.
 class PageHandler : public eng::Behaviour {
     ENGINE_BEHAVIOUR(PageHandler)
 public:
@@ -27,6 +28,8 @@ public:
     float adtime = 30;
 
     void onCreate() override;
+    /// Starts the menu music and the banner, and the interstitial routine every `adtime` seconds.
+    void onFirstFrame() override;
 
     /// Writes each first-run progress default whose key is absent; a stored value is never changed.
     static void SetStoreDefaults();
@@ -42,6 +45,11 @@ public:
     void Close_Store();
     void ShowMenuEnvironment();
     void ShowUpgradeEnvironment();
+
+    /// Seconds between menu interstitials: 45 when the stored "Session" is 1, else 30.
+    static float AdPeriod();
+    /// Waits `adtime` seconds of game time and asks for an interstitial, for as long as the scene lives.
+    eng::Routine Callmainad();
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<PageHandler>& t);

@@ -4,6 +4,8 @@
 
 #include "menu/CoinWallet.h"
 #include "menu/LevelSelectionPage.h"
+#include "menu/MainMenu.h"
+#include "menu/SettingsPage.h"
 #include "menu/UpgradePage.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
@@ -19,9 +21,10 @@ void StorePage::UpdateCoinText() {
 
 void StorePage::AddCoins(int coins) {
     CoinWallet::Credit(coins);
-    // Pages of an unloaded scene keep their references but no longer exist: they are skipped. The main
-    // menu and settings pages join this list where they are built.
+    // Pages of an unloaded scene keep their references but no longer exist: they are skipped.
+    if (MainMenu::_instance.exists()) MainMenu::_instance->UpdateCoinText();
     if (LevelSelectionPage::_instance.exists()) LevelSelectionPage::_instance->UpdateCoinText();
+    if (SettingsPage::_instance.exists()) SettingsPage::_instance->UpdateCoinText();
     if (UpgradePage::_instance.exists()) UpgradePage::_instance->UpdateCoinText();
     if (LevelCompletePage::_instance.exists()) LevelCompletePage::_instance->UpdateCoinText(coins);
     if (LevelFailPage::_instance.exists()) LevelFailPage::_instance->UpdateCoinText();

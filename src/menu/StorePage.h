@@ -18,8 +18,8 @@ public:
     void UpdateCoinText();
 
     /// Adds `coins` to the stored balance (stopping at the largest int32; negative amounts are refused),
-    /// then refreshes, in order, the level selection, garage, race result, race fail and store pages
-    /// whose objects still exist. Needs no store page: with no page alive it only stores the balance.
+    /// then refreshes, in order, the main menu, level selection, settings, garage, race result, race fail
+    /// and store pages whose objects still exist. Needs no store page: with no page alive it only stores the balance.
     static void AddCoins(int coins);
 
     void inspect(eng::Inspector& in) override { in("coinsText", coinsText); }

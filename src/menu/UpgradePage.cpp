@@ -1,10 +1,308 @@
 #include "menu/UpgradePage.h"
 
-#include <string>
+#include <algorithm>
 
+#include "audio/AudioClipManager.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "menu/AdRequests.h"
 #include "menu/CoinWallet.h"
+#include "menu/GameEnum.h"
+#include "menu/PageHandler.h"
+
+using eng::Prefs;
+
+namespace {
+constexpr float kBarStep = 0.05f;
+constexpr double kSwapOut = 0.4, kSwapBack = 0.2, kSwapWait = 0.5;
+constexpr float kSwapHeight = 5;
+
+void show(const eng::Handle<eng::SceneObject>& o, bool on) {
+    if (auto* p = o.get()) p->setActive(on);
+}
+
+void playClick() {
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
+}
+
+// Element `i` of `list`, or "" when the list is shorter (a text for every bike is the set-up's business).
+const std::string& entry(const std::vector<std::string>& list, int i) {
+    static const std::string none;
+    return i >= 0 && size_t(i) < list.size() ? list[size_t(i)] : none;
+}
+}  // namespace
+
+void UpgradePage::describe(eng::TypeBuilder<UpgradePage>& t) {
+    t.op("NextClick", &UpgradePage::NextClick);
+    t.op("PreviousClick", &UpgradePage::PreviousClick);
+    t.op("BuyClick", &UpgradePage::BuyClick);
+    t.op("BuyShown", &UpgradePage::BuyShown);
+    t.op("Wathctounlockclick", &UpgradePage::Wathctounlockclick);
+    t.op("videobikereward", &UpgradePage::videobikereward);
+    t.op("SelectClick", &UpgradePage::SelectClick);
+    t.op("UpdateCoinText", &UpgradePage::UpdateCoinText);
+    t.op("CheckBuyBtn", &UpgradePage::CheckBuyBtn);
+    t.op("CarUnlockCheck", &UpgradePage::CarUnlockCheck);
+    t.op("CheckShareBtn", &UpgradePage::CheckShareBtn);
+    t.op("ChangeTruckDetails", &UpgradePage::ChangeTruckDetails);
+    t.op("FillBikeDetails", &UpgradePage::FillBikeDetails);
+    t.op("DecreaseBikeDetails", &UpgradePage::DecreaseBikeDetails);
+    t.op("BikeTweenGo", &UpgradePage::BikeTweenGo);
+    t.op("BikeTweenComeBackNxt", &UpgradePage::BikeTweenComeBackNxt);
+    t.op("ChangeNextCar", &UpgradePage::ChangeNextCar);
+    t.op("ChangePreviousCar", &UpgradePage::ChangePreviousCar);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}
+
+void UpgradePage::inspect(eng::Inspector& in) {
+    in("myCars", myCars);
+    in("carIndex", carIndex);
+    in("nextBtn", nextBtn);
+    in("previousBtn", previousBtn);
+    in("selectBtn", selectBtn);
+    in("buyBtn", buyBtn);
+    in("priceText", priceText);
+    in("vehicleCost", vehicleCost);
+    in("vehicleCostArray", vehicleCostArray);
+    in("totalCoinsText", totalCoinsText);
+    in("totalCoins", totalCoins);
+    in("vehiclePurchasedStr", vehiclePurchasedStr);
+    in("ShareBtn", ShareBtn);
+    in("loading", loading);
+    in("loadingBar", loadingBar);
+    in("truckPowerTxt", truckPowerTxt);
+    in("truckTorqueTxt", truckTorqueTxt);
+    in("truckWeightTxt", truckWeightTxt);
+    in("truckChassisTxt", truckChassisTxt);
+    in("vehicleNameTxt", vehicleNameTxt);
+    in("vehicleSpeed", vehicleSpeed);
+    in("vehicleGrip", vehicleGrip);
+    in("vehiclePower", vehiclePower);
+    in("vehicleWeight", vehicleWeight);
+    in("vehicleName", vehicleName);
+    in("bikePerformance", bikePerformance);
+    in("bikeSpeed", bikeSpeed);
+    in("bikeAcceleration", bikeAcceleration);
+    in("mainCam", mainCam);
+    in("camInitPos", camInitPos);
+    in("camInitRotation", camInitRotation);
+    in("currentCarDisplayTxt", currentCarDisplayTxt);
+    in("bikesParent", bikesParent);
+    in("latestBikeUnlocked", latestBikeUnlocked);
+    in("tempLatestBikeInt", tempLatestBikeInt);
+}
+
+std::string UpgradePage::ReadOwnership(const std::string& stored, size_t count) {
+    std::string out = stored;
+    if (out.size() < count) out.resize(count, '0');
+    for (size_t i = 0; i < count; ++i)
+        if (out[i] != '1') out[i] = '0';
+    if (!out.empty()) out[0] = '1';
+    return out;
+}
+
+bool UpgradePage::IsOwned(int index) const {
+    return index >= 0 && size_t(index) < vehiclePurchasedStr.size() && vehiclePurchasedStr[size_t(index)] == '1';
+}
+
+void UpgradePage::onFirstFrame() {
+    _instance = this;
+    vehiclePurchasedStr = ReadOwnership(Prefs::getString(GameEnum::vehiclePurchased), size_t(vehicleCount()));
+    if (auto* cam = mainCam.get()) {
+        camInitPos = cam->object().position();
+        camInitRotation = cam->object().localEulerAngles();
+    }
+}
+
+void UpgradePage::onActivate() {
+    UpdateCoinText();
+    if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::upgrade;
+    show(ShareBtn, false);
+    show(loading, false);
+    if (auto* bar = loadingBar.get()) bar->fillAmount = 0;
+    // Read again on every visit: the store is the one record of what the player owns.
+    vehiclePurchasedStr = ReadOwnership(Prefs::getString(GameEnum::vehiclePurchased), size_t(vehicleCount()));
+    carIndex = latestBikeUnlocked = Prefs::getInt(GameEnum::latestbikeUnlocked);
+    if (carIndex < 0 || carIndex >= vehicleCount()) {
+        if (vehicleCount() > 0)
+            eng::log().warn("the last bike unlocked, {}, is not in the garage (0 to {}): showing bike 0", carIndex,
+                            vehicleCount() - 1);
+        carIndex = 0;
+    }
+    for (auto& car : myCars) show(car, false);
+    if (vehicleCount() > 0) show(myCars[size_t(carIndex)], true);
+    ChangeTruckDetails();
+    // The buttons and bars follow the bike shown, so a garage that opens on a later bike can still be
+    // browsed both ways and offers that bike's own button.
+    showBrowseButtons();
+    if (vehicleCount() > 0) {
+        CheckBuyBtn();
+        CheckShareBtn();
+    }
+    resetBars();
+}
 
 void UpgradePage::UpdateCoinText() {
     totalCoins = CoinWallet::Balance();
     if (auto* t = totalCoinsText.get()) t->text = std::to_string(totalCoins);
+}
+
+void UpgradePage::showBrowseButtons() {
+    show(previousBtn, carIndex > 0);
+    show(nextBtn, carIndex < vehicleCount() - 1);
+}
+
+void UpgradePage::setBrowseInteractable(bool on) {
+    for (auto* h : {&nextBtn, &previousBtn})
+        if (auto* o = h->get())
+            if (auto* b = o->get<eng::Button>()) b->interactable = on;
+}
+
+void UpgradePage::resetBars() {
+    int i = 0;
+    for (auto* bar : {&bikePerformance, &bikeSpeed, &bikeAcceleration}) {
+        if (auto* img = bar->get()) img->fillAmount = std::clamp(barStartFill[i] + kBarStep * float(carIndex), 0.0f, 1.0f);
+        ++i;
+    }
+}
+
+void UpgradePage::addToBars(float delta) {
+    for (auto* bar : {&bikePerformance, &bikeSpeed, &bikeAcceleration})
+        if (auto* img = bar->get()) img->fillAmount = std::clamp(img->fillAmount + delta, 0.0f, 1.0f);
+}
+
+void UpgradePage::FillBikeDetails(float value) { addToBars(value); }
+void UpgradePage::DecreaseBikeDetails(float value) { addToBars(-value); }
+
+void UpgradePage::NextClick() {
+    playClick();
+    FillBikeDetails(kBarStep);
+    BikeTweenGo();
+    show(previousBtn, true);
+    invoke("ChangeNextCar", kSwapWait);
+}
+
+void UpgradePage::PreviousClick() {
+    playClick();
+    DecreaseBikeDetails(kBarStep);
+    BikeTweenGo();
+    show(nextBtn, true);
+    invoke("ChangePreviousCar", kSwapWait);
+}
+
+void UpgradePage::BikeTweenGo() {
+    if (auto* p = bikesParent.get())
+        eng::Tweens::moveTo(*p, {0, kSwapHeight, 0}, kSwapOut,
+                            {.ease = eng::Ease::Linear, .axes = eng::Axis::Y, .space = eng::TweenSpace::World});
+    setBrowseInteractable(false);
+    invoke("BikeTweenComeBackNxt", kSwapWait);
+}
+
+void UpgradePage::BikeTweenComeBackNxt() {
+    if (auto* p = bikesParent.get())
+        eng::Tweens::moveTo(*p, {0, 0, 0}, kSwapBack,
+                            {.ease = eng::Ease::Linear, .axes = eng::Axis::Y, .space = eng::TweenSpace::World});
+    setBrowseInteractable(true);
+}
+
+void UpgradePage::ChangeNextCar() {
+    if (carIndex >= vehicleCount() - 1) return;
+    ++carIndex;
+    show(previousBtn, true);
+    show(myCars[size_t(carIndex)], true);
+    show(myCars[size_t(carIndex - 1)], false);
+    if (carIndex == vehicleCount() - 1) show(nextBtn, false);
+    CheckBuyBtn();
+    ChangeTruckDetails();
+    CheckShareBtn();
+}
+
+void UpgradePage::ChangePreviousCar() {
+    if (carIndex <= 0 || carIndex >= vehicleCount()) return;
+    --carIndex;
+    show(nextBtn, true);
+    show(myCars[size_t(carIndex)], true);
+    show(myCars[size_t(carIndex + 1)], false);
+    if (carIndex == 0) show(previousBtn, false);
+    CheckBuyBtn();
+    ChangeTruckDetails();
+    CheckShareBtn();
+}
+
+void UpgradePage::CheckBuyBtn() {
+    vehicleCost = carIndex >= 0 && size_t(carIndex) < vehicleCostArray.size() ? vehicleCostArray[size_t(carIndex)] : 0;
+    if (auto* t = priceText.get()) t->text = std::to_string(vehicleCost);
+    CarUnlockCheck(carIndex);
+}
+
+bool UpgradePage::CarUnlockCheck(int _index) {
+    const bool owned = IsOwned(_index);
+    show(selectBtn, owned);
+    show(buyBtn, !owned);
+    return owned;
+}
+
+void UpgradePage::CheckShareBtn() {
+    if (IsVideoBike(carIndex)) {
+        show(ShareBtn, true);
+        show(buyBtn, false);
+    } else {
+        show(ShareBtn, false);
+    }
+    if (IsOwned(carIndex)) {
+        show(ShareBtn, false);
+        show(buyBtn, false);
+        show(selectBtn, true);
+    }
+}
+
+void UpgradePage::ChangeTruckDetails() {
+    if (vehiclePower.empty()) return;
+    if (auto* t = truckPowerTxt.get()) t->text = entry(vehiclePower, carIndex);
+    if (auto* t = truckTorqueTxt.get(); t && !vehicleSpeed.empty()) t->text = entry(vehicleSpeed, carIndex);
+    if (auto* t = truckWeightTxt.get(); t && !vehicleWeight.empty()) t->text = entry(vehicleWeight, carIndex);
+    if (auto* t = truckChassisTxt.get(); t && !vehicleGrip.empty()) t->text = entry(vehicleGrip, carIndex);
+    if (auto* t = vehicleNameTxt.get(); t && !vehicleName.empty()) t->text = entry(vehicleName, carIndex);
+}
+
+void UpgradePage::storeOwned(int index) {
+    vehiclePurchasedStr = ReadOwnership(vehiclePurchasedStr, size_t(std::max(vehicleCount(), index + 1)));
+    vehiclePurchasedStr[size_t(index)] = '1';
+    Prefs::setString(GameEnum::vehiclePurchased, vehiclePurchasedStr);
+    vehiclePurchasedStr = ReadOwnership(Prefs::getString(GameEnum::vehiclePurchased), size_t(vehicleCount()));
+}
+
+void UpgradePage::BuyClick(int _index) {
+    if (_index < 0 || _index >= vehicleCount()) {
+        eng::log().error("bike {} is not in the garage (0 to {}): nothing bought", _index, vehicleCount() - 1);
+        return;
+    }
+    // The buy button can be pressed again before the page has hidden it: never charge twice.
+    if (IsOwned(_index)) return;
+    const int price = size_t(_index) < vehicleCostArray.size() ? vehicleCostArray[size_t(_index)] : 0;
+    if (!CoinWallet::Spend(price)) return;
+    storeOwned(_index);
+    UpdateCoinText();
+    CarUnlockCheck(_index);
+    tempLatestBikeInt = _index;
+    Prefs::setInt(GameEnum::latestbikeUnlocked, _index);
+}
+
+void UpgradePage::Wathctounlockclick() { AdRequests::ShowRewarded(kVideoUnlockReward); }
+
+void UpgradePage::videobikereward() {
+    if (carIndex < 0 || carIndex >= vehicleCount()) return;
+    storeOwned(carIndex);
+    CheckShareBtn();
+    CarUnlockCheck(carIndex);
+    tempLatestBikeInt = carIndex;
+    Prefs::setInt(GameEnum::latestbikeUnlocked, carIndex);
+    AdRequests::ClearReward();
+}
+
+void UpgradePage::SelectClick() {
+    playClick();
+    if (PageHandler::_instance.exists()) PageHandler::_instance->Open_LevelSelection();
 }

@@ -27,11 +27,26 @@ void BikeManDetails::onFrame() {
 std::string BikeManDetails::DistanceLabel(const std::string& n, float d) {
     // Whole numbers, rounded half away from zero as the label shows them.
     long whole = std::lround(double(d));
-    return n + " : " + std::to_string(whole);
+    return LabelName(n) + " : " + std::to_string(whole);
+}
+
+std::string BikeManDetails::LabelName(const std::string& name) {
+    // Byte offset after `count` characters: a character is a lead byte and the continuation bytes
+    // (10xxxxxx) that follow it, so a cut never lands inside one.
+    auto after = [&name](size_t count) {
+        size_t i = 0;
+        for (size_t c = 0; c < count && i < name.size(); ++c) {
+            ++i;
+            while (i < name.size() && (static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) ++i;
+        }
+        return i;
+    };
+    if (after(kLabelChars) >= name.size()) return name;
+    return name.substr(0, after(kLabelChars - 1)) + "\u2026";
 }
 
 void BikeManDetails::ShowNamesIcon() {
-    if (auto* m = meshText.get()) m->text = name;
+    if (auto* m = meshText.get()) m->text = LabelName(name);
 }
 
 void BikeManDetails::TweenIconZero() {

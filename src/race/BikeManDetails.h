@@ -28,6 +28,11 @@ public:
     void TweenIconOne();
     /// "name : 153", the distance label's format (distance rounded to a whole number).
     static std::string DistanceLabel(const std::string& name, float distance);
+    /// Characters (code points) of a name the race's labels show; longer names end in an ellipsis.
+    static constexpr size_t kLabelChars = 12;
+    /// `name` as the race's labels show it: whole when it has at most kLabelChars characters, else its
+    /// first kLabelChars - 1 characters and "…". A multi-byte character is never split.
+    static std::string LabelName(const std::string& name);
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<BikeManDetails>& t) {

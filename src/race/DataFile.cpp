@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonErrorText.h"
+
 bool DataFile::load(const std::filesystem::path& file) {
     name_ = file.filename().string();
     error_.clear();
@@ -14,9 +16,10 @@ bool DataFile::load(const std::filesystem::path& file) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    root_ = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (root_.is_discarded()) {
-        error_ = file.string() + ": not valid JSON";
+    try {
+        root_ = nlohmann::json::parse(ss.str());
+    } catch (const nlohmann::json::exception& e) {
+        error_ = file.string() + ": " + eng::jsonErrorText(e);
         return false;
     }
     if (!root_.is_object()) {
@@ -69,6 +72,10 @@ int DataFile::integer(const nlohmann::json& obj, const char* key, const std::str
     if (!f) return fallback.value_or(lo);
     if (!f->is_number_integer()) {
         fail(where, "expected a whole number");
+        return fallback.value_or(lo);
+    }
+    if (f->is_number_unsigned() && f->get<uint64_t>() > uint64_t(INT64_MAX)) {
+        fail(where, "must lie in " + std::to_string(lo) + " to " + std::to_string(hi) + ", got " + f->dump());
         return fallback.value_or(lo);
     }
     auto v = f->get<int64_t>();

@@ -85,13 +85,9 @@ void GameManager::onFirstFrame() {
 }
 
 namespace {
-// The entry of `list` at `index`, or nullptr with a log line naming what was asked for.
-eng::SceneObject* entry(const std::vector<eng::Handle<eng::SceneObject>>& list, int index, const char* what) {
-    if (index < 0 || size_t(index) >= list.size() || !list[size_t(index)]) {
-        eng::log().error("{} {} does not exist (the race has {})", what, index, list.size());
-        return nullptr;
-    }
-    return list[size_t(index)].get();
+// Entry `index` of `list`, or nullptr when the list has no such entry.
+eng::SceneObject* entry(const std::vector<eng::Handle<eng::SceneObject>>& list, int index) {
+    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].get() : nullptr;
 }
 }  // namespace
 
@@ -103,12 +99,19 @@ void GameManager::SetLevelsAndBikes() {
         if (UpgradePage::_instance.get()) bikeNumber = bikeIndex = UpgradePage::_instance->carIndex;
         if (LevelSelectionPage::_instance.get()) levelNumber = LevelSelectionPage::_instance->levelNumber;
     }
-    // Out-of-range choices fall back to the first level and bike rather than leaving the race empty.
-    eng::SceneObject* bike = entry(playerBikes, bikeIndex, "player bike index");
-    if (!bike) bike = entry(playerBikes, 0, "player bike index");
-    eng::SceneObject* level = entry(levels, levelNumber - 1, "level index");
+    // A choice outside the lists is refused, said once in the log, and the first level or bike is
+    // raced instead of leaving the race empty.
+    eng::SceneObject* bike = entry(playerBikes, bikeIndex);
+    if (!bike) {
+        eng::log().error("bike {} is refused: the garage has bikes 0 to {}; bike 0 is raced instead", bikeIndex,
+                         int(playerBikes.size()) - 1);
+        bike = entry(playerBikes, 0);
+    }
+    eng::SceneObject* level = entry(levels, levelNumber - 1);
     if (!level) {
-        level = entry(levels, 0, "level index");
+        eng::log().error("level {} is refused: the race has levels 1 to {}; level 1 is raced instead", levelNumber,
+                         levels.size());
+        level = entry(levels, 0);
         levelNumber = 1;
     }
     currentPlayerBike = bike;
@@ -133,8 +136,10 @@ void GameManager::GenerateAiBike() {
     if (PlayVs == playVs::onePlayer) startStandList.push_back(startStand);
     auto* slotsParent = rm->slotsParent.get();
     if (slotsParent && PlayVs == playVs::twoPlayers) {
+        // The short two-row board moves left, to the screen's edge and no further: the board hangs
+        // from the top-left corner, so any further left and its rows would be cut off.
         auto lp = slotsParent->localPosition();
-        slotsParent->setLocalPosition({-161, lp.y, lp.z});
+        slotsParent->setLocalPosition({0, lp.y, lp.z});
     }
     if (slotsParent && PlayVs == playVs::sixPlayers) {
         auto lp = slotsParent->localPosition();
@@ -149,8 +154,11 @@ void GameManager::GenerateAiBike() {
                         lobby ? lobby->ais.size() : 0, riders);
     for (int k = 0; k < riders; ++k) {
         const float dz = 2.0f * float(k + 1);
-        eng::SceneObject* tmpl = entry(aiBikes, k, "computer rider template");
-        if (!tmpl) break;
+        eng::SceneObject* tmpl = entry(aiBikes, k);
+        if (!tmpl) {
+            eng::log().error("computer rider template {} does not exist (the race has {})", k, aiBikes.size());
+            break;
+        }
         auto* rider = world.instantiate(*tmpl, P + glm::vec3(0, 0, dz), glm::quat(1, 0, 0, 0));
         auto* gate = world.instantiate(*stand, S + glm::vec3(0, 0, dz), glm::quat(1, 0, 0, 0));
         startStandList.push_back(gate);
@@ -353,3 +361,9 @@ void GameManager::inspect(eng::Inspector& in) {
     in("mediumcontrollsarray", mediumcontrollsarray);
     in("hardcontrollsarray", hardcontrollsarray);
 }
+
+namespace {
+// Registered at load time: the menu scene sets the process-wide `cameFromMenu` before any race
+// scene has run, and scripts reach it as GameManager::cameFromMenu there too.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<GameManager>(), true);
+}  // namespace

@@ -30,13 +30,12 @@ void RaceManager::StartRace() {
 void RaceManager::CheckRankingUpdate() {
     auto* rk = RankManager::instance.get();
     if (!RankManager::instance.exists()) return;
-    for (auto& h : racer) {
-        auto* r = h.get();
-        if (!r) continue;
-        rk->SetRank(Player{r->name, r->distance, 0});
-        auto* me = myPlayer.get();
-        if (!me || r->name != me->name) continue;
-        // The player's row is highlighted: the row object holding the text carries the background.
+    for (auto& h : racer)
+        if (auto* r = h.get()) rk->SetRank(Player{r->name, r->distance, 0});
+    // The player's row is highlighted once the whole board is written: lit any earlier, the row
+    // would be judged by the other racers' standings of the last update. The row object holding the
+    // text carries the background.
+    if (auto* me = myPlayer.get()) {
         for (size_t j = 0; j < rk->txtRanks.size(); ++j) {
             auto* t = rk->txtRanks[j].get();
             if (!t || !t->owner() || !t->owner()->parent()) continue;

@@ -6,7 +6,9 @@
 #include "race/BikeManDetails.h"
 #include "race/RaceManager.h"
 
-std::string RankManager::RowText(int rank, const std::string& name) { return std::to_string(rank) + " . " + name; }
+std::string RankManager::RowText(int rank, const std::string& name) {
+    return std::to_string(rank) + " . " + BikeManDetails::LabelName(name);
+}
 
 void RankManager::InsertNamesInTextField() {
     auto* rm = RaceManager::_instance.get();

@@ -9,6 +9,7 @@
 #include "engine/ui/UIRect.h"
 #include "dev/FrameRateCounter.h"
 #include "dev/RandomDrawTester.h"
+#include "ads/testmenu.h"
 
 namespace scenes {
 
@@ -33,6 +34,22 @@ void buildDevSandbox() {
     auto* label = w.create("Label", button);
     label->add<eng::UIRect>()->fillParent = true;
     label->add<eng::Text>()->text = "DRAW";
+    // The ad placements by hand: a banner when the page opens, an interstitial and a rewarded video.
+    auto* adTest = w.create("AdTest", canvas);
+    auto* page = adTest->add<testmenu>();
+    const char* ops[] = {"Showmainad", "showrewardad"};
+    const char* captions[] = {"INTERSTITIAL", "REWARDED"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = w.create(ops[i], adTest);
+        auto* r = b->add<eng::UIRect>();
+        r->size = {260, 80};
+        b->setLocalPosition({-150.0f + 300.0f * float(i), -140, 0});
+        b->add<eng::Image>()->color = eng::Color::bytes(58, 134, 255);
+        b->add<eng::Button>()->addOnClick(eng::ClickBinding::call(*page, ops[i]));
+        auto* l = w.create("Label", b);
+        l->add<eng::UIRect>()->fillParent = true;
+        l->add<eng::Text>()->text = captions[i];
+    }
     auto* fps = w.create("FrameRate", canvas);
     auto* fpsRect = fps->add<eng::UIRect>();
     fpsRect->size = {200, 40};

@@ -1,6 +1,8 @@
 #include "scenes/SceneList.h"
 
+#include "engine/ads/HouseAds.h"
 #include "engine/app/App.h"
+#include "game/art/HouseAdArt.h"
 #include "scenes/DevSandboxScene.h"
 #include "scenes/race/GameScene.h"
 #include "scenes/menu/MenuScene.h"
@@ -11,6 +13,8 @@ namespace scenes {
 void registerAll(eng::App& app) {
     auto& e = app.engine();
     registerRaceTemplates();
+    // The house ads show the game's own levels and bikes, painted at their first show.
+    eng::HouseAds::setContentProvider(art::houseAdContent);
     // Build order: a plain start opens build index 0, the start scene.
     e.registerScene("StartScene", [] { start::buildStartScene(); });
     e.registerScene("MenuScene_KTB", [] { menu::buildMenuScene(); });

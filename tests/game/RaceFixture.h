@@ -20,26 +20,27 @@ using Mode = GameManager::playVs;
 class GameRun {
 public:
     explicit GameRun(uint64_t seed = 1, std::filesystem::path assets = DR_ASSETS_DIR, int screenWidth = 1280,
-                     int screenHeight = 720) {
+                     int screenHeight = 720)
+        : seed_(seed), assets_(std::move(assets)), screenWidth_(screenWidth), screenHeight_(screenHeight) {
         dir_ = std::filesystem::temp_directory_path() /
                ("dirtrush-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         std::filesystem::remove_all(dir_);
-        eng::AppConfig cfg;
-        cfg.headless = true;
-        cfg.seed = seed;
-        cfg.dataDir = dir_;
-        cfg.dataFolder = "dirt-rush";
-        cfg.assetsDir = assets;
-        cfg.screenWidth = screenWidth;
-        cfg.screenHeight = screenHeight;
-        app_ = std::make_unique<eng::App>(cfg);
-        scenes::registerAll(*app_);
+        start("house");
     }
     ~GameRun() {
         app_.reset();
         raceStartOptions() = {};
         std::filesystem::remove_all(dir_);
     }
+    /// Quits the game and starts it again on the same data folder, as a player launching it again;
+    /// `ads` is the advertising back end ("house" or "none").
+    void restart(const std::string& ads = "house") {
+        app_.reset();
+        start(ads);
+    }
+    /// Quits the game, keeping its data folder.
+    void quit() { app_.reset(); }
+    const std::filesystem::path& dataDir() const { return dir_; }
     eng::App& app() { return *app_; }
     eng::Driver& d() { return app_->driver(); }
     eng::Engine& engine() { return app_->engine(); }
@@ -57,10 +58,26 @@ public:
     }
 
 private:
+    void start(const std::string& ads) {
+        eng::AppConfig cfg;
+        cfg.headless = true;
+        cfg.seed = seed_;
+        cfg.dataDir = dir_;
+        cfg.dataFolder = "dirt-rush";
+        cfg.assetsDir = assets_;
+        cfg.ads = ads;
+        cfg.screenWidth = screenWidth_;
+        cfg.screenHeight = screenHeight_;
+        app_ = std::make_unique<eng::App>(cfg);
+        scenes::registerAll(*app_);
+    }
     static int& counter() {
         static int c = 0;
         return c;
     }
+    uint64_t seed_;
+    std::filesystem::path assets_;
+    int screenWidth_, screenHeight_;
     std::filesystem::path dir_;
     std::unique_ptr<eng::App> app_;
 };

@@ -25,9 +25,11 @@ void Animator::inspect(Inspector& in) {
     ValueRecord ints;
     if (controller)
         for (auto& [n, v] : controller->integers()) ints.emplace_back(n, Value(getInteger(n)));
-    for (auto& [n, v] : ints_)
-        if (std::none_of(ints.begin(), ints.end(), [&](auto& p) { return p.first == n; }))
-            ints.emplace_back(n, Value(v));
+    for (auto& entry : ints_) {
+        const auto& name = entry.first;  // a named variable, not a binding: lambdas capture it on every compiler
+        if (std::none_of(ints.begin(), ints.end(), [&](auto& p) { return p.first == name; }))
+            ints.emplace_back(name, Value(entry.second));
+    }
     in.readOnly("integers", Value(std::move(ints)));
 }
 

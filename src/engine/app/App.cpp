@@ -1,13 +1,20 @@
 #include "engine/app/App.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
+#include "engine/ads/HouseAds.h"
+#include "engine/ads/NoAds.h"
+#include "engine/ads/StoreOpener.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/notify/NotificationDelivery.h"
 #include "engine/app/UiPointerBridge.h"
 #include "engine/render/EventListener.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +24,8 @@
 #include "engine/anim/Animators.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 #include "engine/physics2d/Physics2D.h"
@@ -45,10 +54,26 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
 App::~App() {
     driver_.reset();
     engine_.reset();
+    AdService::use(nullptr);
+    LocalNotifications::use(nullptr);
     Prefs::use(nullptr);
+    if (!throwawayDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(throwawayDir_, ec);
+    }
 }
 
 void App::installServices() {
+    if (cfg_.ads == "none") {
+        ads_ = std::make_unique<NoAds>();
+    } else {
+        auto house = std::make_unique<HouseAds>();
+        engine_->addModule(static_cast<Module*>(house.get()));
+        ads_ = std::move(house);
+    }
+    AdService::use(ads_.get());
+    // Only a player at a desktop gets a browser; headless runs and tests log the address instead.
+    StoreOpener::setMode(cfg_.headless ? StoreOpener::Mode::LogOnly : StoreOpener::Mode::Launch);
     // The window first: without a display the run stops before it opens a sound device.
     if (!cfg_.headless) {
         const char* x11 = std::getenv("DISPLAY");
@@ -70,8 +95,12 @@ void App::installServices() {
     AudioSystem::install(*engine_, !cfg_.headless);
     Animators::of(*engine_);
     Tweens::of(*engine_);
+    // Sprite folders of the assets (the lobby's opponent pictures) are read from their PNG files.
+    engine_->resources().setSpriteFileLoader(loadImageFile);
     // Mesh colliders without a size of their own take the bounds of the polygon their object draws.
     MeshCollider3D::setBoundsProvider(&PolygonRenderer::drawnBounds);
+    // Reminders fall due on the desktop only while a player is there to see them.
+    if (!cfg_.headless) engine_->addModule(std::make_unique<NotificationDelivery>(cfg_.title));
     installRenderer();
 }
 
@@ -80,6 +109,9 @@ namespace {
 class EventForwarder final : public EventListener {
 public:
     void handleEvent(const SDL_Event& e) override {
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+            if (auto* ads = AdService::current()) ads->focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         if (auto* in = Input::current()) in->handleEvent(e);
         UIInput::handleEvent(e);
     }
@@ -101,6 +133,19 @@ void App::installRenderer() {
 
 void App::openPreferences() {
     std::string err;
+    if (cfg_.throwawayData && !cfg_.dataDir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / (cfg_.dataFolder + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data())) {
+            throwawayDir_ = pattern;
+            cfg_.dataDir = throwawayDir_;
+        } else {
+            // Never fall back to the player's folder: an in-memory store serves the run as well.
+            log().warn("cannot make a temporary data folder ({}); this run keeps its progress in memory",
+                       std::strerror(errno));
+            Prefs::use(&store_);
+            return;
+        }
+    }
     if (!prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) {
         // Progress cannot be kept: play on with an in-memory store rather than not at all.
         log().error("{}; progress will not be saved in this run", err);
@@ -108,6 +153,8 @@ void App::openPreferences() {
     }
     store_.open(dataDir_ / PreferencesStore::kFileName);
     Prefs::use(&store_);
+    notifications_.open(dataDir_ / LocalNotifications::kFileName);
+    LocalNotifications::use(&notifications_);
 }
 
 void App::wireHooks() {
@@ -148,12 +195,12 @@ void App::wireHooks() {
     h.screenshot = [](const std::string& path, std::string& err) {
         auto* r = Renderer::current();
         if (!r) return err = "no renderer", false;
-        if (!r->screenshot(path)) return err = "cannot write the screenshot '" + path + "'", false;
+        if (!r->screenshot(path)) return err = "cannot write the screenshot " + quoteInput(path), false;
         return true;
     };
     h.typeText = [](const std::string& text) { UIInput::typeText(text); };
     h.key = [](const std::string& key, bool down, std::string& err) {
-        if (!KeyNames::isKnown(key)) return err = "unknown key '" + key + "'", false;
+        if (!KeyNames::isKnown(key)) return err = "unknown key " + quoteInput(key), false;
         if (down && key == "Backspace") UIInput::backspace();
         if (down)
             Input::current()->keyDown(key);
@@ -188,9 +235,11 @@ int App::run() {
     if (cfg_.scene) {
         scene = *cfg_.scene;
         if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
-            auto n = scene.size() < 6 ? engine_->sceneNameAt(std::stoi(scene)) : std::nullopt;
+            int64_t index = 0;
+            std::string err;
+            auto n = readWhole(scene, 0, INT32_MAX, index, err) ? engine_->sceneNameAt(int(index)) : std::nullopt;
             if (!n) {
-                std::cerr << "no scene with build index " << scene << "\n";
+                std::cerr << "no scene with build index " << quoteInput(scene) << "\n";
                 return 2;
             }
             scene = *n;
@@ -204,7 +253,7 @@ int App::run() {
         scene = *first;
     }
     if (!engine_->hasScene(scene)) {
-        std::cerr << "no such scene: '" << scene << "'\n";
+        std::cerr << "no such scene: " << quoteInput(scene) << "\n";
         return 2;
     }
     if (!cfg_.headless && !window_) {

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdService.h"
 #include "engine/app/Driver.h"
 #include "engine/core/Engine.h"
+#include "engine/notify/LocalNotifications.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace eng {
@@ -27,6 +29,9 @@ struct AppConfig {
     bool headless = false;
     std::optional<uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
+    /// Without a dataDir: keep everything in a fresh temporary folder, removed at the end of the run,
+    /// so that the run neither reads nor changes the player's own progress.
+    bool throwawayData = false;
     /// A scene name or build index; the default is build index 0.
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> script;
@@ -34,6 +39,10 @@ struct AppConfig {
     /// Headless runs without a script stop after this many seconds (or when the game quits).
     std::optional<double> duration;
     std::vector<std::pair<double, std::filesystem::path>> screenshots;
+    /// The advertising back end: "house" (the game's own cards) or "none".
+    std::string ads = "house";
+    /// Print the scheduled reminders instead of starting the game.
+    bool listReminders = false;
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -50,6 +59,9 @@ public:
     Driver& driver() { return *driver_; }
     /// The store the game's `Prefs` calls reach (opened in the data folder).
     PreferencesStore& prefs() { return store_; }
+    /// The local notification service (opened in the data folder).
+    LocalNotifications& notifications() { return notifications_; }
+    AdService& ads() { return *ads_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const AppConfig& config() const { return cfg_; }
 
@@ -73,7 +85,10 @@ private:
     std::unique_ptr<EventListener> events_;
     std::string windowError_;
     PreferencesStore store_;  // outlives the engine: behaviours write it until the end
+    LocalNotifications notifications_;
+    std::unique_ptr<AdService> ads_;  // outlives the engine, which runs the house ads as a module
     std::filesystem::path dataDir_;
+    std::filesystem::path throwawayDir_;  // removed with the application
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
     size_t nextShot_ = 0;

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "engine/app/SceneDump.h"
 #include "engine/core/Engine.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/QuoteInput.h"
 
 namespace eng {
 
@@ -45,11 +48,13 @@ void Driver::advance(double seconds) {
 bool Driver::load(const std::string& scene, std::string& error) {
     std::string name = scene;
     if (!scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos) {
-        auto n = engine_.sceneNameAt(std::stoi(scene));
-        if (!n) return error = "no scene with build index " + scene, false;
+        int64_t index = 0;
+        std::optional<std::string> n;
+        if (readWhole(scene, 0, INT32_MAX, index, error)) n = engine_.sceneNameAt(int(index));
+        if (!n) return error = "no scene with build index " + quoteInput(scene), false;
         name = *n;
     }
-    if (!engine_.hasScene(name)) return error = "no such scene: '" + name + "'", false;
+    if (!engine_.hasScene(name)) return error = "no such scene: " + quoteInput(name), false;
     releaseNextFrame_.clear();
     engine_.loadSceneNow(name);
     return true;
@@ -109,10 +114,10 @@ bool Driver::call(const std::string& targetDotOp, const OpArg& arg, std::string&
     if (!expr_.resolveTarget(target, o, b, error)) return false;
     if (b) {
         if (b->call(op, arg)) return true;
-        return error = std::string(b->typeName()) + " has no operation '" + op + "'", false;
+        return error = std::string(b->typeName()) + " has no operation " + quoteInput(op), false;
     }
     if (o->sendMessage(op, arg)) return true;
-    return error = "no behaviour of '" + o->path() + "' has an operation '" + op + "'", false;
+    return error = "no behaviour of '" + o->path() + "' has an operation " + quoteInput(op), false;
 }
 
 bool Driver::set(const std::string& expr, const Value& v, std::string& error) { return expr_.assign(expr, v, error); }
@@ -135,9 +140,9 @@ bool Driver::prefDelete(const std::string& key, std::string& error) {
 
 bool Driver::dump(const std::string& path, std::string& error) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return error = "cannot write '" + path + "'", false;
+    if (!out) return error = "cannot write " + quoteInput(path), false;
     out << dumpWorld(engine_).dump(2) << "\n";
-    return bool(out) || (error = "failed writing '" + path + "'", false);
+    return bool(out) || (error = "failed writing " + quoteInput(path), false);
 }
 
 bool Driver::screenshot(const std::string& path, std::string& error) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/QuoteInput.h"
 
 namespace eng {
 
@@ -30,16 +32,20 @@ RefValue refTo(SceneObject* o, Behaviour* b) {
     return r;
 }
 
-// Splits "Name#3" into ("Name", 3).
-void splitIndex(const std::string& s, std::string& name, int& nth) {
+// Splits "Name#3" into ("Name", 3); a name whose "#..." is not digits keeps it as part of the name.
+bool splitIndex(const std::string& s, std::string& name, int& nth, std::string& error) {
     nth = 0;
     name = s;
     size_t hash = s.rfind('#');
-    if (hash == std::string::npos || hash + 1 >= s.size()) return;
+    if (hash == std::string::npos || hash + 1 >= s.size()) return true;
     for (size_t i = hash + 1; i < s.size(); ++i)
-        if (s[i] < '0' || s[i] > '9') return;
+        if (s[i] < '0' || s[i] > '9') return true;
+    int64_t k = 0;
+    if (!readWhole(std::string_view(s).substr(hash + 1), 0, INT32_MAX, k, error))
+        return error = "in " + quoteInput(s) + " the match number " + error, false;
     name = s.substr(0, hash);
-    nth = std::stoi(s.substr(hash + 1));
+    nth = int(k);
+    return true;
 }
 
 // Reads a member of a value: fields of behaviours (or of any behaviour on an object), record members.
@@ -49,7 +55,7 @@ bool member(const Value& v, const std::string& name, Value& out, std::string& er
             out = Value(int64_t(l->size()));
             return true;
         }
-        error = "a list has no member '" + name + "' (use [i] or .size)";
+        error = "a list has no member " + quoteInput(name) + " (use [i] or .size)";
         return false;
     }
     if (auto m = v.member(name)) {
@@ -59,16 +65,16 @@ bool member(const Value& v, const std::string& name, Value& out, std::string& er
     if (auto r = v.as<RefValue>()) {
         if (r->behaviour) {
             if (readField(*r->behaviour, name, out)) return true;
-            error = std::string(r->behaviour->typeName()) + " has no field '" + name + "'";
+            error = std::string(r->behaviour->typeName()) + " has no field " + quoteInput(name);
             return false;
         }
         if (r->object) {
             for (auto& b : r->object->behaviours())
                 if (b->alive() && readField(*b, name, out)) return true;
-            error = "no behaviour of '" + r->object->path() + "' has a field '" + name + "'";
+            error = "no behaviour of '" + r->object->path() + "' has a field " + quoteInput(name);
             return false;
         }
-        error = "cannot read '" + name + "' of an empty reference";
+        error = "cannot read " + quoteInput(name) + " of an empty reference";
         return false;
     }
     if (auto p = v.as<glm::vec3>()) {
@@ -76,7 +82,7 @@ bool member(const Value& v, const std::string& name, Value& out, std::string& er
         if (name == "y") return out = Value(p->y), true;
         if (name == "z") return out = Value(p->z), true;
     }
-    error = "cannot read '" + name + "' of " + v.print();
+    error = "cannot read " + quoteInput(name) + " of " + printableLine(v.print(), 80);
     return false;
 }
 
@@ -110,7 +116,7 @@ bool property(const Value& v, const std::string& prop, Value& out, std::string& 
         error = "'" + o->path() + "' has nothing with a " + field;
         return false;
     }
-    error = "unknown property ':" + prop + "'";
+    error = "unknown property " + quoteInput(":" + prop);
     return false;
 }
 
@@ -128,7 +134,7 @@ bool Expression::resolveTarget(const std::string& target, SceneObject*& obj, Beh
     }
     std::string name;
     int nth;
-    splitIndex(objPart, name, nth);
+    if (!splitIndex(objPart, name, nth, error)) return false;
     // Active objects are preferred; inactive ones can still be read.
     obj = nth == 0 ? w.find(name) : nullptr;
     if (!obj) obj = w.findAny(name, nth);
@@ -141,13 +147,13 @@ bool Expression::resolveTarget(const std::string& target, SceneObject*& obj, Beh
         }
     }
     if (!obj) {
-        error = "target not found: '" + objPart + "'";
+        error = "target not found: " + quoteInput(objPart);
         return false;
     }
     if (!typePart.empty()) {
         behaviour = obj->getByTypeName(typePart);
         if (!behaviour) {
-            error = "'" + obj->path() + "' has no " + typePart;
+            error = "'" + obj->path() + "' has no " + quoteInput(typePart);
             return false;
         }
     }
@@ -169,7 +175,7 @@ bool Expression::evaluate(const std::string& expr, Value& out, std::string& erro
         std::string type = expr.substr(0, sep);
         std::string rest = expr.substr(sep + 2);
         const TypeInfo* ti = TypeRegistry::find(type);
-        if (!ti || !ti->hasStatics()) return error = "no process-wide fields for type '" + type + "'", false;
+        if (!ti || !ti->hasStatics()) return error = "no process-wide fields for type " + quoteInput(type), false;
         RecordReader r;
         ti->inspectStatics(r);
         return evalFrom(Value(std::move(r.record)), "." + rest, out, error);
@@ -193,14 +199,10 @@ bool Expression::evalFrom(const Value& start, const std::string& chain, Value& o
             if (close == std::string::npos) return error = "missing ']'", false;
             std::string idx = chain.substr(i + 1, close - i - 1);
             auto l = cur.as<ValueList>();
-            if (!l) return error = "[" + idx + "] applied to " + cur.print() + ", which is not a list", false;
-            long k;
-            try {
-                k = std::stol(idx);
-            } catch (...) {
-                return error = "bad index '" + idx + "'", false;
-            }
-            if (k < 0 || size_t(k) >= l->size())
+            if (!l) return error = "[" + printableLine(idx, 48) + "] applied to " + cur.print() + ", which is not a list", false;
+            int64_t k = 0;
+            if (!readWhole(idx, 0, INT64_MAX, k, error)) return error = "index " + error, false;
+            if (uint64_t(k) >= l->size())
                 return error = "index " + idx + " out of range (size " + std::to_string(l->size()) + ")", false;
             Value next = (*l)[size_t(k)];
             cur = std::move(next);
@@ -208,7 +210,7 @@ bool Expression::evalFrom(const Value& start, const std::string& chain, Value& o
             continue;
         }
         std::string word = chain.substr(i + 1, j == std::string::npos ? std::string::npos : j - i - 1);
-        if (word.empty()) return error = std::string("empty name after '") + c + "'", false;
+        if (word.empty()) return error = "empty name after " + quoteInput(std::string(1, c)), false;
         Value next;
         if (c == '.') {
             if (!member(cur, word, next, error)) return false;
@@ -219,10 +221,10 @@ bool Expression::evalFrom(const Value& start, const std::string& chain, Value& o
             if (!r || !r->object || !r->object->alive())
                 return error = "@" + word + " needs a live object, got " + cur.print(), false;
             Behaviour* b = r->object->getByTypeName(word);
-            if (!b) return error = "'" + r->object->path() + "' has no " + word, false;
+            if (!b) return error = "'" + r->object->path() + "' has no " + quoteInput(word), false;
             next = Value(refTo(r->object.get(), b));
         } else {
-            return error = std::string("unexpected '") + c + "'", false;
+            return error = "unexpected " + quoteInput(std::string(1, c)), false;
         }
         cur = std::move(next);
         i = j == std::string::npos ? chain.size() : j;
@@ -246,7 +248,7 @@ bool setInRecord(Value& rec, const std::string& path, const Value& v, std::strin
             }
             return setInRecord(m, path.substr(dot + 1), v, error);
         }
-    return error = "no member '" + head + "'", false;
+    return error = "no member " + quoteInput(head), false;
 }
 
 bool writeField(Behaviour& b, const std::string& path, const Value& v, std::string& error) {
@@ -255,14 +257,15 @@ bool writeField(Behaviour& b, const std::string& path, const Value& v, std::stri
     Value value = v;
     if (dot != std::string::npos) {
         Value current;
-        if (!readField(b, field, current)) return error = std::string(b.typeName()) + " has no field '" + field + "'", false;
+        if (!readField(b, field, current)) return error = std::string(b.typeName()) + " has no field " + quoteInput(field), false;
         if (!setInRecord(current, path.substr(dot + 1), v, error)) return false;
         value = current;
     }
     FieldWriter w(field, value);
     b.inspect(w);
-    if (!w.found) return error = std::string(b.typeName()) + " has no field '" + field + "'", false;
+    if (!w.found) return error = std::string(b.typeName()) + " has no field " + quoteInput(field), false;
     if (w.readOnlyField) return error = "field '" + field + "' is read-only", false;
+    if (!w.error.empty()) return error = std::string(b.typeName()) + "." + path + " " + w.error, false;
     return true;
 }
 }  // namespace
@@ -271,10 +274,12 @@ bool Expression::assign(const std::string& expr, const Value& v, std::string& er
     if (size_t sep = expr.find("::"); sep != std::string::npos) {
         std::string type = expr.substr(0, sep), field = expr.substr(sep + 2);
         const TypeInfo* ti = TypeRegistry::find(type);
-        if (!ti || !ti->hasStatics()) return error = "no process-wide fields for type '" + type + "'", false;
+        if (!ti || !ti->hasStatics()) return error = "no process-wide fields for type " + quoteInput(type), false;
         FieldWriter w(field, v);
         ti->inspectStatics(w);
-        if (!w.found) return error = type + " has no process-wide field '" + field + "'", false;
+        if (!w.found) return error = type + " has no process-wide field " + quoteInput(field), false;
+        if (w.readOnlyField) return error = "field '" + field + "' is read-only", false;
+        if (!w.error.empty()) return error = type + "::" + field + " " + w.error, false;
         return true;
     }
     size_t end = expr.find_first_of(".:");
@@ -291,12 +296,12 @@ bool Expression::assign(const std::string& expr, const Value& v, std::string& er
             obj->setActive(d != 0);
             return true;
         }
-        if (!vec) return error = ":" + rest + " takes a vector (x, y, z)", false;
+        if (!vec) return error = quoteInput(":" + rest) + " takes a vector (x, y, z)", false;
         if (rest == "position") obj->setPosition(*vec);
         else if (rest == "localPosition") obj->setLocalPosition(*vec);
         else if (rest == "scale") obj->setLocalScale(*vec);
         else if (rest == "rotation") obj->setEulerAngles(*vec);
-        else return error = "cannot set ':" + rest + "'", false;
+        else return error = "cannot set " + quoteInput(":" + rest), false;
         return true;
     }
     if (b) return writeField(*b, rest, v, error);
@@ -305,7 +310,7 @@ bool Expression::assign(const std::string& expr, const Value& v, std::string& er
         Value probe;
         if (beh->alive() && readField(*beh, field, probe)) return writeField(*beh, rest, v, error);
     }
-    return error = "no behaviour of '" + obj->path() + "' has a field '" + field + "'", false;
+    return error = "no behaviour of '" + obj->path() + "' has a field " + quoteInput(field), false;
 }
 
 }  // namespace eng

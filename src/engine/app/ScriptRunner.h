@@ -2,8 +2,12 @@
 // Runs an automation script through the driver, one command a line. A script error stops the run
 // (exit code 2, FILE:LINE and the message on stderr); a failed expect is reported and the run goes on,
 // ending with exit code 1.
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "engine/app/ScriptLine.h"
 
 namespace eng {
 
@@ -19,6 +23,10 @@ public:
     int runText(const std::string& text, const std::string& name);
 
 private:
+    /// Runs one split line; false with `error` on a script error. `failed` is set by a failed expect.
+    bool runLine(const std::vector<ScriptWord>& words, const std::function<std::string()>& where, bool& failed,
+                 std::string& error);
+
     Driver& driver_;
     std::ostream& out_;
     std::ostream& err_;

@@ -8,7 +8,7 @@ namespace eng {
 void UiPointerBridge::beginFrame() {
     Input* input = Input::current();
     if (!input) return;
-    for (const Touch& t : input->touches()) {
+    for (const Touch& t : input->pointerTouches()) {
         if (t.phase == TouchPhase::Began) UIInput::pointerDown(t.position);
         if (t.phase == TouchPhase::Ended) UIInput::pointerUp(t.position);
     }

@@ -16,6 +16,8 @@ struct VoiceStart {
     /// 0..1 before the master volume (0 for a muted source: it plays, silently).
     float gain = 1;
     bool loop = false;
+    /// Playback speed (1: the clip's own pitch).
+    float pitch = 1;
     /// Who plays it (the source's object name), for the records of the null back end and logs.
     std::string player;
 };
@@ -26,9 +28,12 @@ public:
     virtual const char* name() const = 0;
     /// Starts a voice. Returns 0 (nothing plays) for an empty clip or when the device refuses.
     virtual VoiceId play(const VoiceStart& start) = 0;
-    /// Stops a voice; unknown or finished voices are ignored.
+    /// Stops a voice: it fades out over a few tens of milliseconds (no click) and counts as stopped at
+    /// once. Unknown or finished voices are ignored.
     virtual void stop(VoiceId voice) = 0;
     virtual void setGain(VoiceId voice, float gain) = 0;
+    /// Playback speed of a voice (1: the clip's own pitch; 2: an octave up and twice as fast).
+    virtual void setPitch(VoiceId voice, float pitch) = 0;
     /// Whether the voice is still sounding (a one-shot for its clip's length, a loop until stopped).
     virtual bool isPlaying(VoiceId voice) const = 0;
     /// 0..1, applied on top of every voice's gain.

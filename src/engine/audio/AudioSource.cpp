@@ -9,7 +9,7 @@
 namespace eng {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), clip(o.clip), volume(o.volume), loop(o.loop), mute(o.mute), playOnActivate(o.playOnActivate) {}
+    : Behaviour(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop), mute(o.mute), playOnActivate(o.playOnActivate) {}
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
     t.op("Play", &AudioSource::play);
@@ -19,6 +19,7 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
 void AudioSource::inspect(Inspector& in) {
     in("clip", clip);
     in("volume", volume);
+    in("pitch", pitch);
     in("loop", loop);
     in("mute", mute);
     in("playOnActivate", playOnActivate);
@@ -37,7 +38,8 @@ void AudioSource::play() {
     voice_ = 0;
     if (!clip) return;
     sentGain_ = gain();
-    voice_ = audio.backend().play({clip, sentGain_, loop, object().name});
+    sentPitch_ = std::isfinite(pitch) ? std::clamp(pitch, 0.1f, 4.0f) : 1.0f;
+    voice_ = audio.backend().play({clip, sentGain_, loop, sentPitch_, object().name});
     if (voice_) audio.track(*this);
 }
 
@@ -61,6 +63,11 @@ void AudioSource::setMute(bool m) {
     sync();
 }
 
+void AudioSource::setPitch(float p) {
+    pitch = p;
+    sync();
+}
+
 bool AudioSource::sync() {
     if (!voice_) return false;
     auto& backend = AudioSystem::of(engine()).backend();
@@ -72,6 +79,11 @@ bool AudioSource::sync() {
     if (g != sentGain_) {
         backend.setGain(voice_, g);
         sentGain_ = g;
+    }
+    float p = std::isfinite(pitch) ? std::clamp(pitch, 0.1f, 4.0f) : 1.0f;
+    if (p != sentPitch_) {
+        backend.setPitch(voice_, p);
+        sentPitch_ = p;
     }
     return true;
 }

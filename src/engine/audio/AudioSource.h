@@ -1,7 +1,7 @@
 #pragma once
 // A sound source on an object: plays its clip once or looped at its volume; a muted source keeps
 // playing silently, so unmuting a looping music brings it back where it is. A source stops when its
-// object is deactivated or destroyed. Changes of `volume` and `mute` are heard at once through the
+// object is deactivated or destroyed. Changes of `volume`, `pitch` and `mute` are heard at once through the
 // setters, or by the end of the frame when the fields are written directly.
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Behaviour.h"
@@ -18,6 +18,8 @@ public:
     AudioClipRef clip;
     /// 0..1.
     float volume = 1;
+    /// Playback speed, 0.1..4 (1: the clip's own pitch).
+    float pitch = 1;
     bool loop = false;
     bool mute = false;
     /// Starts playing each time the object is activated.
@@ -31,6 +33,7 @@ public:
     bool isPlaying() const;
     void setVolume(float v);
     void setMute(bool m);
+    void setPitch(float p);
     /// The gain the voice gets: volume, or 0 when muted.
     float gain() const;
     VoiceId voice() const { return voice_; }
@@ -48,6 +51,7 @@ public:
 private:
     VoiceId voice_ = 0;
     float sentGain_ = -1;
+    float sentPitch_ = 1;
 };
 
 }  // namespace eng

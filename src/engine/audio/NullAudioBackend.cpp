@@ -1,64 +1,97 @@
 #include "engine/audio/NullAudioBackend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 
 namespace eng {
 
+void NullAudioBackend::catchUp() const {
+    // A device plays in real time: the time scale does not stretch a clip.
+    const int64_t now = int64_t(std::llround(time_.unscaledTime() * kRate));
+    if (mixed_ < 0) mixed_ = now;
+    int64_t n = now - mixed_;
+    if (n <= 0) return;
+    mixed_ = now;
+    if (!capturing_) {
+        mixer_.skip(n);
+    } else {
+        size_t at = capture_.size();
+        capture_.resize(at + size_t(n));
+        mixer_.render(capture_.data() + at, int(n));
+    }
+    std::erase_if(voices_, [&](const VoiceState& v) { return !mixer_.isPlaying(v.id); });
+}
+
 VoiceId NullAudioBackend::play(const VoiceStart& s) {
     if (!s.clip || s.clip->samples().empty()) return 0;
-    Voice v;
-    v.state = {next_++, s.player, s.clip->name(), s.gain, s.loop};
-    v.startReal = time_.unscaledTime();
-    v.length = s.clip->length();
-    voices_.push_back(v);
-    plays_.push_back({s.player, s.clip->name(), s.gain, s.loop, time_.time(), time_.unscaledTime(), v.state.id});
-    return v.state.id;
-}
-
-const NullAudioBackend::Voice* NullAudioBackend::find(VoiceId id) const {
-    for (auto& v : voices_)
-        if (v.state.id == id) return &v;
-    return nullptr;
-}
-
-bool NullAudioBackend::sounding(const Voice& v) const {
-    if (v.stopped) return false;
-    // A device plays in real time: the time scale does not stretch a clip.
-    return v.state.loop || time_.unscaledTime() < v.startReal + v.length - 1e-9;
+    catchUp();
+    VoiceId id = next_++;
+    mixer_.play(id, s);
+    voices_.push_back({id, s.player, s.clip->name(), s.gain, s.loop, s.pitch});
+    plays_.push_back({s.player, s.clip->name(), s.gain, s.loop, time_.time(), time_.unscaledTime(), id});
+    return id;
 }
 
 void NullAudioBackend::stop(VoiceId id) {
-    for (auto& v : voices_)
-        if (v.state.id == id) v.stopped = true;
+    catchUp();
+    mixer_.stop(id);
+    std::erase_if(voices_, [&](const VoiceState& v) { return v.id == id; });
 }
 
 void NullAudioBackend::setGain(VoiceId id, float gain) {
+    catchUp();
+    mixer_.setGain(id, gain);
     for (auto& v : voices_)
-        if (v.state.id == id) v.state.gain = gain;
+        if (v.id == id) v.gain = gain;
+}
+
+void NullAudioBackend::setPitch(VoiceId id, float pitch) {
+    catchUp();
+    mixer_.setPitch(id, pitch);
+    for (auto& v : voices_)
+        if (v.id == id) v.pitch = pitch;
+}
+
+void NullAudioBackend::setMasterVolume(float volume) {
+    catchUp();
+    master_ = volume;
+    mixer_.setMasterVolume(volume);
 }
 
 bool NullAudioBackend::isPlaying(VoiceId id) const {
-    const Voice* v = find(id);
-    return v && sounding(*v);
+    catchUp();
+    return mixer_.isPlaying(id);
 }
 
-void NullAudioBackend::update() {
-    std::erase_if(voices_, [&](const Voice& v) { return !sounding(v); });
-}
+void NullAudioBackend::update() { catchUp(); }
 
 std::vector<NullAudioBackend::VoiceState> NullAudioBackend::sounding() const {
-    std::vector<VoiceState> out;
-    for (auto& v : voices_)
-        if (sounding(v)) out.push_back(v.state);
-    return out;
+    catchUp();
+    return voices_;
 }
 
 bool NullAudioBackend::audible(const std::string& player) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) {
-        return sounding(v) && v.state.player == player && v.state.gain * master_ > 0;
-    });
+    catchUp();
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const VoiceState& v) { return v.player == player && v.gain * master_ > 0; });
+}
+
+void NullAudioBackend::startCapture() {
+    catchUp();
+    capture_.clear();
+    capturing_ = true;
+}
+
+void NullAudioBackend::stopCapture() {
+    catchUp();
+    capturing_ = false;
+}
+
+const std::vector<float>& NullAudioBackend::captured() const {
+    catchUp();
+    return capture_;
 }
 
 }  // namespace eng

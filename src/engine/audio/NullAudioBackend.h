@@ -1,10 +1,12 @@
 #pragma once
-// The back end for headless runs and tests: no device; it records every play (player, clip, volume,
-// game time) and keeps track of which voices would be sounding, on the engine's unscaled clock.
+// The back end for headless runs and tests: no device. It records every play (player, clip, volume,
+// game time) and runs the game's mixer on the engine's unscaled clock, so it knows which voices sound
+// now; while capturing it renders what a device would have played (mono, `kRate`).
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Mixer.h"
 
 namespace eng {
 
@@ -12,6 +14,8 @@ class Time;
 
 class NullAudioBackend : public AudioBackend {
 public:
+    static constexpr int kRate = 44100;
+
     struct PlayRecord {
         std::string player;
         std::string clip;
@@ -28,16 +32,18 @@ public:
         std::string clip;
         float gain = 0;
         bool loop = false;
+        float pitch = 1;
     };
 
-    explicit NullAudioBackend(const Time& time) : time_(time) {}
+    explicit NullAudioBackend(const Time& time) : time_(time), mixer_(kRate) {}
 
     const char* name() const override { return "null"; }
     VoiceId play(const VoiceStart& start) override;
     void stop(VoiceId voice) override;
     void setGain(VoiceId voice, float gain) override;
+    void setPitch(VoiceId voice, float pitch) override;
     bool isPlaying(VoiceId voice) const override;
-    void setMasterVolume(float volume) override { master_ = volume; }
+    void setMasterVolume(float volume) override;
     void update() override;
 
     float masterVolume() const { return master_; }
@@ -48,19 +54,25 @@ public:
     /// Whether a listener would hear `player` now: a voice of it sounds with gain x master > 0.
     bool audible(const std::string& player) const;
 
+    /// From now on the mix is rendered into `captured()` (cleared here) as the clock moves on.
+    void startCapture();
+    void stopCapture();
+    /// The output since `startCapture`, up to the current unscaled time.
+    const std::vector<float>& captured() const;
+    /// The mixer (its meters tell whether the limiter had to act).
+    const Mixer& mixer() const { return mixer_; }
+
 private:
-    struct Voice {
-        VoiceState state;
-        double startReal = 0;
-        double length = 0;
-        bool stopped = false;
-    };
-    const Voice* find(VoiceId id) const;
-    bool sounding(const Voice& v) const;
+    /// Mixes (or skips) up to the clock's unscaled time.
+    void catchUp() const;
 
     const Time& time_;
+    mutable Mixer mixer_;
+    mutable int64_t mixed_ = -1;
+    mutable std::vector<float> capture_;
+    bool capturing_ = false;
     std::vector<PlayRecord> plays_;
-    std::vector<Voice> voices_;
+    mutable std::vector<VoiceState> voices_;
     float master_ = 1;
     VoiceId next_ = 1;
 };

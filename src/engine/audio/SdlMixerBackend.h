@@ -1,23 +1,23 @@
 #pragma once
-// The sound-device back end on SDL_mixer. Voices are mixer channels (grown when all are busy); clips are
-// converted to the device format once and kept while the clip lives. Finished voices are found by
-// polling Mix_Playing on the main thread (Mix_ChannelFinished would call us on the audio thread).
+// The sound-device back end: SDL_mixer opens the device and calls the game's mixer (Mixer) from its
+// audio thread through its music hook; the mixer resamples every clip to the device's rate itself
+// (loop-aware, with pitch), fades stops, applies the master volume and limits the sum. Calls from the
+// main thread and the audio thread's mixing take turns on a lock.
 #include <memory>
+#include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "engine/audio/Mixer.h"
 
 namespace eng {
 
 class SdlMixerBackend : public AudioBackend {
 public:
-    /// Opens the default device (SDL_AUDIODRIVER picks the driver; "dummy" opens a silent one).
-    /// nullptr with `error` set when no device opens.
-    static std::unique_ptr<SdlMixerBackend> open(std::string& error);
+    /// Opens the default device (SDL_AUDIODRIVER picks the driver; "dummy" opens a silent one) asking
+    /// for `rate` Hz; the device may choose another rate. nullptr with `error` set when none opens.
+    static std::unique_ptr<SdlMixerBackend> open(std::string& error, int rate = 44100);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -26,33 +26,23 @@ public:
     VoiceId play(const VoiceStart& start) override;
     void stop(VoiceId voice) override;
     void setGain(VoiceId voice, float gain) override;
+    void setPitch(VoiceId voice, float pitch) override;
     bool isPlaying(VoiceId voice) const override;
     void setMasterVolume(float volume) override;
-    void update() override;
 
     int deviceRate() const { return rate_; }
-    int channelCount() const { return int(channels_.size()); }
 
 private:
-    SdlMixerBackend() = default;
-    struct Converted {
-        std::weak_ptr<const AudioClip> clip;
-        std::vector<unsigned char> pcm;  // owned here: Mix_QuickLoad_RAW does not copy
-        Mix_Chunk* chunk = nullptr;
-    };
-    struct Channel {
-        VoiceId voice = 0;
-        AudioClipRef clip;  // keeps the converted chunk alive while the channel plays it
-    };
-    Mix_Chunk* chunkFor(const AudioClipRef& clip);
-    int freeChannel();
-    int channelOf(VoiceId voice) const;
+    SdlMixerBackend(int rate, unsigned short format, int channels);
+    static void mixCallback(void* self, unsigned char* stream, int bytes);
+    void mix(unsigned char* stream, int bytes);
 
-    int rate_ = 0;
-    unsigned short format_ = 0;
-    int outChannels_ = 0;
-    std::unordered_map<uint64_t, Converted> converted_;
-    std::vector<Channel> channels_;
+    int rate_;
+    unsigned short format_;
+    int outChannels_;
+    mutable std::mutex lock_;
+    Mixer mixer_;
+    std::vector<float> mono_;
     VoiceId next_ = 1;
 };
 

@@ -2,7 +2,11 @@
 // Field inspection: every behaviour lists its public fields through an Inspector. The same listing serves
 // the state dump (read), scripts' `set` (write) and instantiate's reference remapping (rewrite handles).
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <concepts>
+#include <limits>
+#include <utility>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,13 +34,29 @@ template <class T>
 concept NamedEnum = std::is_enum_v<T> && requires(T t) { enumNames(t); };
 
 /// Conversion between a field type and a Value. Specialised for the engine's handle types elsewhere.
+/// `set(v, field)` takes what it can; a trait whose values can be wrong (numbers out of range, names
+/// that do not exist) offers `bool set(v, field, error)` instead, which leaves the field as it was and
+/// says why when it refuses.
 template <class T, class = void>
 struct ValueTraits;
+
+/// Writes `v` into `field` through its trait; false with `error` when the trait refuses it.
+template <class T>
+bool assignField(const Value& v, T& field, std::string& error) {
+    using Tr = ValueTraits<std::remove_cv_t<T>>;
+    if constexpr (requires { { Tr::set(v, field, error) } -> std::same_as<bool>; }) {
+        return Tr::set(v, field, error);
+    } else {
+        Tr::set(v, field);
+        return true;
+    }
+}
 
 class Inspector {
 public:
     virtual ~Inspector() = default;
-    using Assign = std::function<void(const Value&)>;
+    /// Writes the field; false with `error` when the value does not fit it (the field keeps its value).
+    using Assign = std::function<bool(const Value&, std::string& error)>;
 
     /// Lists one field: its name, its current value, and how to write it.
     template <class T>
@@ -60,12 +80,14 @@ protected:
     }
 };
 
-/// Writes one field by name. `found` and `error` report the outcome.
+/// Writes one field by name. `found`, `readOnlyField` and `error` report the outcome.
 class FieldWriter final : public Inspector {
 public:
     FieldWriter(std::string name, Value v) : name_(std::move(name)), value_(std::move(v)) {}
     bool found = false;
     bool readOnlyField = false;
+    /// Set when the field refused the value.
+    std::string error;
 
 protected:
     void visit(const char* name, Value, const Assign& assign) override {
@@ -75,7 +97,7 @@ protected:
             readOnlyField = true;
             return;
         }
-        assign(value_);
+        assign(value_, error);
     }
 
 private:
@@ -87,12 +109,17 @@ private:
 class RecordWriter final : public Inspector {
 public:
     explicit RecordWriter(const ValueRecord& r) : r_(r) {}
+    /// The first member that refused its value, and why.
+    std::string error;
 
 protected:
     void visit(const char* name, Value, const Assign& assign) override {
         if (!assign) return;
         for (auto& [n, v] : r_)
-            if (n == name) assign(v);
+            if (n == name) {
+                std::string why;
+                if (!assign(v, why) && error.empty()) error = std::string(name) + ": " + why;
+            }
     }
 
 private:
@@ -101,71 +128,114 @@ private:
 
 // ---- traits for plain types ----
 
+namespace detail {
+inline std::string shown(const Value& v) {
+    std::string p = v.print();
+    return p.size() > 48 ? p.substr(0, 48) + "..." : p;
+}
+}  // namespace detail
+
 template <>
 struct ValueTraits<bool> {
     static Value get(const bool& b) { return Value(b); }
-    static void set(const Value& v, bool& b) {
+    static bool set(const Value& v, bool& b, std::string& error) {
         double d;
-        if (v.toNumber(d)) b = d != 0;
+        if (!v.toNumber(d) || !std::isfinite(d)) return error = "takes true or false, got " + detail::shown(v), false;
+        b = d != 0;
+        return true;
     }
 };
 
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Value get(const T& i) { return Value(int64_t(i)); }
-    static void set(const Value& v, T& i) {
+    // A double outside the type's range has no defined conversion: it is refused, never converted.
+    static bool set(const Value& v, T& i, std::string& error) {
+        auto refuse = [&] {
+            error = "takes a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                    std::to_string(std::numeric_limits<T>::max()) + ", got " + detail::shown(v);
+            return false;
+        };
+        if (auto n = v.as<int64_t>()) {
+            if (!std::in_range<T>(*n)) return refuse();
+            i = T(*n);
+            return true;
+        }
         double d;
-        if (v.toNumber(d)) i = T(d);
+        if (!v.toNumber(d) || !std::isfinite(d)) return refuse();
+        if (!(d >= double(std::numeric_limits<T>::min()) && d < double(std::numeric_limits<T>::max()) + 1.0))
+            return refuse();
+        i = T(d);
+        return true;
     }
 };
 
 template <>
 struct ValueTraits<float> {
     static Value get(const float& f) { return Value(f); }
-    static void set(const Value& v, float& f) {
+    static bool set(const Value& v, float& f, std::string& error) {
         double d;
-        if (v.toNumber(d)) f = float(d);
+        if (!v.toNumber(d) || !std::isfinite(d) || std::fabs(d) > FLT_MAX)
+            return error = "takes a finite number within a float's range, got " + detail::shown(v), false;
+        f = float(d);
+        return true;
     }
 };
 
 template <>
 struct ValueTraits<double> {
     static Value get(const double& f) { return Value(f); }
-    static void set(const Value& v, double& f) {
+    static bool set(const Value& v, double& f, std::string& error) {
         double d;
-        if (v.toNumber(d)) f = d;
+        if (!v.toNumber(d) || !std::isfinite(d)) return error = "takes a finite number, got " + detail::shown(v), false;
+        f = d;
+        return true;
     }
 };
 
 template <>
 struct ValueTraits<std::string> {
     static Value get(const std::string& s) { return Value(s); }
-    static void set(const Value& v, std::string& s) {
-        if (auto p = v.as<std::string>()) s = *p;
+    static bool set(const Value& v, std::string& s, std::string& error) {
+        auto p = v.as<std::string>();
+        if (!p) return error = "takes a text, got " + detail::shown(v), false;
+        s = *p;
+        return true;
     }
 };
 
 template <>
 struct ValueTraits<glm::vec3> {
     static Value get(const glm::vec3& p) { return Value(p); }
-    static void set(const Value& v, glm::vec3& p) {
-        if (auto q = v.as<glm::vec3>()) p = *q;
+    static bool set(const Value& v, glm::vec3& p, std::string& error) {
+        auto q = v.as<glm::vec3>();
+        if (!q || !std::isfinite(q->x) || !std::isfinite(q->y) || !std::isfinite(q->z))
+            return error = "takes a finite vector (x, y, z), got " + detail::shown(v), false;
+        p = *q;
+        return true;
     }
 };
 
 template <>
 struct ValueTraits<glm::vec2> {
     static Value get(const glm::vec2& p) { return Value(p); }
-    static void set(const Value& v, glm::vec2& p) {
-        if (auto q = v.as<glm::vec3>()) p = glm::vec2(q->x, q->y);
+    static bool set(const Value& v, glm::vec2& p, std::string& error) {
+        auto q = v.as<glm::vec3>();
+        if (!q || !std::isfinite(q->x) || !std::isfinite(q->y))
+            return error = "takes a finite vector (x, y), got " + detail::shown(v), false;
+        p = glm::vec2(q->x, q->y);
+        return true;
     }
 };
 
 template <>
 struct ValueTraits<Color> {
     static Value get(const Color& c) { return Value(c); }
-    static void set(const Value& v, Color& c) {
-        if (auto q = v.as<Color>()) c = *q;
+    static bool set(const Value& v, Color& c, std::string& error) {
+        auto q = v.as<Color>();
+        if (!q) return error = "takes a colour (r, g, b, a), got " + detail::shown(v), false;
+        c = *q;
+        return true;
     }
 };
 
@@ -177,19 +247,28 @@ struct ValueTraits<T> {
         std::string n = (i >= 0 && size_t(i) < names.size()) ? names[size_t(i)] : std::to_string(i);
         return Value(EnumValue{i, n});
     }
-    static void set(const Value& v, T& e) {
+    static bool set(const Value& v, T& e, std::string& error) {
         const auto& names = enumNames(e);
         if (auto ev = v.as<EnumValue>()) {
             e = T(ev->value);
-            return;
+            return true;
         }
         if (auto s = v.as<std::string>()) {
             for (size_t i = 0; i < names.size(); ++i)
-                if (*s == names[i]) e = T(int(i));
-            return;
+                if (*s == names[i]) {
+                    e = T(int(i));
+                    return true;
+                }
         }
         double d;
-        if (v.toNumber(d) && d >= 0 && size_t(d) < names.size()) e = T(int(d));
+        if (!v.as<std::string>() && v.toNumber(d) && d >= 0 && d < double(names.size())) {
+            e = T(int(d));
+            return true;
+        }
+        std::string list;
+        for (size_t i = 0; i < names.size(); ++i) list += (i ? ", " : "") + std::string(names[i]);
+        error = "takes one of " + list + " (or 0 to " + std::to_string(names.size() - 1) + "), got " + detail::shown(v);
+        return false;
     }
 };
 
@@ -200,11 +279,13 @@ struct ValueTraits<T> {
         const_cast<T&>(r).inspect(reader);
         return Value(std::move(reader.record));
     }
-    static void set(const Value& v, T& r) {
-        if (auto rec = v.as<ValueRecord>()) {
-            RecordWriter w(*rec);
-            r.inspect(w);
-        }
+    static bool set(const Value& v, T& r, std::string& error) {
+        auto rec = v.as<ValueRecord>();
+        if (!rec) return error = "takes a record, got " + detail::shown(v), false;
+        RecordWriter w(*rec);
+        r.inspect(w);
+        if (!w.error.empty()) return error = w.error, false;
+        return true;
     }
 };
 
@@ -216,16 +297,23 @@ struct ValueTraits<std::vector<T, A>> {
         for (const auto& e : list) out.push_back(ValueTraits<T>::get(e));
         return Value(std::move(out));
     }
-    static void set(const Value& v, std::vector<T, A>& list) {
+    static bool set(const Value& v, std::vector<T, A>& list, std::string& error) {
         auto l = v.as<ValueList>();
-        if (!l) return;
+        if (!l) return error = "takes a list, got " + detail::shown(v), false;
         // Elements are written in place; a longer list grows the field (a shorter one leaves the tail).
         if (l->size() > list.size()) list.resize(l->size());
+        bool ok = true;
         for (size_t i = 0; i < l->size(); ++i) {
             T tmp = list[i];
-            ValueTraits<T>::set((*l)[i], tmp);
+            std::string why;
+            if (!assignField((*l)[i], tmp, why)) {
+                if (ok) error = "[" + std::to_string(i) + "] " + why;
+                ok = false;
+                continue;
+            }
             list[i] = std::move(tmp);
         }
+        return ok;
     }
 };
 
@@ -236,18 +324,25 @@ struct ValueTraits<std::array<T, N>> {
         for (const auto& e : list) out.push_back(ValueTraits<T>::get(e));
         return Value(std::move(out));
     }
-    static void set(const Value& v, std::array<T, N>& list) {
+    static bool set(const Value& v, std::array<T, N>& list, std::string& error) {
         auto l = v.as<ValueList>();
-        if (!l) return;
-        for (size_t i = 0; i < l->size() && i < N; ++i) ValueTraits<T>::set((*l)[i], list[i]);
+        if (!l) return error = "takes a list, got " + detail::shown(v), false;
+        bool ok = true;
+        for (size_t i = 0; i < l->size() && i < N; ++i) {
+            std::string why;
+            if (!assignField((*l)[i], list[i], why) && ok) {
+                error = "[" + std::to_string(i) + "] " + why;
+                ok = false;
+            }
+        }
+        return ok;
     }
 };
 
 template <class T>
 void Inspector::operator()(const char* name, T& field) {
-    visit(name, ValueTraits<std::remove_cv_t<T>>::get(field), [&field](const Value& v) {
-        ValueTraits<std::remove_cv_t<T>>::set(v, field);
-    });
+    visit(name, ValueTraits<std::remove_cv_t<T>>::get(field),
+          [&field](const Value& v, std::string& error) { return assignField(v, field, error); });
 }
 
 }  // namespace eng

@@ -7,7 +7,11 @@
 #include <type_traits>
 #include <vector>
 
+#include <cfloat>
+#include <cstdint>
+
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Operation.h"
 
 namespace eng {
@@ -46,15 +50,15 @@ public:
 };
 
 namespace detail {
+// An argument that does not fit the operation's type reads as 0, as an absent one does; a float
+// beyond int's range is never converted (that conversion is undefined).
 inline int opArgInt(const OpArg& a) {
     if (auto i = std::get_if<int>(&a)) return *i;
-    if (auto f = std::get_if<float>(&a)) return int(*f);
+    if (auto f = std::get_if<float>(&a)) return *f > -2147483648.0f && *f < 2147483648.0f ? int(*f) : 0;
     if (auto s = std::get_if<std::string>(&a)) {
-        try {
-            return std::stoi(*s);
-        } catch (...) {
-            return 0;
-        }
+        int64_t v = 0;
+        std::string ignored;
+        return readWhole(*s, INT32_MIN, INT32_MAX, v, ignored) ? int(v) : 0;
     }
     return 0;
 }
@@ -62,11 +66,9 @@ inline float opArgFloat(const OpArg& a) {
     if (auto i = std::get_if<int>(&a)) return float(*i);
     if (auto f = std::get_if<float>(&a)) return *f;
     if (auto s = std::get_if<std::string>(&a)) {
-        try {
-            return std::stof(*s);
-        } catch (...) {
-            return 0;
-        }
+        double v = 0;
+        std::string ignored;
+        return readReal(*s, -FLT_MAX, FLT_MAX, v, ignored) ? float(v) : 0.0f;
     }
     return 0;
 }

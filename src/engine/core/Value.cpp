@@ -1,10 +1,13 @@
 #include "engine/core/Value.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/QuoteInput.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {
@@ -110,27 +113,24 @@ std::string Value::print() const {
     return std::visit(V{*this}, v);
 }
 
-static bool parseNumber(const std::string& t, Value& out) {
-    if (t.empty()) return false;
-    bool isInt = t.find_first_of(".eE") == std::string::npos && t != "inf" && t != "nan";
-    if (isInt) {
+// A number as scripts write it: whole numbers as ints, the rest as doubles; nan and inf are read (a
+// pose may be given one on purpose) and left to whatever receives them to refuse.
+static bool parseNumber(const std::string& t, Value& out, std::string& error) {
+    std::string_view body = !t.empty() && t.front() == '-' ? std::string_view(t).substr(1) : std::string_view(t);
+    if (body == "nan") return out = Value(std::nan("")), true;
+    if (body == "inf") return out = Value(t.front() == '-' ? -HUGE_VAL : HUGE_VAL), true;
+    if (t.find_first_of(".eE") == std::string::npos) {
         int64_t i = 0;
-        auto r = std::from_chars(t.data(), t.data() + t.size(), i);
-        if (r.ec == std::errc() && r.ptr == t.data() + t.size()) {
-            out = Value(i);
-            return true;
-        }
+        std::string ignored;
+        if (readWhole(t, INT64_MIN, INT64_MAX, i, ignored)) return out = Value(i), true;
     }
     double d = 0;
-    auto r = std::from_chars(t.data(), t.data() + t.size(), d);
-    if (r.ec == std::errc() && r.ptr == t.data() + t.size()) {
-        out = Value(d);
-        return true;
-    }
-    return false;
+    if (!readReal(t, -DBL_MAX, DBL_MAX, d, error)) return false;
+    out = Value(d);
+    return true;
 }
 
-bool parseValueLiteral(const std::string& text, Value& out) {
+bool parseValueLiteral(const std::string& text, Value& out, std::string& error) {
     if (text == "true") return out = Value(true), true;
     if (text == "false") return out = Value(false), true;
     if (text == "null") return out = Value(), true;
@@ -142,22 +142,32 @@ bool parseValueLiteral(const std::string& text, Value& out) {
             size_t comma = inner.find(',', start);
             std::string part = inner.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             size_t a = part.find_first_not_of(' '), b = part.find_last_not_of(' ');
-            if (a == std::string::npos) return false;
+            if (a == std::string::npos) return error = quoteInput(text) + " has an empty part", false;
             Value n;
-            if (!parseNumber(part.substr(a, b - a + 1), n)) return false;
-            double d;
-            n.toNumber(d);
+            if (!parseNumber(part.substr(a, b - a + 1), n, error)) return false;
+            double d = 0;
+            if (!n.toNumber(d)) return error = quoteInput(text) + " holds something that is not a number", false;
             parts.push_back(d);
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
         if (parts.size() == 2) parts.push_back(0);
-        if (parts.size() == 3) return out = Value(glm::vec3(parts[0], parts[1], parts[2])), true;
-        if (parts.size() == 4)
+        if (parts.size() == 3) {
+            // Converting a double beyond float's range is undefined: refuse it here.
+            for (double d : parts)
+                if (std::isfinite(d) && std::fabs(d) > FLT_MAX)
+                    return error = quoteInput(text) + " has a part beyond the range of a float", false;
+            return out = Value(glm::vec3(float(parts[0]), float(parts[1]), float(parts[2]))), true;
+        }
+        if (parts.size() == 4) {
+            for (double d : parts)
+                if (!(d >= 0 && d <= 255) || d != std::floor(d))
+                    return error = quoteInput(text) + ": a colour takes four whole numbers from 0 to 255", false;
             return out = Value(Color::bytes(int(parts[0]), int(parts[1]), int(parts[2]), int(parts[3]))), true;
-        return false;
+        }
+        return error = quoteInput(text) + " is neither a vector (x, y[, z]) nor a colour (r, g, b, a)", false;
     }
-    if (parseNumber(text, out)) return true;
+    if (looksNumeric(text)) return parseNumber(text, out, error);
     out = Value(text);  // names (enum values) compare as text
     return true;
 }

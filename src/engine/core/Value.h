@@ -74,8 +74,10 @@ std::string formatDouble(double d);
 /// JSON string literal with escapes.
 std::string quoteString(const std::string& s);
 
-/// Parses a script literal into a value: numbers, true/false, null, "strings", (x, y, z).
-bool parseValueLiteral(const std::string& text, Value& out);
+/// Parses a script literal into a value: numbers, true/false, null, names, (x, y, z), (r, g, b, a).
+/// False with `error` set for text meant as a number that is not a valid one, a vector part beyond a
+/// float's range or a colour part that is not a byte.
+bool parseValueLiteral(const std::string& text, Value& out, std::string& error);
 
 /// Compares two values for the script operators; numbers by value, strings and names textually.
 /// Returns false with `error` set when the two cannot be compared.

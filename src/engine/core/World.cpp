@@ -424,7 +424,8 @@ protected:
     void visit(const char*, Value current, const Assign& assign) override {
         if (!assign) return;
         Value mapped;
-        if (remapValue(current, mapped, table_)) assign(mapped);
+        std::string ignored;  // a remapped reference always fits the field it came from
+        if (remapValue(current, mapped, table_)) assign(mapped, ignored);
     }
 
 private:

@@ -181,6 +181,7 @@ void Input::deliverColliderTouches() {
     const std::vector<Touch> now = touches_;
     for (const Touch& t : now) {
         if (t.phase == TouchPhase::Began) {
+            if (blocked_) continue;  // a release still reaches what was pressed before the block
             auto pick = Picking::pick(t.position);
             if (!pick || !pick->object) continue;
             pressed_[t.id] = pick->object;

@@ -35,15 +35,22 @@ public:
     static Input* current();
 
     // ---- this frame ----
-    int touchCount() const { return int(touches_.size()); }
+    int touchCount() const { return blocked_ ? 0 : int(touches_.size()); }
     /// The touch at `index` (0 .. touchCount()-1) in the order the touches began.
-    const Touch& touch(int index) const { return touches_.at(size_t(index)); }
-    const std::vector<Touch>& touches() const { return touches_; }
+    const Touch& touch(int index) const { return touches().at(size_t(index)); }
+    const std::vector<Touch>& touches() const { return blocked_ ? kNoTouches : touches_; }
+    /// Every touch, blocked or not: the interface's pointer (the overlay that blocks the game takes
+    /// its presses through it).
+    const std::vector<Touch>& pointerTouches() const { return touches_; }
     /// Held down now (by the engine's key names, see KeyNames).
-    bool isHeld(const std::string& key) const { return held_.count(key) > 0; }
+    bool isHeld(const std::string& key) const { return !blocked_ && held_.count(key) > 0; }
     /// Went down, or up, since the last frame.
-    bool wentDown(const std::string& key) const { return wentDown_.count(key) > 0; }
-    bool wentUp(const std::string& key) const { return wentUp_.count(key) > 0; }
+    bool wentDown(const std::string& key) const { return !blocked_ && wentDown_.count(key) > 0; }
+    bool wentUp(const std::string& key) const { return !blocked_ && wentUp_.count(key) > 0; }
+    /// While blocked (a full-screen overlay such as an ad is up), the game sees no touches and no keys
+    /// and colliders get no touch callbacks; the interface still gets its pointer presses.
+    void setBlocked(bool on) { blocked_ = on; }
+    bool blocked() const { return blocked_; }
 
     // ---- feeding: applied at the next beginFrame ----
     /// Takes a window event (mouse, finger, key, focus); others are ignored. Called by the window's
@@ -84,6 +91,8 @@ private:
     std::vector<Touch> touches_;
     std::set<int> endNextFrame_;
     std::set<std::string> held_, wentDown_, wentUp_;
+    bool blocked_ = false;
+    static inline const std::vector<Touch> kNoTouches{};
     std::map<long long, int> fingers_;          // SDL finger id → touch id
     std::map<int, Handle<SceneObject>> pressed_;  // touch id → the object its touch-down hit
     Input* previous_ = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Box2DMath.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsInput.h"
 #include "engine/physics2d/PoseMath.h"
 #include "engine/physics2d/RigidBody2D.h"
 
@@ -36,8 +37,13 @@ public:
             log().warn("collider on '{}': circle of radius {} refused", owner_.path(), r);
             return;
         }
+        const glm::vec2 at = map(centre);
+        if (!usablePosition(at) || !(r <= kMaxPhysicsCoordinate)) {
+            log().warn("collider on '{}': circle out of the world refused", owner_.path());
+            return;
+        }
         b2CircleShape shape;
-        shape.m_p = toB2(map(centre));
+        shape.m_p = toB2(at);
         shape.m_radius = r;
         add(shape);
     }
@@ -51,8 +57,8 @@ public:
         b2Vec2 pts[b2_maxPolygonVertices];
         for (int i = 0; i < count; ++i) {
             pts[i] = toB2(map(points[i]));
-            if (!std::isfinite(pts[i].x) || !std::isfinite(pts[i].y)) {
-                log().warn("collider on '{}': polygon with a non-finite point refused", owner_.path());
+            if (!usablePosition(glm::vec2(pts[i].x, pts[i].y))) {
+                log().warn("collider on '{}': polygon with a non-finite or far-off point refused", owner_.path());
                 return;
             }
         }
@@ -71,7 +77,7 @@ public:
         pts.reserve(size_t(std::max(count, 0)));
         for (int i = count - 1; i >= 0; --i) {
             const b2Vec2 p = toB2(map(points[i]));
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            if (!usablePosition(glm::vec2(p.x, p.y))) continue;
             if (!pts.empty() && b2DistanceSquared(p, pts.back()) <= 4 * b2_linearSlop * b2_linearSlop) continue;
             pts.push_back(p);
         }
@@ -195,6 +201,13 @@ void Collider2D::destroyShapes() {
     s.ownBody = nullptr;
 }
 
+void Collider2D::refusePose() {
+    auto& s = *state_;
+    if (!s.warnedRefused && s.physics) s.physics->noteRefused(object().path());
+    s.warnedRefused = true;
+    if (s.ownBody) setWorldPose(object(), s.lastPosition, s.lastRotation);
+}
+
 void Collider2D::build(Physics2D& physics) {
     auto& s = *state_;
     destroyShapes();
@@ -218,6 +231,10 @@ void Collider2D::build(Physics2D& physics) {
         }
     } else {
         rb = nullptr;
+        if (!usablePose(wp, wq) || !std::isfinite(planarAngle(wq))) {
+            refusePose();
+            return;
+        }
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position.Set(wp.x, wp.y);

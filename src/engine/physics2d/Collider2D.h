@@ -82,7 +82,11 @@ private:
         Key key{};
         glm::vec3 lastPosition{0.0f};    // own body's object pose when last synchronised
         glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        bool warnedRefused = false;  // one log line per collider for refused poses
     };
+    /// A pose Box2D cannot take (non-finite or far beyond the world): one log line, and the object
+    /// goes back to its last good pose.
+    void refusePose();
     FreshOnCopy<State> state_;
 };
 

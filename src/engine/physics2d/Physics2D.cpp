@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Box2DMath.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/PhysicsInput.h"
 #include "engine/physics2d/PoseMath.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/physics2d/WheelJoint2D.h"
@@ -188,6 +189,19 @@ void Physics2D::step(float dt) {
     world_.Step(dt, kVelocityIterations, kPositionIterations);
     writePoses();
     contacts_.deliver();
+    if (!refused_.empty()) {
+        std::string names;
+        for (size_t i = 0; i < refused_.size() && i < 8; ++i) names += (i ? ", " : "") + refused_[i];
+        if (refused_.size() > 8) names += ", ...";
+        log().warn("physics: refused a non-finite or far-off pose, velocity or force of {} object(s) ({}); "
+                   "each keeps its last good state",
+                   refused_.size(), names);
+        refused_.clear();
+    }
+}
+
+void Physics2D::noteRefused(const std::string& objectPath) {
+    if (std::find(refused_.begin(), refused_.end(), objectPath) == refused_.end()) refused_.push_back(objectPath);
 }
 
 void Physics2D::flush() {
@@ -319,6 +333,12 @@ void Physics2D::teleportMovedObjects() {
         if (p == s.lastPosition && q == s.lastRotation) continue;
         // Game code moved or turned the object: the body follows and keeps its velocities.
         const float angle = planarAngle(q);
+        if (!usablePose(p, q) || !std::isfinite(angle)) {
+            // Box2D would assert on it: the object goes back to where its body is.
+            b->refuse();
+            setWorldPose(b->object(), s.lastPosition, s.lastRotation);
+            continue;
+        }
         s.body->SetTransform(b2Vec2(p.x, p.y), angle);
         s.body->SetAwake(true);
         s.lastPosition = p;
@@ -333,6 +353,10 @@ void Physics2D::teleportMovedObjects() {
         const glm::vec3 p = w.position;
         const glm::quat q = w.rotation;
         if (p == s.lastPosition && q == s.lastRotation) continue;
+        if (!usablePose(p, q) || !std::isfinite(planarAngle(q))) {
+            c->refusePose();
+            continue;
+        }
         s.ownBody->SetTransform(b2Vec2(p.x, p.y), planarAngle(q));
         s.lastPosition = p;
         s.lastRotation = q;

@@ -70,6 +70,10 @@ public:
     void physicsStep(double dt) override { step(float(dt)); }
     void sceneLoaded() override { contacts_.dropEvents(); }
 
+    /// Notes an object whose body or collider refused a value Box2D cannot take; the step logs every
+    /// object noted since the last step in one line.
+    void noteRefused(const std::string& objectPath);
+
 private:
     friend class RigidBody2D;
     friend class Collider2D;
@@ -107,6 +111,7 @@ private:
     bool structureDirty_ = false;
     bool jointsDirty_ = false;
     bool bodiesUnsorted_ = false;
+    std::vector<std::string> refused_;
     Physics2D* previous_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Box2DMath.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsInput.h"
 #include "engine/physics2d/PoseMath.h"
 
 namespace eng {
@@ -21,6 +22,12 @@ b2BodyType toB2(BodyType2D t) {
 }
 }  // namespace
 
+void RigidBody2D::refuse() {
+    // Once per body: a game that computes a bad force every step would otherwise fill the log.
+    if (!state_->warnedRefused && state_->physics) state_->physics->noteRefused(object().path());
+    state_->warnedRefused = true;
+}
+
 void RigidBody2D::onCreate() {
     Physics2D* physics = Physics2D::current();
     if (!physics) {
@@ -29,7 +36,14 @@ void RigidBody2D::onCreate() {
     }
     auto& s = *state_;
     s.physics = physics;
-    const WorldPose w = worldPose(object());
+    WorldPose w = worldPose(object());
+    if (!usablePose(w.position, w.rotation) || !std::isfinite(planarAngle(w.rotation))) {
+        // There is no earlier state to keep: the body starts at the origin, and its object with it.
+        refuse();
+        w.position = glm::vec3(0.0f, 0.0f, std::isfinite(w.position.z) ? w.position.z : 0.0f);
+        w.rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        setWorldPose(object(), w.position, w.rotation);
+    }
     const glm::vec3 p = w.position;
     const glm::quat q = w.rotation;
     b2BodyDef def;
@@ -68,7 +82,10 @@ void RigidBody2D::onActivate() {
     const WorldPose w = worldPose(object());
     const glm::vec3 p = w.position;
     const glm::quat q = w.rotation;
-    if (p != s.lastPosition || q != s.lastRotation) {
+    if ((p != s.lastPosition || q != s.lastRotation) && !(usablePose(p, q) && std::isfinite(planarAngle(q)))) {
+        refuse();
+        setWorldPose(object(), s.lastPosition, s.lastRotation);
+    } else if (p != s.lastPosition || q != s.lastRotation) {
         s.lastAngle = planarAngle(q);
         s.body->SetTransform(b2Vec2(p.x, p.y), s.lastAngle);
         s.lastPosition = p;
@@ -96,6 +113,10 @@ glm::vec2 RigidBody2D::velocity() const {
 }
 
 void RigidBody2D::setVelocity(const glm::vec2& v) {
+    if (!finiteVector(v)) {
+        refuse();
+        return;
+    }
     if (state_->body)
         state_->body->SetLinearVelocity(eng::toB2(v));
     else
@@ -108,6 +129,10 @@ float RigidBody2D::angularVelocity() const {
 }
 
 void RigidBody2D::setAngularVelocity(float degreesPerSecond) {
+    if (!finiteValue(degreesPerSecond)) {
+        refuse();
+        return;
+    }
     if (state_->body)
         state_->body->SetAngularVelocity(glm::radians(degreesPerSecond));
     else
@@ -115,10 +140,26 @@ void RigidBody2D::setAngularVelocity(float degreesPerSecond) {
 }
 
 void RigidBody2D::addForce(const glm::vec2& force) {
+    if (!finiteVector(force)) {
+        refuse();
+        return;
+    }
     if (state_->body) state_->body->ApplyForceToCenter(eng::toB2(force), true);
 }
 
+void RigidBody2D::addForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint) {
+    if (!finiteVector(force) || !usablePosition(worldPoint)) {
+        refuse();
+        return;
+    }
+    if (state_->body) state_->body->ApplyForce(eng::toB2(force), eng::toB2(worldPoint), true);
+}
+
 void RigidBody2D::addTorque(float torque) {
+    if (!finiteValue(torque)) {
+        refuse();
+        return;
+    }
     if (state_->body) state_->body->ApplyTorque(torque, true);
 }
 

@@ -1,7 +1,10 @@
 #include "engine/prefs/DurableFile.h"
 
+#include "engine/core/WallClock.h"
+
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +40,20 @@ int openNoIntr(const char* path, int flags, mode_t mode = 0) {
 }
 
 }  // namespace
+
+std::optional<std::filesystem::path> moveAsideDamaged(const std::filesystem::path& file, std::string& error) {
+    const std::string base = file.string() + ".corrupt-" + WallClock::format(WallClock::nowSeconds(), "%Y%m%dT%H%M%SZ", false);
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++n)
+        target = base + "-" + std::to_string(n);
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    return target;
+}
 
 bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
     std::filesystem::path tmp = target;

@@ -2,6 +2,7 @@
 // Whole-file writes that survive the process being killed or the machine losing power at any moment:
 // the target holds either its old or its new bytes, never a mix, never nothing.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,10 @@ bool writeFileDurably(const std::filesystem::path& target, std::string_view byte
 /// Reads a whole regular file. False with `error` set when it cannot be opened or read
 /// (a folder in its place, no permission, an I/O error). `exists` tells absent from unreadable.
 bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& exists, std::string& error);
+
+/// Renames a damaged file out of the way to `<file>.corrupt-<UTC time>` (with `-2`, `-3` ... when that
+/// name is taken), so nothing ever writes over what it might still hold. Returns the new name, or
+/// nothing with `error` set when the rename fails.
+std::optional<std::filesystem::path> moveAsideDamaged(const std::filesystem::path& file, std::string& error);
 
 }  // namespace eng

@@ -1,11 +1,12 @@
 #include "engine/prefs/PreferencesStore.h"
 
-#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/JsonErrorText.h"
 #include "engine/core/Log.h"
+#include "engine/core/QuoteInput.h"
 #include "engine/prefs/DurableFile.h"
 #include "engine/prefs/Utf8.h"
 
@@ -21,15 +22,6 @@ struct PreferencesStore::Loaded {
 };
 
 namespace {
-
-std::string utcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
-}
 
 const char* jsonTypeName(const json& v) {
     return v.type_name();
@@ -61,7 +53,7 @@ PreferencesStore::Loaded PreferencesStore::load(const fs::path& file) {
     try {
         doc = json::parse(out.bytes);
     } catch (const json::exception& e) {
-        out.reason = out.bytes.empty() ? "the file is empty" : std::string("not valid JSON: ") + e.what();
+        out.reason = out.bytes.empty() ? "the file is empty" : jsonErrorText(e);
         return out;
     }
     if (!doc.is_object()) {
@@ -83,11 +75,11 @@ PreferencesStore::Loaded PreferencesStore::load(const fs::path& file) {
                 out.values.emplace(key, int32_t(v.get<int64_t>()));
                 continue;
             }
-            out.reason = "key \"" + key + "\" holds " + v.dump() + ", outside the 32-bit range";
+            out.reason = "key " + quoteInput(key) + " holds " + v.dump() + ", outside the 32-bit range";
             out.values.clear();
             return out;
         }
-        out.reason = "key \"" + key + "\" holds a " + jsonTypeName(v) + ", not an integer or a string";
+        out.reason = "key " + quoteInput(key) + " holds a " + jsonTypeName(v) + ", not an integer or a string";
         out.values.clear();
         return out;
     }
@@ -106,19 +98,6 @@ std::string PreferencesStore::serialize(const Map& values) {
     // Strings are sanitised on the way in; `replace` only guards against a slip that would otherwise
     // throw out of a setter.
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-}
-
-std::optional<fs::path> PreferencesStore::moveAside(const fs::path& file, std::string& error) {
-    const std::string base = file.string() + ".corrupt-" + utcStamp();
-    fs::path target = base;
-    std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n) target = base + "-" + std::to_string(n);
-    fs::rename(file, target, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
-    return target;
 }
 
 bool PreferencesStore::open(const fs::path& file) {
@@ -166,7 +145,7 @@ bool PreferencesStore::open(const fs::path& file) {
         line = "prefs: " + file.string() + " is missing";
     } else {
         std::string err;
-        auto moved = moveAside(file, err);
+        auto moved = moveAsideDamaged(file, err);
         if (!moved) {
             // Never write over a file that might still hold the player's progress.
             log().error("prefs: {} is damaged ({}) and cannot be moved aside ({}); progress is kept in memory only",
@@ -191,7 +170,7 @@ bool PreferencesStore::open(const fs::path& file) {
         return true;
     }
     std::string err;
-    auto movedCopy = moveAside(bak, err);
+    auto movedCopy = moveAsideDamaged(bak, err);
     if (movedCopy) movedAside_.push_back(*movedCopy);
     log().error("{}; the last good copy {} is damaged too ({}){}; there is no good copy, starting from an empty store",
                 line, bak.string(), copy.reason,

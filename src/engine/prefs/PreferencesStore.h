@@ -78,7 +78,6 @@ private:
     struct Loaded;
     static Loaded load(const std::filesystem::path& file);
     static std::string serialize(const Map& values);
-    static std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, std::string& error);
     const Entry* find(std::string_view key) const;
     void put(std::string_view key, Entry value);
     void save();

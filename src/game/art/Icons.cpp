@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -23,15 +24,23 @@ const IconLook kLooks[kIconCount] = {
     {0x495057, 0xF8F9FA, 0x212529, 0xFFB703, 1}, {0xFFB703, 0xE63946, 0xFFFFFF, 0x023047, 4},
 };
 
+}  // namespace
+
+void paintIconBadge(Painter& p, eng::Color badge) {
+    const float S = float(std::min(p.width(), p.height()));
+    glm::vec2 c(S * 0.5f, S * 0.5f);
+    p.shadow(Painter::circle(c, S * 0.46f), {0, 3}, 4, eng::Color(0, 0, 0, 0.35f));
+    p.fill(Painter::circle(c, S * 0.46f), eng::Color(1, 1, 1, 1));
+    p.fill(Painter::circle(c, S * 0.42f), Painter::vertical(shade(badge, 1.25f), shade(badge, 0.8f), S * 0.1f, S * 0.9f));
+}
+
+namespace {
+
 eng::SpriteRef paintIcon(int i) {
     const IconLook& L = kLooks[i];
     const float S = float(kIconSize);
     Painter p(kIconSize, kIconSize, "icon_" + std::to_string(i));
-    glm::vec2 c(S * 0.5f, S * 0.5f);
-    p.shadow(Painter::circle(c, S * 0.46f), {0, 3}, 4, eng::Color(0, 0, 0, 0.35f));
-    p.fill(Painter::circle(c, S * 0.46f), eng::Color(1, 1, 1, 1));
-    eng::Color badge = hex(L.badge);
-    p.fill(Painter::circle(c, S * 0.42f), Painter::vertical(shade(badge, 1.25f), shade(badge, 0.8f), S * 0.1f, S * 0.9f));
+    paintIconBadge(p, hex(L.badge));
     // helmet, facing right: dome, chin bar, visor
     glm::vec2 h(S * 0.47f, S * 0.5f);
     auto dome = Painter::circle(h, S * 0.27f);

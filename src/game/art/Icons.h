@@ -4,12 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Sprite.h"
 
 namespace art {
 
 constexpr int kIconCount = 10;
 constexpr int kIconSize = 128;
+
+class Painter;
+
+/// The icons' round badge: a soft shadow, a white rim and a vertical gradient of `badge`, filling a
+/// square canvas (also the avatars' background).
+void paintIconBadge(Painter& p, eng::Color badge);
 
 /// Icon `i` (0..9; other values wrap), kIconSize pixels square.
 eng::SpriteRef makeIcon(int i);

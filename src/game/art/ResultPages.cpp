@@ -22,13 +22,6 @@ eng::SceneObject* dimmer(eng::SceneObject& canvas, const std::string& name, floa
     image(*o, nullptr, Color(0, 0, 0, alpha));
     return o;
 }
-
-// A coin: a gold disc with a darker rim, beside a balance.
-void coinIcon(eng::SceneObject& parent, glm::vec2 pos) {
-    eng::SceneObject* c = element(parent, "CoinIcon", pos, {34, 34});
-    auto* img = image(*c, roundButtonSprite(Glyph::Star, hex(0xF4B400)), Color(1, 1, 1, 1));
-    img->raycastTarget = false;
-}
 }  // namespace
 
 ResultPageParts buildResultPage(eng::SceneObject& canvas) {
@@ -98,12 +91,16 @@ FailPageParts buildFailPage(eng::SceneObject& canvas) {
     return F;
 }
 
-eng::SceneObject* buildLoadingOverlay(eng::SceneObject& canvas) {
-    eng::SceneObject* o = dimmer(canvas, "Loading", 0.92f);
-    eng::SceneObject* l = element(*o, "LoadingText", {0, 0}, {600, 80});
-    label(*l, "LOADING...", 48, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
-    o->setActive(false);
-    return o;
+LoadingOverlayParts buildLoadingOverlay(eng::SceneObject& canvas, const std::string& name, float alpha) {
+    LoadingOverlayParts P;
+    P.overlay = dimmer(canvas, name, alpha);
+    eng::SceneObject* l = element(*P.overlay, "LoadingText", {0, -40}, {250, 80});
+    // Left-aligned from a fixed start, so the words stay put while the dots come and go.
+    P.text = label(*l, "Loading", 48, Color(1, 1, 1, 1), TextAlign::MiddleLeft);
+    P.spinner = element(*P.overlay, "Spinner", {0, 70}, {110, 110});
+    image(*P.spinner, spinnerSprite(), Color(1, 1, 1, 1))->raycastTarget = false;
+    P.overlay->setActive(false);
+    return P;
 }
 
 }  // namespace art

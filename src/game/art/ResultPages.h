@@ -2,6 +2,7 @@
 // The race's result interface, built under a canvas: the result page (title, position message, the
 // finishers' table, coins, home / continue and the two video buttons), the small fail page and the
 // full-screen loading overlay. All start inactive.
+#include <string>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -41,7 +42,14 @@ struct FailPageParts {
 };
 FailPageParts buildFailPage(eng::SceneObject& canvas);
 
-/// The "LOADING..." overlay that covers the screen while the next scene is prepared.
-eng::SceneObject* buildLoadingOverlay(eng::SceneObject& canvas);
+struct LoadingOverlayParts {
+    eng::SceneObject* overlay = nullptr;
+    eng::Text* text = nullptr;
+    /// The spinner image (turned by whoever animates the overlay).
+    eng::SceneObject* spinner = nullptr;
+};
+/// The "Loading" overlay that covers the screen while the next scene is prepared: its text and a
+/// spinner under it. Inactive. Named `name`, dimmed to `alpha`.
+LoadingOverlayParts buildLoadingOverlay(eng::SceneObject& canvas, const std::string& name = "Loading", float alpha = 0.92f);
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "game/art/Painter.h"
 #include "game/art/UiSprites.h"
 
 namespace art {
@@ -57,6 +58,12 @@ eng::Button* panelButton(eng::SceneObject& parent, const std::string& name, cons
     eng::Text* t = label(*l, text, size.y * 0.42f, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     if (caption) *caption = t;
     return b->add<eng::Button>();
+}
+
+void coinIcon(eng::SceneObject& parent, glm::vec2 pos, float size) {
+    eng::SceneObject* c = element(parent, "CoinIcon", pos, {size, size});
+    static eng::SpriteRef coin = roundButtonSprite(Glyph::Star, hex(0xF4B400));
+    image(*c, coin, eng::Color(1, 1, 1, 1))->raycastTarget = false;
 }
 
 }  // namespace art

@@ -30,5 +30,7 @@ eng::Image* panel(eng::SceneObject& o, eng::Color c);
 /// A pressable panel in `c` with a centred white caption; the caption text is returned in `caption`.
 eng::Button* panelButton(eng::SceneObject& parent, const std::string& name, const std::string& text, glm::vec2 pos,
                          glm::vec2 size, eng::Color c, eng::Text** caption = nullptr);
+/// A coin (a gold disc with a star) of `size` design units beside a balance; it lets presses through.
+void coinIcon(eng::SceneObject& parent, glm::vec2 pos, float size = 34);
 
 }  // namespace art

@@ -1,21 +1,82 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/art/LevelCards.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
-#include "menu/PageHandler.h"
+#include "game/art/UiSprites.h"
 #include "menu/LevelSelectionPage.h"
+#include "menu/PageHandler.h"
+#include "race/LevelData.h"
 #include "scenes/menu/MenuPages.h"
+#include "scenes/menu/PageTopBar.h"
 
 namespace scenes::menu {
 
-// Placeholder until the page's own set-up lands: its page object, its title and a way on.
+using eng::Color;
+using eng::TextAlign;
+
+namespace {
+
+// The list's spacing: the page's scroll positions (0, -855, -1688, -2188) bring levels 1-4, 5-7,
+// 8-12 and 12-15 fully into a 1280-unit-wide view with the first button's centre 270 units in and
+// 220 units between centres.
+constexpr float kFirstX = 270, kSpacing = 220;
+const Color kWhite(1, 1, 1, 1);
+
+void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const LevelData& level) {
+    const int k = level.number;
+    auto* o = art::element(content, "Level" + std::to_string(k), {kFirstX + float(k - 1) * kSpacing, 0},
+                           {float(art::kLevelCardW), float(art::kLevelCardH)}, {0, 0.5f});
+    auto* card = art::image(*o, art::levelCardSprite(art::ThemeKind(level.theme % 3)), kWhite);
+    o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(page, "SelectLevel", k));
+    page.levels.push_back(card);
+
+    // Child 0: the number, its caption and what the level pays.
+    auto* number = art::element(*o, "Number", {0, 0}, {190, 240});
+    art::label(*art::element(*number, "Caption", {0, 80}, {180, 30}), "LEVEL", 22, kWhite, TextAlign::MiddleCenter);
+    art::label(*art::element(*number, "Value", {0, 20}, {180, 90}), std::to_string(k), 76, kWhite, TextAlign::MiddleCenter);
+    auto* reward = art::element(*number, "Reward", {0, -86}, {150, 40});
+    art::panel(*reward, Color(0, 0, 0, 0.45f))->raycastTarget = false;
+    art::coinIcon(*reward, {-45, 0}, 28);
+    art::label(*art::element(*reward, "Text", {18, 0}, {90, 36}), std::to_string(level.reward), 22, kWhite,
+               TextAlign::MiddleCenter);
+    // Child 1: the lock; child 2: the unlocked badge.
+    art::image(*art::element(*o, "Lock", {0, 0}, {190, 240}), art::levelLockSprite(), kWhite);
+    art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}), art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)),
+               kWhite);
+}
+
+}  // namespace
+
 void buildLevelSelectionPage(MenuBuild& b) {
-    auto* page = pageObject(b, "LevelSelectionPage");
-    page->add<LevelSelectionPage>();
-    b.pages.levelSelectionPage = page;
-    auto* title = art::element(*page, "Title", {0, -80}, {900, 80}, {0.5f, 1.0f});
-    art::label(*title, "CHOOSE A LEVEL", 56, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
-    art::panelButton(*page, "BackButton", "BACK", {-520, -300}, {200, 80}, art::hex(0x3A86FF))->addOnClick(eng::ClickBinding::call(b.pages, "Open_Upgrade"));
+    auto& engine = eng::engine();
+    std::vector<LevelData> levels;
+    std::string error;
+    if (!loadAllLevels(engine.resources().assetsDir(), levels, error)) {
+        engine.abortScene(error);
+        return;
+    }
+    auto* pageObj = pageObject(b, "LevelSelectionPage");
+    auto* page = pageObj->add<LevelSelectionPage>();
+    b.pages.levelSelectionPage = pageObj;
+    auto* backdrop = art::element(*pageObj, "Backdrop", {0, 0}, {0, 0});
+    backdrop->get<eng::UIRect>()->fillParent = true;
+    art::image(*backdrop, art::levelPageBackdropSprite(), kWhite)->raycastTarget = false;
+
+    page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", "BackBtn", "Open_Upgrade", "TotalCoinText");
+
+    // The strip the buttons scroll on: its left edge starts at the screen's left edge.
+    auto* view = art::element(*pageObj, "LevelsView", {0, -20}, {1280, 300}, {0, 0.5f}, {0, 0.5f});
+    const float width = kFirstX * 2 + kSpacing * float(levels.size() > 0 ? levels.size() - 1 : 0);
+    auto* content = art::element(*view, "levelsContent", {0, 0}, {width, 300}, {0, 0.5f}, {0, 0.5f});
+    page->levelsContent = content;
+    for (const LevelData& level : levels) levelButton(*content, *page, level);
 }
 
 }  // namespace scenes::menu

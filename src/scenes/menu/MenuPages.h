@@ -4,9 +4,11 @@
 #include <span>
 
 namespace eng {
+class Button;
 class SceneObject;
-}
+}  // namespace eng
 class PageHandler;
+class UIInputHandler;
 
 namespace scenes::menu {
 
@@ -17,6 +19,8 @@ struct MenuBuild {
     PageHandler& pages;
     eng::SceneObject& menuBackdrop;
     eng::SceneObject& garageBackdrop;
+    /// The button dispatcher: named buttons pass their name to it (see namedButton).
+    UIInputHandler& input;
 };
 
 using PageBuilder = void (*)(MenuBuild&);
@@ -26,5 +30,9 @@ std::span<const PageBuilder> menuPages();
 
 /// Creates a page object under the canvas, filling the whole screen and inactive until its page opens.
 eng::SceneObject* pageObject(MenuBuild& b, const char* name);
+
+/// Makes `button` pass `name` to the dispatcher when clicked (press feedback now, action 0.4 s later).
+/// Returns the button. A page's "BackButton" object is what Escape presses.
+eng::Button* namedButton(MenuBuild& b, eng::Button* button, const char* name);
 
 }  // namespace scenes::menu

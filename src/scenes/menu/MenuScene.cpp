@@ -6,7 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/Button.h"
+#include "menu/BackKey.h"
 #include "menu/PageHandler.h"
+#include "menu/UIInputHandler.h"
 #include "scenes/menu/MenuPages.h"
 
 namespace scenes::menu {
@@ -16,6 +19,11 @@ eng::SceneObject* pageObject(MenuBuild& b, const char* name) {
     page->add<eng::UIRect>()->fillParent = true;
     page->setActive(false);
     return page;
+}
+
+eng::Button* namedButton(MenuBuild& b, eng::Button* button, const char* name) {
+    button->addOnClick(eng::ClickBinding::call(b.input, "StringName", std::string(name)));
+    return button;
 }
 
 void buildMenuScene() {
@@ -35,6 +43,10 @@ void buildMenuScene() {
 
     auto* canvas = w.create("Canvas");
     canvas->add<eng::Canvas>()->expand = true;
+    canvas->add<BackKey>();
+
+    auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
+    input->effectType = eng::Ease::OutQuad;
 
     // The page switcher is created after its pages in tree order, so that its opening page choice at
     // creation finds every page already built (creations run in tree order after the set-up returns).
@@ -44,7 +56,7 @@ void buildMenuScene() {
     handler->menuEnvironment = menuBackdrop;
     handler->upgradeEnvironment = garageBackdrop;
 
-    MenuBuild build{*canvas, *handler, *menuBackdrop, *garageBackdrop};
+    MenuBuild build{*canvas, *handler, *menuBackdrop, *garageBackdrop, *input};
     for (PageBuilder page : menuPages()) page(build);
 }
 

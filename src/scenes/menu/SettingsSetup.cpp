@@ -1,21 +1,64 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/art/MenuArt.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
+#include "game/art/UiSprites.h"
 #include "menu/PageHandler.h"
-
+#include "menu/SettingsPage.h"
 #include "scenes/menu/MenuPages.h"
+#include "ui/ButtonAnimation.h"
+#include "ui/MoveFromScript.h"
 
 namespace scenes::menu {
 
-// Placeholder until the page's own set-up lands: its page object, its title and a way on.
+namespace {
+using eng::Color;
+using eng::TextAlign;
+}  // namespace
+
+// The settings page: a panel that slides in with the sound switch, terms and privacy, the balance and
+// a way to the store; back returns to the main menu.
 void buildSettingsPage(MenuBuild& b) {
     auto* page = pageObject(b, "SettingsPage");
-    
+    auto* settings = page->add<SettingsPage>();
     b.pages.settingsPages = page;
-    auto* title = art::element(*page, "Title", {0, -80}, {900, 80}, {0.5f, 1.0f});
-    art::label(*title, "SETTINGS", 56, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
-    art::panelButton(*page, "BackButton", "BACK", {-520, -300}, {200, 80}, art::hex(0x3A86FF))->addOnClick(eng::ClickBinding::call(b.pages, "Close_Settings"));
+    settings->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
+    auto* store = art::element(*page, "StoreButton", {-330, -56}, {80, 80}, {1.0f, 1.0f});
+    art::image(*store, art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)), Color(1, 1, 1, 1));
+    namedButton(b, store->add<eng::Button>(), "Store");
+
+    auto* card = art::element(*page, "Panel", {0, -20}, {620, 480});
+    art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
+    card->add<MoveFromScript>()->moveTo = 0;
+    auto* title = art::element(*card, "Title", {0, 190}, {560, 70});
+    art::label(*title, "SETTINGS", 54, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
+
+    // The sound switch: a round button whose picture shows the state.
+    auto* row = art::element(*card, "SoundRow", {0, 70}, {520, 110});
+    auto* word = art::element(*row, "Label", {-110, 0}, {260, 60});
+    art::label(*word, "SOUND", 40, Color(1, 1, 1, 1), TextAlign::MiddleLeft)->raycastTarget = false;
+    auto* sw = art::element(*row, "SoundButton", {150, 0}, {104, 104});
+    art::panel(*sw, art::hex(0x3A86FF));
+    auto* icon = art::element(*sw, "Icon", {0, 0}, {84, 84});
+    settings->soundOn = art::soundSprite(true);
+    settings->soundOff = art::soundSprite(false);
+    auto* pic = art::image(*icon, settings->soundOn, Color(1, 1, 1, 1));
+    pic->raycastTarget = false;
+    settings->soundBtn = pic;
+    namedButton(b, sw->add<eng::Button>(), "Sound");
+    sw->add<ButtonAnimation>();
+
+    auto* terms = art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -50}, {460, 66}, art::hex(0x495057));
+    terms->addOnClick(eng::ClickBinding::call(*settings, "TermsAndConditions"));
+    auto* privacy = art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -130}, {460, 66}, art::hex(0x495057));
+    privacy->addOnClick(eng::ClickBinding::call(*settings, "PrivacyPolicy"));
+
+    auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
+    back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
+    namedButton(b, back, "SettingsClose");
 }
 
 }  // namespace scenes::menu

@@ -1,5 +1,7 @@
 #include "scenes/race/BikeRig.h"
 
+#include "audio/EngineSound.h"
+#include "audio/GameSounds.h"
 #include "bike/AiCollisionTest.h"
 #include "bike/BikeCollisionTest.h"
 #include "bike/DirtBikeController.h"
@@ -116,6 +118,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     bike->BoostSpeed = spec.data.boostSpeed;
     bike->rayCastPivote = pivot;
     bike->wheelradius = g.wheelRadius;
+    root->add<EngineSound>()->clip = game::GameSounds::engineLoop();
 
     auto* details = root->add<BikeManDetails>();
     details->iconHolder = marker;

@@ -7,7 +7,10 @@
 #include "engine/ui/UIRect.h"
 #include "game/art/RaceHud.h"
 #include "game/art/ResultPages.h"
+#include "game/art/Painter.h"
+#include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/UIInputHandler.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
@@ -16,6 +19,7 @@
 #include "race/RankManager.h"
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/race/RaceBuild.h"
 
 namespace scenes::race {
@@ -44,7 +48,7 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     // The fail page's way out is the result page's: the loading overlay, then the menu.
     fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
 
-    gm.loading = art::buildLoadingOverlay(canvas);
+    gm.loading = scenes::buildLoadingScreen(canvas);
 }
 
 // The restart control sits at the right end of the route bar, so it leaves the view with the bar.
@@ -56,6 +60,14 @@ void buildRestartButton(eng::SceneObject& topBar, GameManager& gm) {
     auto* img = o->add<eng::Image>();
     img->sprite = art::roundButtonSprite(art::Glyph::Reset, eng::Color(0.23f, 0.53f, 1.0f, 1.0f));
     o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(gm, "Reset"));
+}
+
+// "Home" under the restart control: through the button dispatcher, as the menu's named buttons.
+void buildHomeButton(eng::SceneObject& topBar) {
+    auto& w = *topBar.world();
+    auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
+    auto* home = art::panelButton(topBar, "HomeButton", "HOME", {318, -58}, {84, 40}, art::hex(0x6C757D));
+    home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("Home")));
 }
 
 }  // namespace
@@ -96,6 +108,7 @@ void buildRaceInterface(RaceBuild& b) {
     hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
     hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
     buildRestartButton(*hud.topBar, *gm);
+    buildHomeButton(*hud.topBar);
 }
 
 }  // namespace scenes::race

@@ -1,26 +1,26 @@
 #include "scenes/start/StartScene.h"
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/start/StartParts.h"
 
 namespace scenes::start {
-
-namespace {
-// Until the splash and the welcome bonus exist, the start scene goes straight on to the menu.
-class GoToMenu : public eng::Behaviour {
-    ENGINE_BEHAVIOUR(GoToMenu)
-public:
-    void onFirstFrame() override { eng::engine().loadScene("MenuScene_KTB"); }
-};
-}  // namespace
 
 void buildStartScene() {
     auto& w = eng::engine().world();
     auto* cam = w.create("Main Camera");
     cam->tag = "MainCamera";
     cam->add<eng::Camera>()->background = eng::Color::bytes(36, 41, 56);
-    w.create("Start")->add<GoToMenu>();
+    // The ad manager first: its launch count is in place before anything else of the scene starts.
+    AdManager& ads = buildAdvertising();
+    buildReminders();
+    auto* canvas = w.create("Canvas");
+    canvas->add<eng::Canvas>()->expand = true;  // the whole design fits screens of every shape
+    StartBuild b{*canvas, ads};
+    buildSplash(b);
+    buildWelcome(b);
+    buildLoading(b);
 }
 
 }  // namespace scenes::start

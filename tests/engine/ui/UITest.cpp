@@ -211,6 +211,105 @@ TEST_F(UI, TypingBackspaceAndALongPasteKeepTwentyWholeCharacters) {
     EXPECT_EQ(field->text, "ab");
 }
 
+TEST_F(UI, CaretBlinksAtTheEndOfTheTextOnlyWhileTheFieldHasTheKeyboard) {
+    SceneObject* fo = e.world().create("Name", canvas);
+    fo->add<UIRect>()->size = {400, 60};
+    fo->add<Image>();
+    SceneObject* lo = e.world().create("Label", fo);
+    lo->add<UIRect>()->size = {380, 60};
+    auto* label = lo->add<Text>();
+    label->alignment = TextAlign::MiddleLeft;
+    SceneObject* co = e.world().create("Caret", lo);
+    co->add<UIRect>()->size = {3, 40};
+    auto* caret = co->add<Image>();
+    auto* field = fo->add<InputField>();
+    field->textComponent.reset(label);
+    field->caret.reset(caret);
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) e.frame(1.0 / 60.0);
+    };
+
+    frames(1);
+    EXPECT_FALSE(caret->enabled()) << "no caret before the field has the keyboard";
+    ASSERT_TRUE(UIInput::tap(*fo));
+    frames(1);
+    EXPECT_TRUE(caret->enabled());
+    float emptyX = co->localPosition().x;
+    EXPECT_NEAR(emptyX, -190.0f + 2.0f, 0.5f) << "an empty field has its caret at the text's left edge";
+
+    UIInput::typeText("Ann");
+    frames(1);
+    float annX = co->localPosition().x;
+    UIInput::typeText("abelle");
+    frames(1);
+    EXPECT_GT(annX, emptyX + 20.0f);
+    float fullX = co->localPosition().x;
+    EXPECT_GT(fullX, annX + 40.0f) << "the caret follows the end of the text";
+    UIInput::backspace();
+    frames(1);
+    EXPECT_LT(co->localPosition().x, fullX - 3.0f);
+
+    // Off for the second half of each blink, on again after it; a keystroke shows it at once.
+    frames(40);  // 0.68 s after the last edit
+    EXPECT_FALSE(caret->enabled());
+    frames(30);  // 1.18 s
+    EXPECT_TRUE(caret->enabled());
+    frames(30);  // 1.68 s: off again
+    EXPECT_FALSE(caret->enabled());
+    UIInput::typeText("x");
+    frames(1);
+    EXPECT_TRUE(caret->enabled());
+    EXPECT_EQ(label->text, "Annabellx") << "the caret is never part of the shown text";
+
+    // Losing the keyboard, by a press elsewhere or by the page closing, hides it.
+    UIInput::pointerDown({1, 1});
+    UIInput::pointerUp({1, 1});
+    frames(1);
+    EXPECT_FALSE(caret->enabled());
+    ASSERT_TRUE(UIInput::tap(*fo));
+    frames(1);
+    EXPECT_TRUE(caret->enabled());
+    fo->setActive(false);
+    EXPECT_FALSE(caret->enabled());
+    EXPECT_FALSE(field->focused());
+}
+
+TEST_F(UI, CaretSitsAtTheEndOfCentredAndRightAlignedText) {
+    struct Case {
+        TextAlign align;
+        bool grows;  // moves right as text is typed
+    };
+    const Case cases[] = {{TextAlign::MiddleCenter, true}, {TextAlign::MiddleRight, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.align));
+        SceneObject* fo = e.world().create("Field", canvas);
+        fo->add<UIRect>()->size = {400, 60};
+        fo->add<Image>();
+        SceneObject* lo = e.world().create("Label", fo);
+        lo->add<UIRect>()->size = {400, 60};
+        auto* label = lo->add<Text>();
+        label->alignment = c.align;
+        SceneObject* co = e.world().create("Caret", lo);
+        auto* caret = co->add<Image>();
+        auto* field = fo->add<InputField>();
+        field->textComponent.reset(label);
+        field->caret.reset(caret);
+        ASSERT_TRUE(UIInput::tap(*fo));
+        e.frame(1.0 / 60.0);
+        float before = co->localPosition().x;
+        UIInput::typeText("Rider");
+        e.frame(1.0 / 60.0);
+        if (c.grows) {
+            EXPECT_NEAR(before, 2.0f, 0.5f);
+            EXPECT_GT(co->localPosition().x, before + 20.0f);
+        } else {
+            EXPECT_NEAR(before, 202.0f, 0.5f);
+            EXPECT_NEAR(co->localPosition().x, before, 0.5f);
+        }
+        fo->setActive(false);
+    }
+}
+
 TEST_F(UI, FadesReachTheirAlphaInScaledOrUnscaledTime) {
     struct Case {
         bool unscaled;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <utility>
 
-#include "../RaceFixture.h"
+#include "../PlayRace.h"
 #include "audio/AudioClipManager.h"
 #include "bike/DirtBikeController.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,8 +17,6 @@
 #include "race/LevelCompleteTrigger.h"
 #include "race/RaceManager.h"
 #include "race/RouteMap.h"
-
-using test::Mode;
 
 namespace fake {
 /// Stands in for the advertising service: counts the interstitials asked for.
@@ -31,21 +31,186 @@ public:
 
 namespace {
 
-/// A race held at its start; the test puts bikes across the finish line by moving them there.
-class Finish : public ::testing::Test {
+using test::PlayRace;
+using test::Mode;
+
+eng::NullAudioBackend* audio(PlayRace& p) { return eng::AudioSystem::of(p.run.engine()).nullBackend(); }
+size_t winCuePlays(PlayRace& p) {
+    const std::string cue = AudioClipManager::Instance()->Sounds[3]->name();  // the race-won cue
+    size_t n = 0;
+    for (auto& play : audio(p)->plays()) n += play.clip == cue;
+    return n;
+}
+glm::vec3 camera(PlayRace& p) { return p.run.engine().world().findWithTag("MainCamera")->position(); }
+
+/// What the finish order looked like at each entry, noted in the frame the entry was made.
+struct Entry {
+    std::string name;
+    float recorded, clock, x;
+    int frame;
+};
+
+/// Watches the finish order grow while the race is played.
+struct FinishWatch {
+    std::vector<Entry> entries;
+    int frame = 0;
+    void look(PlayRace& p) {
+        ++frame;
+        auto& race = p.race();
+        while (entries.size() < race.rank.size()) {
+            const size_t i = entries.size();
+            for (auto& bike : race.allRacers) {
+                auto* d = bike->get<BikeManDetails>();
+                if (d->name != race.rank[i]) continue;
+                entries.push_back({d->name, race.racersTimeOfComplete[i], d->currentTime, bike->position().x, frame});
+            }
+        }
+    }
+};
+
+// Six racers ride level 1 to the end, the player with the throttle held: each is entered once, as it
+// rides into the finish volume, with the time on its clock, and is held there.
+TEST(Finish, EveryRacerRidingInIsEnteredOnceInOrderWithItsTimeAndFrozen) {
+    PlayRace p;
+    p.race(test::Mode::sixPlayers, 1);
+    p.keyDown("RightArrow");
+    p.untilStart();
+    FinishWatch w;
+    p.watch([&] { w.look(p); });
+    const float lineX = p.finishX();
+    ASSERT_TRUE(p.playUntil([&] { return p.race().rank.size() == 6; }, 150)) << p.race().rank.size() << " finished";
+    p.advance(2);
+    ASSERT_EQ(w.entries.size(), 6u);
+    std::set<std::string> names;
+    for (size_t i = 0; i < w.entries.size(); ++i) {
+        const Entry& e = w.entries[i];
+        SCOPED_TRACE(e.name);
+        names.insert(e.name);
+        EXPECT_NEAR(e.x, lineX, 1.5f) << "entered where the line is";
+        EXPECT_EQ(e.recorded, e.clock) << "the time on its clock";
+        if (i > 0) {
+            EXPECT_GE(e.recorded, w.entries[i - 1].recorded);
+        }
+    }
+    EXPECT_EQ(names.size(), 6u) << "each racer once";
+    EXPECT_TRUE(p.race().isRaceEnd);
+    EXPECT_EQ(LevelCompleteTrigger::_instance->triggeredCount, 6);
+    for (auto& bike : p.race().allRacers) {
+        auto* d = bike->get<BikeManDetails>();
+        auto* c = bike->get<DirtBikeController>();
+        SCOPED_TRACE(d->name);
+        EXPECT_FALSE(c->enableControlls);
+        EXPECT_TRUE(c->reachedFinish);
+        EXPECT_TRUE(d->stopCurrentTime);
+        EXPECT_TRUE(c->isFreez);
+        const float x = bike->position().x, clock = d->currentTime;
+        p.advance(0.5);
+        EXPECT_NEAR(bike->position().x, x, 0.01f) << "held in x";
+        EXPECT_EQ(d->currentTime, clock) << "its clock stopped";
+    }
+}
+
+/// (mode, riders the player lets pass before riding over the line, the player's rank)
+class FinishRank : public ::testing::TestWithParam<std::tuple<Mode, int, int>> {};
+
+TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
+    auto [mode, letPass, rank] = GetParam();
+    PlayRace p;
+    p.race(mode, 1);
+    p.keyDown("RightArrow");
+    p.untilStart();
+    auto& me = p.player();
+    const float lineX = p.finishX();
+    size_t aheadAtEntry = 0;
+    p.watch([&] {
+        if (!aheadAtEntry && p.finished(me)) aheadAtEntry = p.race().rank.size();
+    });
+    if (letPass > 0) {
+        // Ride up to the line, stop short of it until enough riders have passed, then ride over.
+        ASSERT_TRUE(p.playUntil(
+            [&] { return me.object().position().x > lineX - 25 || int(p.race().rank.size()) >= letPass; }, 120));
+        p.keyUp("RightArrow");
+        bool braking = false;
+        ASSERT_TRUE(p.playUntil(
+            [&] {
+                const bool rolling = me.body->velocity().x > 0.3f;
+                if (rolling != braking) {
+                    std::string err;
+                    braking = rolling;
+                    braking ? p.d().keyDown("LeftArrow", err) : p.d().keyUp("LeftArrow", err);
+                }
+                return int(p.race().rank.size()) >= letPass;
+            },
+            120));
+        if (braking) p.keyUp("LeftArrow");
+        p.keyDown("RightArrow");
+    }
+    ASSERT_TRUE(p.playUntil([&] { return p.finished(me); }, 120)) << "the player at x " << me.object().position().x;
+    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, int(aheadAtEntry)) << "its own entry and those before";
+    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, rank);
+    p.playUntil([&] { return p.race().rank.size() == p.race().allRacers.size(); }, 60);
+    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, rank) << "set once";
+}
+INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank, ::testing::Values(std::tuple{Mode::twoPlayers, 0, 1},
+                                                                  std::tuple{Mode::fourPlayers, 2, 3}));
+
+TEST(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
+    PlayRace p;
+    p.race(test::Mode::twoPlayers, 1);
+    p.untilStart();  // the player stays at the start
+    ASSERT_TRUE(p.playUntil([&] { return p.finished(p.rider(0)); }, 150));
+    const glm::vec3 cam = camera(p);
+    p.advance(2);
+    EXPECT_NEAR(glm::distance(camera(p), cam), 0, 1e-3) << "the camera still follows the standing player";
+    EXPECT_FALSE(p.gm().raceCompletePage->activeSelf());
+    EXPECT_EQ(winCuePlays(p), 0u);
+    EXPECT_EQ(p.race().rank.size(), 1u);
+    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, 0) << "the player has not finished";
+}
+
+TEST(Finish, ThePlayersFinishGlidesTheCameraPlaysTheWinAndOpensThePageASecondLater) {
+    PlayRace p;
+    p.race(test::Mode::twoPlayers, 1);
+    auto* ads = p.run.engine().world().create("AdManager")->add<fake::AdManager>();
+    p.untilStart();
+    // The player waits for the rider to finish, then rides to the line and finishes last; the win
+    // cue plays all the same.
+    ASSERT_TRUE(p.playUntil([&] { return p.finished(p.rider(0)); }, 150));
+    ASSERT_EQ(winCuePlays(p), 0u);
+    p.keyDown("RightArrow");
+    auto& me = p.player();
+    ASSERT_TRUE(p.playUntil([&] { return p.finished(me); }, 150));
+    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, 2);
+    EXPECT_EQ(winCuePlays(p), 1u);
+    EXPECT_FALSE(eng::SoundPlayer::music().musicSource()->isPlaying()) << "the race music stopped";
+    for (auto& e : LevelCompleteTrigger::_instance->particleEffs) EXPECT_TRUE(e->activeSelf());
+    auto* page = p.gm().raceCompletePage.get();
+    p.frames(58);
+    EXPECT_FALSE(page->activeSelf()) << "still closed 58 frames after the entry";
+    EXPECT_EQ(ads->interstitials, 0);
+    p.frames(4);
+    EXPECT_TRUE(page->activeSelf()) << "open 1 s after the player's entry";
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_FALSE(me.UICamera->object().activeInHierarchy()) << "controls gone";
+    // The camera has reached the finish view and stays there.
+    glm::vec3 view = LevelCompleteTrigger::_instance->finishCamPos->position();
+    EXPECT_NEAR(glm::distance(camera(p), view), 0, 1e-3);
+    p.advance(1);
+    EXPECT_NEAR(glm::distance(camera(p), view), 0, 1e-3);
+    EXPECT_EQ(winCuePlays(p), 1u);
+    EXPECT_TRUE(me.bikeBody->activeInHierarchy()) << "the bike came through the line whole";
+    EXPECT_FALSE(me.instantiatedBikeBody);
+}
+
+/// A race held at its start, for the route map and the ribbon.
+class FinishScenery : public ::testing::Test {
 protected:
     /// With `holdRiders` the computer riders do not drive (their branch is switched off).
     void begin(Mode mode, bool holdRiders = false) {
         run.race(mode, 1, 0);
         run.d().frames(3);
-        gm = GameManager::_instance.get();
         race = RaceManager::_instance.get();
-        page = run.engine().world().create("RaceCompletePage");
-        page->setActive(false);
-        gm->raceCompletePage = page;
-        player = gm->currentPlayerBike.get();
-        finishLine = run.engine().world().find("FinishLine");
-        ASSERT_NE(finishLine, nullptr);
+        player = GameManager::_instance->currentPlayerBike.get();
         if (holdRiders)
             for (auto& r : race->currentAiBikes) r->get<DirtBikeController>()->aiCrashed = true;
         steps(20);
@@ -56,122 +221,13 @@ protected:
         for (int i = 0; i < n; ++i) run.engine().frame(0.02);
     }
     eng::SceneObject* rider(int k) { return race->currentAiBikes[size_t(k)].get(); }
-    /// Moves a bike's whole rig (wheels too) onto the finish line and lets the physics see it.
-    void cross(eng::SceneObject* bike) {
-        glm::vec3 p = bike->position();
-        bike->translate({finishLine->position().x - p.x, 0.5f, 0});
-        steps(2);
-    }
-    eng::NullAudioBackend* audio() { return eng::AudioSystem::of(run.engine()).nullBackend(); }
-    size_t winCuePlays() {
-        auto* clips = AudioClipManager::Instance();
-        auto& cue = clips->Sounds[3];  // the race-won cue
-        size_t n = 0;
-        for (auto& p : audio()->plays()) n += p.clip == cue->name();
-        return n;
-    }
-    glm::vec3 camera() { return run.engine().world().findWithTag("MainCamera")->position(); }
 
     test::GameRun run;
-    GameManager* gm = nullptr;
     RaceManager* race = nullptr;
-    eng::SceneObject* page = nullptr;
     eng::SceneObject* player = nullptr;
-    eng::SceneObject* finishLine = nullptr;
 };
 
-TEST_F(Finish, EveryRacerIsEnteredInOrderWithItsTimeAndFrozen) {
-    begin(Mode::sixPlayers);
-    steps(100);
-    cross(rider(2));
-    steps(25);
-    cross(rider(0));
-    const auto& names = race->rank;
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(names[0], rider(2)->get<BikeManDetails>()->name);
-    EXPECT_EQ(names[1], rider(0)->get<BikeManDetails>()->name);
-    ASSERT_EQ(race->racersTimeOfComplete.size(), 2u);
-    EXPECT_NEAR(race->racersTimeOfComplete[0], 2.04f, 0.03f);
-    EXPECT_NEAR(race->racersTimeOfComplete[1] - race->racersTimeOfComplete[0], 0.54f, 0.03f);
-    EXPECT_TRUE(race->isRaceEnd);
-    auto* t = LevelCompleteTrigger::_instance.get();
-    EXPECT_EQ(t->triggeredCount, 2);
-    EXPECT_EQ(t->myRank, 0) << "the player has not finished";
-    auto* first = rider(2)->get<DirtBikeController>();
-    EXPECT_FALSE(first->enableControlls);
-    EXPECT_TRUE(first->reachedFinish);
-    EXPECT_TRUE(rider(2)->get<BikeManDetails>()->stopCurrentTime);
-    const float clock = rider(2)->get<BikeManDetails>()->currentTime;
-    steps(50);
-    EXPECT_EQ(rider(2)->get<BikeManDetails>()->currentTime, clock) << "its clock stopped";
-    EXPECT_TRUE(first->isFreez);
-    // Rolling back over the line does not enter it again.
-    cross(rider(2));
-    EXPECT_EQ(race->rank.size(), 2u);
-}
-
-/// (riders across the line before the player, the player's rank)
-class FinishRank : public Finish, public ::testing::WithParamInterface<std::pair<int, int>> {};
-
-TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
-    auto [ahead, rank] = GetParam();
-    begin(Mode::sixPlayers);
-    for (int k = 0; k < ahead; ++k) cross(rider(k));
-    cross(player);
-    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, rank);
-    cross(rider(4));
-    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, rank) << "set once";
-}
-INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank, ::testing::Values(std::pair{0, 1}, std::pair{2, 3}));
-
-TEST_F(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
-    begin(Mode::twoPlayers);
-    steps(30);
-    const glm::vec3 cam = camera();
-    cross(rider(0));
-    steps(80);
-    EXPECT_NEAR(glm::distance(camera(), cam), 0, 1e-3) << "the camera still follows the standing player";
-    EXPECT_FALSE(page->activeSelf());
-    EXPECT_EQ(winCuePlays(), 0u);
-    EXPECT_EQ(race->rank.size(), 1u);
-}
-
-TEST_F(Finish, ThePlayersFinishGlidesTheCameraPlaysTheWinAndOpensThePageASecondLater) {
-    begin(Mode::twoPlayers);
-    auto* ads = run.engine().world().create("AdManager")->add<fake::AdManager>();
-    cross(rider(0));
-    steps(10);
-    ASSERT_EQ(winCuePlays(), 0u);
-    // The player finishes last, and the win cue plays all the same.
-    glm::vec3 p = player->position();
-    player->translate({finishLine->position().x - p.x, 0.5f, 0});
-    int entered = -1;
-    for (int s = 0; s < 5 && entered < 0; ++s) {
-        steps(1);
-        if (race->rank.size() == 2) entered = s;
-    }
-    ASSERT_GE(entered, 0);
-    EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, 2);
-    EXPECT_EQ(winCuePlays(), 1u);
-    EXPECT_FALSE(eng::SoundPlayer::music().musicSource()->isPlaying()) << "the race music stopped";
-    for (auto& e : LevelCompleteTrigger::_instance->particleEffs) EXPECT_TRUE(e->activeSelf());
-    // 49 more steps make 0.98 s after the entry: the page is still closed.
-    steps(49);
-    EXPECT_FALSE(page->activeSelf());
-    EXPECT_EQ(ads->interstitials, 0);
-    steps(2);
-    EXPECT_TRUE(page->activeSelf()) << "open 1 s after the player's entry";
-    EXPECT_EQ(ads->interstitials, 1);
-    EXPECT_FALSE(player->get<DirtBikeController>()->UICamera->object().activeInHierarchy()) << "controls gone";
-    // The camera has reached the finish view and stays there.
-    glm::vec3 view = LevelCompleteTrigger::_instance->finishCamPos->position();
-    EXPECT_NEAR(glm::distance(camera(), view), 0, 1e-3);
-    steps(60);
-    EXPECT_NEAR(glm::distance(camera(), view), 0, 1e-3);
-    EXPECT_EQ(winCuePlays(), 1u);
-}
-
-TEST_F(Finish, RouteMarkersRunFromTheStartMarkToTheFinishMark) {
+TEST_F(FinishScenery, RouteMarkersRunFromTheStartMarkToTheFinishMark) {
     begin(Mode::sixPlayers, true);  // the map measured its start distances 0.2 s after its first frame
     auto* map = run.engine().world().findOfType<RouteMap>();
     ASSERT_NE(map, nullptr);
@@ -192,7 +248,7 @@ TEST_F(Finish, RouteMarkersRunFromTheStartMarkToTheFinishMark) {
     EXPECT_NEAR(map->Bar_Player_Car->position().x, fx, 2.0f);
 }
 
-TEST_F(Finish, TheMapStandsStillInTheOneRacerMode) {
+TEST_F(FinishScenery, TheMapStandsStillInTheOneRacerMode) {
     begin(Mode::onePlayer);
     steps(20);
     auto* map = run.engine().world().findOfType<RouteMap>();
@@ -203,7 +259,7 @@ TEST_F(Finish, TheMapStandsStillInTheOneRacerMode) {
     EXPECT_EQ(map->Bar_Player_Car->position().x, x0);
 }
 
-TEST_F(Finish, TheFinishRibbonScrollsWithTheClock) {
+TEST_F(FinishScenery, TheFinishRibbonScrollsWithTheClock) {
     begin(Mode::twoPlayers);
     auto* ribbon = run.engine().world().find("FinishRibbon");
     ASSERT_NE(ribbon, nullptr);

@@ -88,6 +88,7 @@ TEST(Crash, WreckFliesRestsShowsTheIndicatorAndTheBikeIsBackUprightWhereItCrashe
     auto& indicator = *f.gm().resettingImg;
 
     const glm::vec3 crashedAt = bike.bikeBody->position();
+    const glm::vec3 chassisAt = bike.object().position();  // standing on its wheels
     ASSERT_NEAR(crashedAt.x, 100, 0.5);
     bike.DestroyOnce();
     f.t0 = f.now();
@@ -105,7 +106,7 @@ TEST(Crash, WreckFliesRestsShowsTheIndicatorAndTheBikeIsBackUprightWhereItCrashe
         double at;
         bool flying, indicator, riding;
     };
-    float droveOff = 0;
+    float drifted = 0;
     const Check timeline[] = {{0.46, true, false, false}, {0.54, false, false, false}, {2.46, false, false, false},
                               {2.54, false, true, false}, {4.46, false, true, false},  {4.54, false, false, true}};
     for (const auto& c : timeline) {
@@ -123,13 +124,16 @@ TEST(Crash, WreckFliesRestsShowsTheIndicatorAndTheBikeIsBackUprightWhereItCrashe
             EXPECT_NEAR(rig.object().position().x, wreck->position().x, 1e-4);
             EXPECT_NEAR(rig.object().position().y, wreck->position().y + 5, 1e-4);
             EXPECT_EQ(dummy->position(), dummyAt);
-            droveOff = std::max(droveOff, glm::length(bike.object().position() - crashedAt));
+            drifted = std::max(drifted, glm::length(bike.object().position() - chassisAt));
         }
     }
-    EXPECT_GT(droveOff, 1.0f) << "the invisible chassis drives on during the crash";
+    EXPECT_LT(drifted, 0.01f) << "the hidden chassis neither drives nor drifts during the crash";
     ASSERT_TRUE(watcher->seen);
     EXPECT_NEAR(watcher->at - f.t0, 4.5, 0.03);
-    EXPECT_EQ(watcher->position, crashedAt);
+    // Back at the crash, standing on the track as it stood before.
+    EXPECT_EQ(watcher->position.x, crashedAt.x);
+    EXPECT_EQ(watcher->position.z, crashedAt.z);
+    EXPECT_NEAR(watcher->position.y, chassisAt.y, 0.1f);
     EXPECT_EQ(watcher->angles, glm::vec3(0, 0, 0));
     EXPECT_EQ(rig.playerBike.get(), &bike.object());
     f.steps(3);

@@ -79,11 +79,11 @@ TEST_F(Driving, ThrottleRampsInTenStepsHoldsAndResetsWhenNoFingerIsDown) {
     EXPECT_EQ(bike->_vertical, 1.0f) << "full throttle on the 10th step";
     steps(5);
     EXPECT_EQ(bike->_vertical, 1.0f);
-    // A second finger on a lean button keeps the throttle while the first lifts.
+    // The throttle lets go when its finger lifts, even with another finger on a lean button.
     hold("LeftLean");
     release("ForwardInput");
     steps(3);
-    EXPECT_EQ(bike->_vertical, 1.0f);
+    EXPECT_EQ(bike->_vertical, 0.0f);
     EXPECT_NEAR(bike->_horizontal, -0.3f, 1e-5);
     release("LeftLean");
     steps(2);

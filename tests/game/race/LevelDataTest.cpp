@@ -84,6 +84,38 @@ TEST_F(BrokenLevel, MessagesNameTheFileAndTheField) {
     EXPECT_NE(err.find("index.json: cannot read the file"), std::string::npos) << err;
 }
 
+TEST_F(BrokenLevel, SyntaxErrorsNameTheLineAndColumnAndDoNotRepeatTheFile) {
+    struct Case {
+        std::string body;
+        std::string mentions;
+    };
+    const std::string huge(1'000'000, 'z');
+    const Case cases[] = {
+        {"{\n  \"number\": 1,\n  \"name\": \"T\"\n  \"theme\": \"desert\"\n}", "not valid JSON at line 4, column 9"},
+        {"{\"number\": 1,,}", "not valid JSON at line 1, column 14"},
+        {"{\"name\": \"" + huge, "not valid JSON at line 1, column 1000011"},
+        {"{\"name\": \"bad \x01 byte\"}", "not valid JSON at line 1, column 15"},
+        {"{\"number\": 1" + std::string(400, '0') + "}", "not valid JSON: a number is too large to hold"},
+    };
+    for (auto& c : cases) {
+        const std::string err = loadWith(c.body);
+        EXPECT_NE(err.find("level_01.json: " + c.mentions), std::string::npos) << err.substr(0, 300);
+        EXPECT_LT(err.size(), 400u) << "the message does not carry the file's text";
+        EXPECT_EQ(err.find('\x01'), std::string::npos);
+    }
+}
+
+TEST(BikeData, ASyntaxErrorNamesTheLineAndColumn) {
+    const fs::path dir = fs::temp_directory_path() / ("dirtrush-bike-test-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "bikes");
+    std::ofstream(dir / "bikes" / "bikes.json") << "{\n  \"bikes\": [\n    {\"name\": \"A\", \"price\": 0,, }\n  ]\n}\n";
+    BikeCatalog c;
+    std::string err;
+    EXPECT_FALSE(loadBikeCatalog(dir, c, err));
+    fs::remove_all(dir);
+    EXPECT_NE(err.find("bikes.json: not valid JSON at line 3, column 30"), std::string::npos) << err;
+}
+
 TEST(BikeData, CatalogLoadsTenBikesAndRiderTemplates) {
     BikeCatalog c;
     std::string err;

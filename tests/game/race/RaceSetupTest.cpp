@@ -20,15 +20,15 @@ using test::Mode;
 struct GridCase {
     Mode mode;
     int riders;
-    float boardX;  // NAN: not moved
+    int boardMoves;  // -1 left, 0 not moved, 1 right
     int slotsShown;
 };
 
 TEST(RaceSetup, GridGatesAndBoardFollowTheMode) {
-    const GridCase cases[] = {{Mode::onePlayer, 0, NAN, 2},
-                                {Mode::twoPlayers, 1, -161, 2},
-                                {Mode::fourPlayers, 3, NAN, 4},
-                                {Mode::sixPlayers, 5, 134, 6}};
+    const GridCase cases[] = {{Mode::onePlayer, 0, 0, 2},
+                              {Mode::twoPlayers, 1, -1, 2},
+                              {Mode::fourPlayers, 3, 0, 4},
+                              {Mode::sixPlayers, 5, 1, 6}};
     for (const auto& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(int(c.mode)));
         GameRun run;
@@ -49,11 +49,11 @@ TEST(RaceSetup, GridGatesAndBoardFollowTheMode) {
             EXPECT_NEAR(q.z, P.z + 2.0f * float(k + 1), 1e-4);
             EXPECT_NEAR(gm->startStandList[size_t(k)]->position().z, S.z + 2.0f * float(k + 1), 1e-4);
         }
-        float boardX = rm->slotsParent->localPosition().x;
-        if (std::isnan(c.boardX))
-            EXPECT_EQ(boardX, boardX0);
-        else
-            EXPECT_EQ(boardX, c.boardX);
+        // The two-racer board moves left and the six-racer board right; where each lands on the
+        // screen is checked by the rank board's own tests.
+        const float boardX = rm->slotsParent->localPosition().x;
+        const int moved = boardX < boardX0 ? -1 : boardX > boardX0 ? 1 : 0;
+        EXPECT_EQ(moved, c.boardMoves);
         int shown = 0;
         for (auto& s : SlotsHolder::_instance->slotsHolder) shown += s->object().activeSelf();
         EXPECT_EQ(shown, c.slotsShown);

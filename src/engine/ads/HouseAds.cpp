@@ -1,0 +1,286 @@
+#include "engine/ads/HouseAds.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ClickBinding.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+
+namespace eng {
+namespace {
+
+std::function<HouseAdContent()>& provider() {
+    static std::function<HouseAdContent()> p;
+    return p;
+}
+
+// An interface element under `parent`: a rectangle of `size` at `pos` from `anchor`.
+SceneObject* element(SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
+                     glm::vec2 anchor = {0.5f, 0.5f}, glm::vec2 pivot = {0.5f, 0.5f}) {
+    SceneObject* o = parent.world()->create(name, &parent);
+    auto* r = o->add<UIRect>();
+    r->size = size;
+    r->anchor = anchor;
+    r->pivot = pivot;
+    o->setLocalPosition({pos.x, pos.y, 0});
+    return o;
+}
+
+Image* panel(SceneObject& o, const HouseAdStyle& s, Color c) {
+    auto* i = o.add<Image>();
+    i->sprite = s.panel;
+    i->sliceBorder = s.panelSlice;
+    i->color = c;
+    return i;
+}
+
+Text* text(SceneObject& o, const std::string& s, float size, Color c, bool bold = true) {
+    auto* t = o.add<Text>();
+    t->text = s;
+    t->fontSize = size;
+    t->color = c;
+    t->bold = bold;
+    t->alignment = TextAlign::MiddleCenter;
+    return t;
+}
+
+void picture(SceneObject& parent, const HouseAdCreative& c, glm::vec2 pos, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f},
+             glm::vec2 pivot = {0.5f, 0.5f}) {
+    SceneObject* o = element(parent, "Picture", pos, size, anchor, pivot);
+    if (!c.picture) return;
+    auto* i = o->add<Image>();
+    i->sprite = c.picture;
+    i->preserveAspect = true;
+    i->raycastTarget = false;
+}
+
+SceneObject* closeButton(SceneObject& parent, const HouseAdStyle& s, HouseAdCard& card, glm::vec2 pos,
+                         glm::vec2 size, const std::string& caption) {
+    SceneObject* b = element(parent, "CloseButton", pos, size);
+    panel(*b, s, s.button);
+    text(*element(*b, "Label", {0, 0}, size), caption, size.y * 0.45f, Color(1, 1, 1, 1));
+    b->add<Button>()->addOnClick(ClickBinding::call(card, "Close"));
+    return b;
+}
+
+const char* kindName(HouseAdKind k) {
+    switch (k) {
+        case HouseAdKind::Interstitial: return "interstitial";
+        case HouseAdKind::Rewarded: return "rewarded video";
+        case HouseAdKind::Banner: return "banner";
+        case HouseAdKind::AppOpen: return "app-open ad";
+    }
+    return "ad";
+}
+
+}  // namespace
+
+HouseAds::HouseAds() : appOpenLoadedAt_(WallClock::nowSeconds()) {}
+
+HouseAds::~HouseAds() {
+    if (Input* in = Input::current()) in->setBlocked(false);
+}
+
+HouseAds* HouseAds::current() { return dynamic_cast<HouseAds*>(AdService::current()); }
+
+void HouseAds::setContentProvider(std::function<HouseAdContent()> p) { provider() = std::move(p); }
+
+const HouseAdContent& HouseAds::content() {
+    if (!contentReady_) {
+        contentReady_ = true;
+        if (provider()) content_ = provider()();
+        if (content_.creatives.empty()) content_.creatives.push_back({"Play again soon", "", nullptr});
+    }
+    return content_;
+}
+
+const HouseAdCreative& HouseAds::nextCreative() {
+    const auto& list = content().creatives;
+    return list[nextCreative_++ % list.size()];
+}
+
+SceneObject& HouseAds::root() {
+    if (auto* r = root_.get()) return *r;
+    auto& w = engine().world();
+    SceneObject* r = w.create(kRootName);
+    r->survivesLoad = true;
+    auto* canvas = r->add<Canvas>();
+    canvas->sortOrder = 1000;  // above every interface of the game
+    canvas->expand = true;     // the cards fit screens of every shape
+    root_.reset(r);
+    return *r;
+}
+
+HouseAdCard* HouseAds::buildCard(HouseAdKind kind) {
+    const HouseAdStyle& s = content().style;
+    const HouseAdCreative& c = nextCreative();
+    SceneObject& r = root();
+    static const char* names[] = {"InterstitialAd", "RewardedAd", "BannerAd", "AppOpenAd"};
+    SceneObject* o;
+    if (kind == HouseAdKind::Banner) {
+        o = element(r, names[int(kind)], {0, 6}, {760, 96}, {0.5f, 0}, {0.5f, 0});
+        panel(*o, s, s.card);
+    } else {
+        // A full-screen dimmer under the card catches every press that is not on the card's buttons.
+        o = element(r, names[int(kind)], {0, 0}, {0, 0});
+        o->get<UIRect>()->fillParent = true;
+        o->add<Image>()->color = s.dim;
+    }
+    auto* card = o->add<HouseAdCard>();
+    card->kind = kind;
+    card->headline = c.headline;
+
+    if (kind == HouseAdKind::Banner) {
+        picture(*o, c, {8, 0}, {150, 84}, {0, 0.5f}, {0, 0.5f});
+        text(*element(*o, "Headline", {90, 14}, {560, 40}), c.headline, 28, s.ink);
+        text(*element(*o, "Line", {90, -20}, {560, 30}), c.line, 20, s.ink, false);
+        text(*element(*o, "AdBadge", {-8, -6}, {44, 22}, {1, 1}, {1, 1}), "AD", 16, s.accent);
+        return card;
+    }
+    SceneObject* box = element(*o, "Card", {0, 0}, {940, 620});
+    panel(*box, s, s.card);
+    text(*element(*box, "AdBadge", {40, -16}, {400, 34}, {0, 1}, {0, 1}),
+         kind == HouseAdKind::Rewarded ? "REWARDED VIDEO" : "AD", 24, s.accent)
+        ->alignment = TextAlign::MiddleLeft;
+    if (kind == HouseAdKind::AppOpen) {
+        text(*element(*box, "Headline", {0, 120}, {860, 80}), "Welcome back to " + s.appName, 52, s.ink);
+        picture(*box, c, {0, -40}, {600, 220});
+        card->closeButton = closeButton(*box, s, *card, {0, -240}, {420, 80}, "CONTINUE");
+        return card;
+    }
+    picture(*box, c, {0, 70}, {860, 360});
+    text(*element(*box, "Headline", {0, -150}, {860, 56}), c.headline, 44, s.ink);
+    if (kind == HouseAdKind::Interstitial) {
+        text(*element(*box, "Line", {0, -200}, {860, 40}), c.line, 28, s.ink, false);
+        card->closeButton = closeButton(*box, s, *card, {-16, -16}, {72, 72}, "X");
+        auto* cb = card->closeButton.get();
+        cb->get<UIRect>()->anchor = {1, 1};
+        cb->get<UIRect>()->pivot = {1, 1};
+        cb->setActive(false);
+        return card;
+    }
+    SceneObject* bar = element(*box, "ProgressBar", {0, -200}, {760, 26});
+    panel(*bar, s, Color(0, 0, 0, 0.18f));
+    SceneObject* fill = element(*bar, "Fill", {0, 0}, {0, 0});
+    fill->get<UIRect>()->fillParent = true;
+    auto* fillImage = panel(*fill, s, s.accent);
+    fillImage->fillAmount = 0;
+    card->progress = fillImage;
+    card->countdown = text(*element(*box, "Countdown", {0, -250}, {760, 40}), "", 28, s.ink);
+    card->closeButton = closeButton(*box, s, *card, {-16, -16}, {72, 72}, "X");
+    card->closeButton->get<UIRect>()->anchor = {1, 1};
+    card->closeButton->get<UIRect>()->pivot = {1, 1};
+    card->onFrame();  // the countdown text from the first drawn frame
+    return card;
+}
+
+bool HouseAds::showFullScreen(HouseAdKind kind, bool& loaded, int& count) {
+    if (!loaded) {
+        log().info("ads: no {} loaded; nothing shown", kindName(kind));
+        return false;
+    }
+    if (card_) {
+        log().info("ads: an ad is already on screen; the {} is not shown", kindName(kind));
+        return false;
+    }
+    loaded = false;
+    card_ = buildCard(kind);
+    if (Input* in = Input::current()) in->setBlocked(true);
+    ++count;
+    log().info("ads: {} shown (#{}: {})", kindName(kind), count, card_->headline);
+    return true;
+}
+
+void HouseAds::showInterstitial() { showFullScreen(HouseAdKind::Interstitial, interstitialLoaded_, counts_.interstitials); }
+
+void HouseAds::loadInterstitial() {
+    if (!interstitialLoaded_) log().debug("ads: interstitial loaded");
+    interstitialLoaded_ = true;
+}
+
+void HouseAds::showRewarded() { showFullScreen(HouseAdKind::Rewarded, rewardedLoaded_, counts_.rewarded); }
+
+void HouseAds::loadRewarded() {
+    if (!rewardedLoaded_) log().debug("ads: rewarded video loaded");
+    rewardedLoaded_ = true;
+}
+
+void HouseAds::requestBanner() {
+    removeBanner();
+    banner_ = buildCard(HouseAdKind::Banner);
+    ++counts_.banners;
+    log().info("ads: banner shown (#{}: {})", counts_.banners, banner_->headline);
+}
+
+void HouseAds::removeBanner() {
+    if (auto* b = banner_.get()) {
+        b->object().setActive(false);  // gone from this frame's drawing; destroyed at the frame's end
+        engine().world().destroy(b->owner());
+        log().info("ads: banner removed");
+    }
+    banner_.reset();
+}
+
+void HouseAds::focusChanged(bool focused) {
+    const int64_t now = WallClock::nowSeconds();
+    if (!focused) {
+        if (backgroundSince_ < 0) backgroundSince_ = now;
+        return;
+    }
+    if (backgroundSince_ < 0) return;
+    const int64_t away = now - backgroundSince_;
+    backgroundSince_ = -1;
+    if (double(away) < kAppOpenAfterBackground || card_) return;
+    if (double(now - appOpenLoadedAt_) > kAppOpenLifetime) {
+        // Too old to be shown: it is dropped and a fresh one loaded for the next return.
+        log().info("ads: the app-open ad loaded {} s ago has expired; a fresh one is loaded", now - appOpenLoadedAt_);
+        appOpenLoadedAt_ = now;
+        return;
+    }
+    showAppOpen();
+}
+
+void HouseAds::showAppOpen() {
+    card_ = buildCard(HouseAdKind::AppOpen);
+    if (Input* in = Input::current()) in->setBlocked(true);
+    ++counts_.appOpen;
+    appOpenLoadedAt_ = WallClock::nowSeconds();  // the next one starts loading
+    log().info("ads: app-open ad shown (#{})", counts_.appOpen);
+}
+
+void HouseAds::rewardWatched() { ++pendingRewards_; }
+
+void HouseAds::closeCard(HouseAdCard& card) {
+    if (!card.owner()) return;
+    if (card.kind == HouseAdKind::Rewarded && !card.earned)
+        log().info("ads: rewarded video closed after {:.1f} s of {:.0f}: no reward", card.shownFor,
+                   HouseAdCard::kVideoLength);
+    else
+        log().info("ads: {} closed", kindName(card.kind));
+    if (card_.get() == &card) {
+        card_.reset();
+        if (Input* in = Input::current()) in->setBlocked(false);
+    }
+    if (banner_.get() == &card) banner_.reset();
+    engine().world().destroy(card.owner());
+}
+
+void HouseAds::endFrame() {
+    // Rewards reach the game here, on the main thread, after the frame's own work is done.
+    while (pendingRewards_ > 0) {
+        --pendingRewards_;
+        notifyRewardEarned();
+    }
+}
+
+void HouseAds::sceneUnloading() {
+    // A banner belongs to the screen that asked for it; the next scene asks again if it wants one.
+    removeBanner();
+}
+
+}  // namespace eng

@@ -1,0 +1,82 @@
+#pragma once
+// The game's own "house ads": cards drawn over whatever scene is shown, on a canvas above every other
+// interface, kept on a root object ("HouseAds") that survives scene loads. An interstitial shows one of
+// the game's pictures with a close button after 2 s; a rewarded video counts 5 s down with a progress
+// bar and reports its reward only when it ran to the end; a banner strip sits at the bottom of the
+// screen for the scene that asked for it; an app-open card greets the player who comes back after
+// 30 s or more in the background (a loaded one is used for at most 4 hours). Full-screen cards eat the
+// input while shown; the game's time keeps its scale. Every show is counted and logged.
+#include <functional>
+#include <string>
+
+#include "engine/ads/AdService.h"
+#include "engine/ads/HouseAdCard.h"
+#include "engine/ads/HouseAdContent.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Module.h"
+
+namespace eng {
+
+class SceneObject;
+
+class HouseAds : public AdService, public Module {
+public:
+    static constexpr const char* kRootName = "HouseAds";
+    static constexpr double kAppOpenAfterBackground = 30.0;     ///< seconds away before the card shows
+    static constexpr double kAppOpenLifetime = 4 * 3600.0;     ///< a loaded app-open ad expires after
+
+    HouseAds();
+    ~HouseAds() override;
+
+    /// The house ads attached as the current ad service, or nullptr.
+    static HouseAds* current();
+    /// The game's pictures and look; asked for once, at the first card.
+    static void setContentProvider(std::function<HouseAdContent()> provider);
+
+    // AdService
+    void showInterstitial() override;
+    void loadInterstitial() override;
+    void showRewarded() override;
+    void loadRewarded() override;
+    void requestBanner() override;
+    void removeBanner() override;
+    void focusChanged(bool focused) override;
+    bool interstitialLoaded() const override { return interstitialLoaded_; }
+    bool rewardedLoaded() const override { return rewardedLoaded_; }
+    bool bannerShown() const override { return bool(banner_); }
+    const char* name() const override { return "house"; }
+
+    /// The full-screen card on screen, or nullptr.
+    HouseAdCard* shownCard() const { return card_.get(); }
+
+    // For the cards.
+    void rewardWatched();
+    void closeCard(HouseAdCard& card);
+
+    // Module
+    ModuleSlot slot() const override { return ModuleSlot::Ads; }
+    void endFrame() override;
+    void sceneUnloading() override;
+
+private:
+    SceneObject& root();
+    const HouseAdContent& content();
+    const HouseAdCreative& nextCreative();
+    HouseAdCard* buildCard(HouseAdKind kind);
+    void showAppOpen();
+    bool showFullScreen(HouseAdKind kind, bool& loaded, int& count);
+
+    Handle<SceneObject> root_;
+    Handle<HouseAdCard> card_;
+    Handle<HouseAdCard> banner_;
+    bool contentReady_ = false;
+    HouseAdContent content_;
+    size_t nextCreative_ = 0;
+    bool interstitialLoaded_ = true;  // the service loads one of each at its start
+    bool rewardedLoaded_ = true;
+    int64_t appOpenLoadedAt_;
+    int64_t backgroundSince_ = -1;
+    int pendingRewards_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,60 @@
+#pragma once
+// The local notification service: channels and scheduled notifications, kept in the data folder
+// (notifications.json) so that they outlive the run, as a phone's scheduled notifications do. Every
+// change reaches the disk crash-safely before the call returns; a damaged file is moved aside the way
+// the preferences store does it and the service starts empty (the game schedules again at launch).
+// Main thread only.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/notify/NotificationRecords.h"
+
+namespace eng {
+
+class LocalNotifications {
+public:
+    static constexpr const char* kFileName = "notifications.json";
+
+    /// Attaches `service` for every later current(); nullptr goes back to a built-in one that lives in
+    /// memory only. The caller keeps `service` alive until it detaches it.
+    static void use(LocalNotifications* service);
+    static LocalNotifications& current();
+
+    LocalNotifications() = default;
+    LocalNotifications(const LocalNotifications&) = delete;
+    LocalNotifications& operator=(const LocalNotifications&) = delete;
+
+    /// Loads `file` and writes every later change to it. A damaged or unreadable file is renamed to
+    /// `<file>.corrupt-<UTC time>` with one log line. False when the file cannot back the service
+    /// (its folder cannot be made, or a damaged file cannot be moved); it then works in memory.
+    bool open(const std::filesystem::path& file);
+
+    /// Removes the channel and its settings; nothing happens when there is none by that id.
+    void deleteChannel(const std::string& id);
+    /// Creates the channel, or replaces the settings of the one with that id.
+    void registerChannel(const NotificationChannel& channel);
+    /// Schedules `n` under its identifier, replacing one scheduled earlier under the same identifier.
+    /// Refused (one log line) when its channel is not registered: the system would not show it.
+    bool schedule(const ScheduledNotification& n);
+    /// Removes and returns the notifications due at `nowUtc` or before, earliest first.
+    std::vector<ScheduledNotification> takeDue(int64_t nowUtc);
+
+    const std::vector<NotificationChannel>& channels() const { return channels_; }
+    const NotificationChannel* channel(const std::string& id) const;
+    /// By identifier, ascending.
+    const std::vector<ScheduledNotification>& scheduled() const { return scheduled_; }
+    const std::filesystem::path& file() const { return file_; }
+    const std::vector<std::filesystem::path>& movedAside() const { return movedAside_; }
+
+private:
+    void save();
+
+    std::vector<NotificationChannel> channels_;
+    std::vector<ScheduledNotification> scheduled_;
+    std::filesystem::path file_;
+    std::vector<std::filesystem::path> movedAside_;
+    bool lastWriteOk_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,127 @@
+#include "lobby/Multiplayerpage.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/UIRect.h"
+#include "lobby/AvatarSelection.h"
+#include "lobby/ConnectingStatus.h"
+#include "menu/LevelSelectionPage.h"
+#include "menu/ModeSelection.h"
+
+namespace {
+using Mode = ModeSelection::NoOfRacers;
+
+// The race mode chosen on the mode page; a menu without one races the page's initial mode.
+Mode currentMode() {
+    const ModeSelection* m = ModeSelection::_instance.get();
+    return m ? m->noOfRacers : Mode::two;
+}
+}  // namespace
+
+int Multiplayerpage::OpponentCount() {
+    switch (currentMode()) {
+        case Mode::six: return 5;
+        case Mode::four: return 3;
+        case Mode::two: return 1;
+    }
+    return 1;
+}
+
+void Multiplayerpage::FitName(eng::Text& nameText, float baseSize) {
+    nameText.fontSize = baseSize;
+    const eng::UIRect* rect = nameText.object().get<eng::UIRect>();
+    if (!rect || nameText.text.empty() || baseSize <= 0) return;
+    int px = eng::TextCache::renderSize(baseSize);
+    if (px <= 0) return;
+    float width = float(eng::TextCache::shared().measure(nameText.text, px, nameText.bold).x) * baseSize / float(px);
+    if (width > rect->size.x) nameText.fontSize = std::max(10.0f, baseSize * rect->size.x / width);
+}
+
+void Multiplayerpage::onActivate() {
+    if (auto* img = playerImage.get()) {
+        const AvatarSelection* profile = AvatarSelection::instance.get();
+        const eng::Image* chosen = profile ? profile->myImage.get() : nullptr;
+        if (chosen)
+            img->sprite = chosen->sprite;
+        else
+            eng::log().info("no avatar chosen; the player's slot shows the default picture");
+    }
+    if (auto* t = playerName.get()) {
+        t->text = eng::Prefs::getString("playername");
+        FitName(*t, t->fontSize);
+    }
+
+    const int shown = OpponentCount();
+    const float x = shown == 5 ? 0.0f : shown == 3 ? 200.0f : 370.0f;
+    if (auto* p = popup.get()) {
+        glm::vec3 lp = p->localPosition();
+        p->setLocalPosition({x, lp.y, lp.z});
+    }
+    if (auto* img = playerImage.get()) img->object().setActive(true);
+    for (size_t i = 0; i < aiIcons.size(); ++i)
+        if (auto* slot = aiIcons[i].get()) slot->setActive(int(i) < shown);
+
+    startRoutine(ConnectingEffect(0));
+    rotate = true;
+    invoke("StopLoadingImg", 2.0);
+}
+
+void Multiplayerpage::onFirstFrame() { invokeRepeating("CheckPlayersConnectivity", 0.0, 1.0); }
+
+void Multiplayerpage::onFrame() {
+    if (rotate) ConnectingStatus::spin(playerLoadingImg.get());
+}
+
+eng::Routine Multiplayerpage::ConnectingEffect(float /*delay*/) {
+    return ConnectingStatus::run(playerConnectingTxt, isConnected, delayToDots, true);
+}
+
+void Multiplayerpage::StopLoadingImg() {
+    isConnected = true;
+    if (auto* l = playerLoadingImg.get()) l->setActive(false);
+    // Only the slots of the race mode are active, so the search finds exactly the opponents taking
+    // part, in the order they are shown.
+    onlinePlayers.clear();
+    for (auto* slot : eng::engine().world().findAllOfType<OnlinePlayerDetails>()) onlinePlayers.emplace_back(slot);
+    ais = onlinePlayers;
+}
+
+void Multiplayerpage::CheckPlayersConnectivity() {
+    if (ais.empty()) return;
+    const size_t taking = std::min(size_t(OpponentCount()), ais.size());
+    for (size_t i = 0; i < taking; ++i)
+        if (!ais[i] || !ais[i]->isConnected) return;
+    const bool askedBefore = canStartGame;
+    canStartGame = true;
+    // Every tick from now on finds the same state and asks again; the scene change ends the ticks.
+    LevelSelectionPage* levels = LevelSelectionPage::_instance.get();
+    if ((!LevelSelectionPage::_instance.exists() || !levels->call("LoadIngame")) && !askedBefore)
+        eng::log().error("the lobby cannot start the race: no level selection page with LoadIngame");
+}
+
+void Multiplayerpage::inspect(eng::Inspector& in) {
+    in("playerImage", playerImage);
+    in("playerName", playerName);
+    in("playerConnectingTxt", playerConnectingTxt);
+    in("playerLoadingImg", playerLoadingImg);
+    in("popup", popup);
+    in("aiIcons", aiIcons);
+    in("aiNames", aiNames);
+    in("isConnected", isConnected);
+    in("ais", ais);
+    in("connectedPlayers", connectedPlayers);
+    in("delayToDots", delayToDots);
+    in("canStartGame", canStartGame);
+    in("rotate", rotate);
+    in("onlinePlayers", onlinePlayers);
+}
+
+void Multiplayerpage::describe(eng::TypeBuilder<Multiplayerpage>& t) {
+    t.op("StopLoadingImg", &Multiplayerpage::StopLoadingImg);
+    t.op("CheckPlayersConnectivity", &Multiplayerpage::CheckPlayersConnectivity);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}

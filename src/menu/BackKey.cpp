@@ -1,0 +1,37 @@
+#include "menu/BackKey.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+
+namespace {
+eng::Button* backButtonUnder(eng::SceneObject& o) {
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        auto* c = o.child(i);
+        if (!c->activeSelf()) continue;
+        if (c->name == BackKey::kBackButton)
+            if (auto* b = c->get<eng::Button>()) return b;
+        if (auto* b = backButtonUnder(*c)) return b;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void BackKey::onFrame() {
+    if (auto* in = eng::Input::current(); in && in->wentDown(kKey)) Back();
+}
+
+bool BackKey::Back() {
+    auto& canvas = object();
+    for (size_t i = canvas.childCount(); i-- > 0;) {
+        auto* page = canvas.child(i);
+        if (!page->activeSelf()) continue;
+        auto* b = backButtonUnder(*page);
+        if (!b || !b->accepts()) return false;
+        // The dispatcher's press feedback shrinks the selected element: the back button, as for a click.
+        eng::EventSystem::setSelected(&b->object());
+        return b->click();
+    }
+    return false;
+}

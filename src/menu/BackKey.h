@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+/// Desktop habit: Escape goes back one page. On the interface canvas it looks at the page drawn on
+/// top (the last active child of its object) and presses that page's "BackButton", exactly as a
+/// click would; a page without one (the main menu) ignores the key.
+class BackKey : public eng::Behaviour {
+    ENGINE_BEHAVIOUR(BackKey)
+public:
+    static constexpr const char* kKey = "Escape";
+    static constexpr const char* kBackButton = "BackButton";
+
+    void onFrame() override;
+    /// Presses the top page's back button; false when that page has none that accepts presses.
+    bool Back();
+    static void describe(eng::TypeBuilder<BackKey>& t) { t.op("Back", &BackKey::Back); }
+};

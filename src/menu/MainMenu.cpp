@@ -1,0 +1,63 @@
+#include "menu/MainMenu.h"
+
+#include <string>
+
+#include "audio/AudioClipManager.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "menu/CoinWallet.h"
+#include "menu/PageHandler.h"
+#include "race/GameManager.h"
+#include "ui/PingPong.h"
+
+void MainMenu::onCreate() {
+    _instance = this;
+    if (auto* avatar = avatarSelectionPage.get()) avatar->setActive(!eng::Prefs::hasKey("entername"));
+    invoke("TweenBikes", 1.0);
+}
+
+void MainMenu::onFirstFrame() { GameManager::cameFromMenu = true; }
+
+void MainMenu::onActivate() {
+    if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::menu;
+    UpdateCoinText();
+    invoke("ButtonTweening", 2.0);
+}
+
+void MainMenu::UpdateCoinText() {
+    if (auto* t = totalCoinsText.get()) t->text = std::to_string(CoinWallet::Balance());
+}
+
+void MainMenu::PlayClick() {
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
+    if (PageHandler::_instance.exists()) PageHandler::_instance->invoke("Open_ModeSelectionPage", 0.2);
+}
+
+void MainMenu::ButtonTweening() {
+    if (auto* b = playBtn.get())
+        if (auto* pulse = b->get<PingPong>()) pulse->setEnabled(true);
+}
+
+void MainMenu::TweenBikes() {
+    for (auto& h : bikes)
+        if (auto* bike = h.get())
+            eng::Tweens::moveBy(*bike, {0, kBikeBob, 0}, kBikeBobTime,
+                                {.ease = eng::Ease::Linear, .loop = eng::TweenLoop::PingPong, .axes = eng::Axis::Y,
+                                 .space = eng::TweenSpace::Local});
+}
+
+void MainMenu::inspect(eng::Inspector& in) {
+    in("totalCoinsText", totalCoinsText);
+    in("title", title);
+    in("avatarSelectionPage", avatarSelectionPage);
+    in("bikes", bikes);
+    in("playBtn", playBtn);
+}
+
+void MainMenu::describe(eng::TypeBuilder<MainMenu>& t) {
+    t.op("UpdateCoinText", &MainMenu::UpdateCoinText);
+    t.op("PlayClick", &MainMenu::PlayClick);
+    t.op("ButtonTweening", &MainMenu::ButtonTweening);
+    t.op("TweenBikes", &MainMenu::TweenBikes);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}

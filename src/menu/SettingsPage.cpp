@@ -1,0 +1,46 @@
+#include "menu/SettingsPage.h"
+
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "menu/CoinWallet.h"
+#include "menu/PageHandler.h"
+
+void SettingsPage::onFirstFrame() {
+    _instance = this;
+    CheckSound();
+}
+
+void SettingsPage::onActivate() {
+    UpdateCoinText();
+    if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::settings;
+}
+
+void SettingsPage::CheckSound() {
+    if (soundValue != 0 && soundValue != 1) return;
+    const bool on = soundValue == 1;
+    if (auto* img = soundBtn.get()) img->sprite = on ? soundOn : soundOff;
+    eng::AudioSystem::of(eng::engine()).setMasterVolume(on ? 1.0f : 0.0f);
+    soundValue = on ? 0 : 1;
+}
+
+void SettingsPage::UpdateCoinText() {
+    if (auto* t = coinsText.get()) t->text = std::to_string(CoinWallet::Balance());
+}
+
+void SettingsPage::inspect(eng::Inspector& in) {
+    in("coinsText", coinsText);
+    in("soundValue", soundValue);
+    in("soundBtn", soundBtn);
+    in.readOnly("soundOn", eng::Value(soundOn ? soundOn->name : std::string()));
+    in.readOnly("soundOff", eng::Value(soundOff ? soundOff->name : std::string()));
+}
+
+void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
+    t.op("CheckSound", &SettingsPage::CheckSound);
+    t.op("UpdateCoinText", &SettingsPage::UpdateCoinText);
+    t.op("TermsAndConditions", &SettingsPage::TermsAndConditions);
+    t.op("PrivacyPolicy", &SettingsPage::PrivacyPolicy);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}

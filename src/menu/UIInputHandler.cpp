@@ -1,0 +1,168 @@
+#include "menu/UIInputHandler.h"
+
+#include <functional>
+#include <map>
+
+#include "audio/AudioClipManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "menu/AdManagerCall.h"
+#include "menu/GameEnum.h"
+#include "menu/PageHandler.h"
+#include "menu/SettingsPage.h"
+#include "menu/StorePage.h"
+#include "menu/UpgradePage.h"
+#include "race/GameManager.h"
+
+namespace {
+
+constexpr const char* kMenuScene = "MenuScene_KTB";
+
+void pages(void (PageHandler::*op)(), const char* name) {
+    if (PageHandler::_instance.exists()) (PageHandler::_instance.get()->*op)();
+    else eng::log().info("button \"{}\": no page switcher in this scene", name);
+}
+
+// The garage's operations are reached by name: the page may not be part of this build yet.
+void garage(const char* op, const char* name, const eng::OpArg& arg = {}) {
+    if (!UpgradePage::_instance.exists()) {
+        eng::log().info("button \"{}\": the garage has not started in this scene", name);
+        return;
+    }
+    if (!UpgradePage::_instance->call(op, arg)) eng::log().info("button \"{}\": the garage has no {}", name, op);
+}
+
+// A vehicle already owned is not bought again, however often "CarBuy" is dispatched.
+bool owned(int index) {
+    const std::string s = eng::Prefs::getString(GameEnum::vehiclePurchased);
+    return index >= 0 && size_t(index) < s.size() && s[size_t(index)] == '1';
+}
+
+void buyCar() {
+    if (!UpgradePage::_instance.exists()) return garage("BuyClick", "CarBuy");
+    const int index = UpgradePage::_instance->carIndex;
+    if (owned(index)) {
+        eng::log().info("button \"CarBuy\": vehicle {} is owned already", index);
+        return;
+    }
+    garage("BuyClick", "CarBuy", eng::OpArg(index));
+}
+
+void ads(const char* op, const char* name) {
+    if (!AdManagerCall::Call(op)) eng::log().info("button \"{}\": no advertising service in this run", name);
+}
+
+void home() {
+    if (GameManager::_instance.exists())
+        if (auto* overlay = GameManager::_instance->loading.get()) overlay->setActive(true);
+    // A stunt's slow motion would otherwise carry over into the menu.
+    eng::engine().time().setTimeScale(1.0);
+    eng::engine().loadScene(kMenuScene);
+}
+
+using Action = std::function<void()>;
+
+const std::map<std::string, Action>& actions() {
+    static const std::map<std::string, Action> table = {
+        {"Play", [] { pages(&PageHandler::Open_Upgrade, "Play"); }},
+        {"Back", [] { pages(&PageHandler::Open_Menu, "Back"); }},
+        {"BackBtn", [] { pages(&PageHandler::Open_Upgrade, "BackBtn"); }},
+        {"Store", [] { pages(&PageHandler::Open_Store, "Store"); }},
+        {"StoreClose", [] { pages(&PageHandler::Close_Store, "StoreClose"); }},
+        {"SettingsOpen", [] { pages(&PageHandler::Open_Settings, "SettingsOpen"); }},
+        {"SettingsClose", [] { pages(&PageHandler::Close_Settings, "SettingsClose"); }},
+        {"CarSelect", [] { pages(&PageHandler::Open_LevelSelection, "CarSelect"); }},
+        {"NextCar", [] { garage("NextClick", "NextCar"); }},
+        {"PreviousCar", [] { garage("PreviousClick", "PreviousCar"); }},
+        {"CarBuy", buyCar},
+        {"Sound",
+         [] {
+             if (SettingsPage::_instance.exists()) SettingsPage::_instance->CheckSound();
+             else eng::log().info("button \"Sound\": the settings page has not started in this scene");
+         }},
+        {"Rate", [] { ads("RateUS", "Rate"); }},
+        {"MoreGames", [] { ads("Morregames", "MoreGames"); }},
+        {"WatchVideo200",
+         [] {
+             // The code goes first, so a service that pays at once still knows what the video was for.
+             if (!AdManagerCall::SetRewardCode(UIInputHandler::kStoreVideoReward))
+                 return eng::log().info("button \"WatchVideo200\": no advertising service in this run");
+             AdManagerCall::Call("ShowRewarded");
+         }},
+        {"Home", home},
+        // Buttons that only give the press feedback.
+        {"Achievement", {}}, {"FreeGift", {}}, {"Share", {}}, {"GShare", {}}, {"LeaderBoard", {}},
+        {"PromoCode", {}}, {"LevelComplete", {}}, {"LevelFail", {}}, {"AddMoney", {}},
+    };
+    return table;
+}
+
+}  // namespace
+
+void UIInputHandler::StringName(const std::string& name) {
+    buttonName = name;
+    names_.push_back(name);
+    invoke("ButtonClick", kDispatchDelay);
+    buttonObject = eng::EventSystem::selected();
+    ButtonDownAnim();
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
+}
+
+void UIInputHandler::ButtonDownAnim() {
+    if (auto* b = buttonObject.get())
+        eng::Tweens::scaleTo(*b, {kPressedScale, kPressedScale, 1}, kPressTime,
+                             {.ease = effectType, .ignoreTimeScale = true, .axes = eng::Axis::XY});
+    pressed_.push_back(buttonObject);
+    invoke("ButtonUpAnim", kReleaseAfter);
+}
+
+void UIInputHandler::ButtonUpAnim() {
+    // Each press restores its own button: with one "last button" a quick second press on another
+    // button would leave the first one shrunk.
+    eng::Handle<eng::SceneObject> b = buttonObject;
+    if (!pressed_.empty()) {
+        b = pressed_.front();
+        pressed_.pop_front();
+    }
+    if (auto* o = b.get())
+        eng::Tweens::scaleTo(*o, {1, 1, 1}, 0, {.ease = effectType, .ignoreTimeScale = true, .axes = eng::Axis::XY});
+}
+
+void UIInputHandler::ButtonClick() {
+    std::string name = buttonName;
+    if (!names_.empty()) {
+        name = std::move(names_.front());
+        names_.pop_front();
+    }
+    Dispatch(name);
+}
+
+void UIInputHandler::Dispatch(const std::string& name) {
+    const auto& table = actions();
+    auto it = table.find(name);
+    if (it != table.end() && it->second) it->second();
+}
+
+void UIInputHandler::addvideocoins() {
+    StorePage::AddCoins(kStoreVideoCoins);
+    AdManagerCall::SetRewardCode(0);
+}
+
+void UIInputHandler::inspect(eng::Inspector& in) {
+    in("buttonObject", buttonObject);
+    in("effectType", effectType);
+    in("buttonName", buttonName);
+}
+
+void UIInputHandler::describe(eng::TypeBuilder<UIInputHandler>& t) {
+    t.op("StringName", &UIInputHandler::StringName);
+    t.op("ButtonDownAnim", &UIInputHandler::ButtonDownAnim);
+    t.op("ButtonUpAnim", &UIInputHandler::ButtonUpAnim);
+    t.op("ButtonClick", &UIInputHandler::ButtonClick);
+    t.op("addvideocoins", &UIInputHandler::addvideocoins);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}

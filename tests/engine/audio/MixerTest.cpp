@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/AudioMeasure.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+
+using namespace eng;
+
+namespace {
+
+/// `cycles` whole periods of a sine in `seconds` at 44.1 kHz: a loop without a seam of its own. It
+/// starts away from zero, so a wrap that went through silence would show.
+AudioClipRef sineLoop(double cycles, double seconds, float amp) {
+    const size_t n = size_t(seconds * 44100);
+    std::vector<float> s(n);
+    for (size_t i = 0; i < n; ++i)
+        s[i] = amp * float(std::sin(2 * std::numbers::pi * cycles * double(i) / double(n) + 1.0));
+    return makeClip("sine", 44100, std::move(s));
+}
+
+std::vector<float> render(Mixer& m, double seconds) {
+    std::vector<float> out(size_t(seconds * m.rate()));
+    m.render(out.data(), int(out.size()));
+    return out;
+}
+
+/// Rising zero crossings per second: the frequency of a plain tone.
+double frequency(const std::vector<float>& s, int rate) {
+    int crossings = 0;
+    for (size_t i = 1; i < s.size(); ++i) crossings += s[i - 1] < 0 && s[i] >= 0;
+    return crossings * double(rate) / double(s.size());
+}
+
+TEST(Mixer, ALoopWrapsWithoutAStepBiggerThanItsOwnAtTheClipRateAndAtADifferentDeviceRate) {
+    // 0.3 s holding 51.5 cycles would jump at the seam; 51 whole cycles do not.
+    const AudioClipRef loop = sineLoop(51, 0.3, 0.5f);
+    const float ownStep = AudioMeasure::largestStep(loop->samples(), true);
+    for (int rate : {44100, 48000, 22050}) {
+        SCOPED_TRACE(rate);
+        Mixer m(rate);
+        m.play(1, {loop, 1, true});
+        auto out = render(m, 1.0);  // more than three passes of the seam
+        // At a lower rate each step spans more of the waveform.
+        EXPECT_LE(AudioMeasure::largestStep(out), ownStep * std::max(1.0f, 44100.0f / float(rate)) * 1.001f);
+        EXPECT_NEAR(frequency(out, rate), 170, 2) << "the clip plays at its own speed on any device";
+        EXPECT_TRUE(m.isPlaying(1));
+    }
+}
+
+TEST(Mixer, PitchChangesSpeedAndToneAndAOneShotEndsSooner) {
+    const AudioClipRef tone = sineLoop(220, 1.0, 0.5f);
+    Mixer m(48000);
+    m.play(1, {tone, 1, true, 2.0f});
+    EXPECT_NEAR(frequency(render(m, 0.5), 48000), 440, 3);
+    m.setPitch(1, 0.5f);
+    render(m, 0.05);  // the glide
+    EXPECT_NEAR(frequency(render(m, 0.5), 48000), 110, 3);
+
+    m.play(2, {tone, 1, false, 2.0f});
+    render(m, 0.49);
+    EXPECT_TRUE(m.isPlaying(2));
+    render(m, 0.02);
+    EXPECT_FALSE(m.isPlaying(2)) << "a one-second clip at twice the speed lasts half a second";
+}
+
+TEST(Mixer, AStopFadesOutWithinFiftyMillisecondsWithoutAStep) {
+    const AudioClipRef loop = sineLoop(100, 1.0, 0.8f);
+    Mixer m(44100);
+    m.play(1, {loop, 1, true});
+    auto before = render(m, 0.1237);  // stop somewhere mid-waveform
+    m.stop(1);
+    EXPECT_FALSE(m.isPlaying(1)) << "stopped at once for the caller";
+    auto after = render(m, 0.1);
+    std::vector<float> around(before.end() - 100, before.end());
+    around.insert(around.end(), after.begin(), after.end());
+    EXPECT_LE(AudioMeasure::largestStep(around), AudioMeasure::largestStep(loop->samples()) * 1.001f);
+    const size_t ms = 44100 / 1000;
+    EXPECT_GT(AudioMeasure::peak({after.begin() + 5 * ms, after.begin() + 10 * ms}), 0.3f) << "it fades, not cuts";
+    EXPECT_EQ(AudioMeasure::peak({after.begin() + 50 * ms, after.end()}), 0.0f) << "silent from 50 ms on";
+    EXPECT_EQ(m.voiceCount(), 0u);
+}
+
+TEST(Mixer, TheLimiterKeepsAnOverloadUnderTheCeilingAndLeavesAMixWithHeadroomAlone) {
+    const AudioClipRef loop = sineLoop(100, 1.0, 0.9f);
+    Mixer loud(44100);
+    for (VoiceId v = 1; v <= 3; ++v) loud.play(v, {loop, 1, true});
+    auto out = render(loud, 0.5);
+    EXPECT_NEAR(loud.peakBeforeLimiter(), 2.7f, 0.01f);
+    EXPECT_TRUE(loud.limited());
+    EXPECT_LE(AudioMeasure::peak(out), Mixer::kCeiling);
+
+    Mixer quiet(44100);
+    quiet.play(1, {loop, 0.5f, true});
+    quiet.play(2, {loop, 0.25f, true});
+    out = render(quiet, 0.5);
+    EXPECT_FALSE(quiet.limited());
+    for (size_t i = 0; i < out.size(); i += 97) EXPECT_NEAR(out[i], 0.75f * loop->samples()[i], 1e-5f) << i;
+}
+
+TEST(Mixer, GainAndMasterChangesGlideInsteadOfJumping) {
+    const AudioClipRef loop = sineLoop(100, 1.0, 0.8f);
+    Mixer m(44100);
+    m.play(1, {loop, 0.1f, true});
+    render(m, 0.1);
+    m.setGain(1, 1.0f);
+    m.setMasterVolume(0.9f);
+    auto out = render(m, 0.1);
+    EXPECT_LE(AudioMeasure::largestStep(out), AudioMeasure::largestStep(loop->samples()) * 1.001f);
+    EXPECT_NEAR(AudioMeasure::peak({out.end() - 4410, out.end()}), 0.72f, 0.01f);
+}
+
+TEST(Mixer, SkippingLeavesEveryVoiceWhereRenderingWouldHave) {
+    const AudioClipRef loop = sineLoop(37, 0.7, 0.5f);
+    Mixer a(48000), b(48000);
+    for (Mixer* m : {&a, &b}) {
+        m->play(1, {loop, 0.2f, true, 0.8f});
+        m->play(2, {loop, 0.5f, false, 1.3f});
+        m->setGain(1, 0.9f);
+        m->setPitch(1, 1.7f);
+        m->stop(2, 0.2);
+    }
+    render(a, 0.1);
+    b.skip(4800);
+    auto ra = render(a, 0.3), rb = render(b, 0.3);
+    for (size_t i = 0; i < ra.size(); i += 101) ASSERT_NEAR(ra[i], rb[i], 1e-4f) << i;
+}
+
+TEST(NullAudioBackend, CapturesTheMixOnTheUnscaledClockWithTheTimeScaleNotStretchingIt) {
+    Engine e;
+    auto* null = AudioSystem::of(e).nullBackend();
+    ASSERT_NE(null, nullptr);
+    e.frame(1.0 / 60);
+    null->startCapture();
+    auto* src = e.world().create("Source")->add<AudioSource>();
+    src->clip = sineLoop(44, 0.1, 0.5f);  // a 0.1 s one-shot
+    src->play();
+    e.time().setTimeScale(0.25);
+    for (int i = 0; i < 12; ++i) e.frame(1.0 / 60);
+    const auto& out = null->captured();
+    EXPECT_EQ(out.size(), size_t(12 * 735)) << "one sample per 1/44100 s of real time";
+    EXPECT_GT(AudioMeasure::peak({out.begin(), out.begin() + 4400}), 0.45f);
+    EXPECT_EQ(AudioMeasure::peak({out.begin() + 4411, out.end()}), 0.0f) << "the clip lasts 0.1 s of real time";
+    EXPECT_FALSE(src->isPlaying());
+}
+
+}  // namespace

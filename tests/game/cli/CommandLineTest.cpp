@@ -1,0 +1,190 @@
+// The game binary as a new user or a hostile script meets it: every bad flag or number ends the run with
+// one line that names it and exit code 2, and a --race never touches the player's own progress.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+class GameBinary : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("dirtrush-cli-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+    static std::string slurp(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // Runs the game with `args` (already quoted as the shell needs) and an environment prefix; a run that
+    // hangs is cut off after 20 s (exit code 124).
+    Outcome game(const std::string& args, const std::string& env = "") {
+        const std::string cmd = "cd " + dir.string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env +
+                                " timeout 20 " + DR_GAME_BINARY + " " + args + " > out.txt 2> err.txt";
+        int status = std::system(cmd.c_str());
+        Outcome r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir / "out.txt");
+        r.err = slurp(dir / "err.txt");
+        return r;
+    }
+    std::string headless() const { return "--headless --data-dir " + (dir / "data").string(); }
+
+    fs::path dir;
+};
+
+// The lines a run printed besides the engine's informational log.
+std::string complaints(const std::string& err) {
+    std::istringstream in(err);
+    std::string line, kept;
+    while (std::getline(in, line))
+        if (line.find("[info]") == std::string::npos) kept += line + "\n";
+    return kept;
+}
+
+TEST_F(GameBinary, BadFlagsAndValuesAreOneLineNamingTheFlag) {
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const std::string shot = (dir / "shot.png").string();
+    const Case cases[] = {
+        {"--scene GameScene --frame-time nan --duration 1", "--frame-time: 'nan' is not a finite number"},
+        {"--scene GameScene --frame-time 1e-310 --duration 1", "--frame-time"},
+        {"--scene GameScene --duration nan", "--duration: 'nan' is not a finite number"},
+        {"--scene GameScene --duration inf", "--duration"},
+        {"--scene GameScene --screenshot-at nan " + shot, "--screenshot-at: 'nan'"},
+        {"--scene GameScene --screenshot-at inf " + shot, "--screenshot-at: 'inf'"},
+        {"--scene GameScene --screenshot-at 1e300 " + shot, "--screenshot-at: '1e300' is out of range"},
+        {"--scene GameScene --screenshot-at 0.5", "--screenshot-at takes SECONDS FILE"},
+        {"--scene GameScene", "--headless runs until"},
+        {"", "--headless runs until"},
+        {"--scene GameScene --duration 1 --seed -1", "--seed: '-1' is out of range"},
+        {"--scene GameScene --duration 1 --seed 99999999999999999999999", "--seed"},
+        {"--scene GameScene --duration 1 --level 0", "--level"},
+        {"--scene GameScene --duration 1 --bike 1e3", "--bike: '1e3' is not a whole number"},
+        {"--scene 99999999999 --duration 1", "no scene with build index '99999999999'"},
+        {"--race --time-limit nan", "--time-limit: 'nan' is not a finite number"},
+        {"--race --duration 1", "--race ends with the race: it takes no --duration"},
+        {"--time-limit 10", "go with --race"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = game(headless() + " " + c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.err;
+        const std::string said = complaints(r.err);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.args << "\n" << r.err;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+TEST_F(GameBinary, ScriptNumbersAreScriptErrorsNotAborts) {
+    struct Case {
+        const char* script;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"advance 1e-310\n", 1, "advance takes seconds"},
+        {"load GameScene\nexpect time ~= 0 1e-310\n", 2, "~= takes a tolerance"},
+        {"load GameScene\nprint GameManager#99999999999.levelNumber\n", 2, "out of range"},
+        {"load 99999999999\n", 1, "no scene with build index"},
+        {"load GameScene\nset GameManager.levelNumber 1e300\n", 2, "takes a whole number"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = write("case.txt", c.script);
+        const Outcome r = game(headless() + " --script " + file);
+        EXPECT_EQ(r.code, 2) << c.script << r.err;
+        const std::string said = complaints(r.err);
+        EXPECT_EQ(said.rfind(file + ":" + std::to_string(c.line) + ": ", 0), 0u) << c.script << r.err;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.script << r.err;
+    }
+}
+
+TEST_F(GameBinary, AWreckAfterARefusedNonFinitePoseLogsOneLineAndPlayGoesOn) {
+    for (const char* pose : {"position (nan, nan, nan)", "scale (1e30, 1e30, 1e30)"}) {
+        const std::string file = write("wreck.txt", std::string("load GameScene\nadvance 7\n") + "set DirtBikeController:" +
+                                                        pose + "\ncall DirtBikeController.DestroyBike\nadvance 3\n" +
+                                                        "expect DirtBikeController:position.x > -1000\n" +
+                                                        "expect DirtBikeController:position.y > -1000\n");
+        const Outcome r = game(headless() + " --script " + file);
+        EXPECT_EQ(r.code, 0) << pose << "\n" << r.err;
+        const std::string said = complaints(r.err);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << pose << "\n" << r.err;
+        EXPECT_NE(said.find("physics: refused"), std::string::npos) << pose << "\n" << r.err;
+    }
+}
+
+TEST_F(GameBinary, AHugeOrBinaryTokenIsQuotedShortAndEscaped) {
+    const std::string huge = write("huge.txt", "advance 0.1\nbogus" + std::string(10'000'000, 'x') + "\n");
+    Outcome r = game(headless() + " --script " + huge);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_LT(r.err.size(), 400u);
+    EXPECT_NE(r.err.find(huge + ":2: unknown verb 'bogusxxx"), std::string::npos) << r.err.substr(0, 400);
+
+    const std::string binary = write("binary.txt", "frob\x1b[2J\x07\xff\x9b\n");
+    r = game(headless() + " --script " + binary);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(r.err.find('\x07'), std::string::npos);
+    EXPECT_NE(r.err.find("unknown verb 'frob\\x1B[2J\\x07\\xFF\\x9B'"), std::string::npos) << r.err;
+
+    const std::string bom = write("bom.txt", "\xEF\xBB\xBF" "advance 0.1\nexpect time > 0\n");
+    r = game(headless() + " --script " + bom);
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+TEST_F(GameBinary, RaceWithoutDataDirLeavesThePlayersSaveAloneAndRepeats) {
+    // The player's own progress, where the game keeps it when no --data-dir is given.
+    const fs::path home = dir / "home";
+    const fs::path save = home / "dirt-rush" / "prefs.json";
+    fs::create_directories(save.parent_path());
+    const std::string progress = "{\n  \"levelUnlocked_twoPlayers\": 7,\n  \"totalCoins\": 12345\n}\n";
+    std::ofstream(save, std::ios::binary) << progress;
+    const std::string env = "XDG_DATA_HOME=" + home.string() + " HOME=" + home.string() + " TMPDIR=" + dir.string();
+    const std::string args = "--race --mode two --level 1 --autopilot --time-limit 60";
+    auto result = [&] {
+        const Outcome r = game(args, env);
+        EXPECT_EQ(r.code, 0) << r.err;
+        nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << r.out;
+        if (!j.is_discarded()) j.erase("wallTime");
+        return j;
+    };
+    const nlohmann::json first = result();
+    const nlohmann::json second = result();
+    EXPECT_EQ(first, second);
+    ASSERT_TRUE(first.contains("totalCoins"));
+    EXPECT_EQ(first["totalCoins"], first["coinsPaid"]) << "a fresh store starts from no coins";
+    EXPECT_EQ(slurp(save), progress);
+    // Nothing is left behind in the temporary folder either.
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find("dirt-rush-"), std::string::npos) << e.path();
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenuRun.h"
+#include "engine/prefs/Prefs.h"
+#include "menu/GameEnum.h"
+#include "menu/UpgradeHandHelp.h"
+#include "race/BikeData.h"
+
+namespace {
+
+using eng::Prefs;
+using test::MenuRun;
+
+constexpr const char* kNext = "Canvas/UpgradePage/NextCar";
+constexpr const char* kPrevious = "Canvas/UpgradePage/PreviousCar";
+constexpr const char* kBuy = "Canvas/UpgradePage/CarBuy";
+constexpr const char* kVideo = "Canvas/UpgradePage/ShareBtn";
+constexpr const char* kSelect = "Canvas/UpgradePage/SelectBtn";
+// A browse press takes effect 0.5 s later and the buttons take presses again then.
+constexpr double kBrowse = 0.55;
+
+int priceOf(int bike) {
+    BikeCatalog c;
+    std::string err;
+    EXPECT_TRUE(loadBikeCatalog(DR_ASSETS_DIR, c, err)) << err;
+    return c.bikes.at(size_t(bike)).price;
+}
+
+class Garage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run.open();
+        run.garage();
+    }
+    UpgradePage& up() { return run.up(); }
+    /// Which of select, buy and video the page shows.
+    std::string buttons() {
+        std::string s;
+        if (MenuRun::shown(up().selectBtn)) s += "select ";
+        if (MenuRun::shown(up().buyBtn)) s += "buy ";
+        if (MenuRun::shown(up().ShareBtn)) s += "video ";
+        return s;
+    }
+    void browseTo(int bike) {
+        while (up().carIndex < bike) run.tap(kNext, kBrowse);
+        while (up().carIndex > bike) run.tap(kPrevious, kBrowse);
+    }
+    std::vector<float> bars() {
+        return {up().bikePerformance->fillAmount, up().bikeSpeed->fillAmount, up().bikeAcceleration->fillAmount};
+    }
+
+    MenuRun run;
+};
+
+TEST_F(Garage, FreshInstallOpensOnTheStarterBikeReadyToSelect) {
+    EXPECT_EQ(up().carIndex, 0);
+    EXPECT_EQ(up().truckPowerTxt->text, "410 HP");
+    EXPECT_EQ(up().vehicleNameTxt->text, "RONDAI RX450R ");
+    EXPECT_EQ(up().totalCoinsText->text, "0");
+    EXPECT_EQ(buttons(), "select ");
+    EXPECT_FALSE(MenuRun::shown(up().previousBtn));
+    EXPECT_TRUE(MenuRun::shown(up().nextBtn));
+    ASSERT_EQ(up().myCars.size(), 10u);
+    for (size_t i = 0; i < up().myCars.size(); ++i) EXPECT_EQ(up().myCars[i]->activeSelf(), i == 0) << i;
+    // The details come from the bike data the race builds its bikes from.
+    EXPECT_EQ(up().truckWeightTxt->text, "190 KG");
+    EXPECT_EQ(up().truckTorqueTxt->text, "1500 N");
+    EXPECT_EQ(up().truckChassisTxt->text, "5.0 HZ");
+    EXPECT_EQ(up().vehicleCostArray.size(), 10u);
+}
+
+TEST_F(Garage, AVideoBikeOffersOnlyTheVideoAndAPaidVideoUnlocksIt) {
+    run.tap(kNext, kBrowse);
+    ASSERT_EQ(up().carIndex, 1);
+    EXPECT_EQ(buttons(), "video ");
+    EXPECT_EQ(up().vehicleNameTxt->text, "HUSKARD FX450");
+    EXPECT_TRUE(up().myCars[1]->activeSelf());
+    EXPECT_FALSE(up().myCars[0]->activeSelf());
+
+    run.tap(kVideo);
+    EXPECT_EQ(run.ads->rewarded, 1);
+    EXPECT_EQ(run.ads->rewardadnum, 4);
+    EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1000000000") << "nothing is given before the video ends";
+
+    run.ads->PayReward();
+    EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1100000000");
+    EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), 1);
+    EXPECT_EQ(run.ads->rewardadnum, 0);
+    EXPECT_EQ(buttons(), "select ");
+}
+
+TEST(GarageVideo, WithoutAnAdServiceTheVideoButtonDoesNothing) {
+    MenuRun bare;
+    bare.open(false);
+    bare.garage();
+    while (bare.up().carIndex < 3) bare.tap(kNext, kBrowse);
+    bare.tap(kVideo, 1);
+    EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1000000000");
+    EXPECT_TRUE(MenuRun::shown(bare.up().ShareBtn));
+}
+
+TEST(GarageBuy, NeedsTheWholePriceAndChargesOnce) {
+    const int price = priceOf(2);
+    struct Case {
+        int coins;
+        bool bought;
+    };
+    for (Case c : {Case{price - 1, false}, Case{price, true}, Case{2 * price + 250, true}}) {
+        SCOPED_TRACE(c.coins);
+        MenuRun r;
+        r.open();
+        Prefs::setInt(GameEnum::totalCoins, c.coins);
+        r.garage();
+        while (r.up().carIndex < 2) r.tap(kNext, kBrowse);
+        EXPECT_EQ(r.up().priceText->text, std::to_string(price));
+        r.tap(kBuy);
+        // A second press while the page still shows the button never charges twice.
+        if (c.bought) {
+            EXPECT_FALSE(r.canTap(kBuy));
+        }
+        r.up().BuyClick(2);
+        const int left = c.bought ? c.coins - price : c.coins;
+        EXPECT_EQ(Prefs::getInt(GameEnum::totalCoins), left);
+        EXPECT_EQ(r.up().totalCoinsText->text, std::to_string(left));
+        EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), c.bought ? "1010000000" : "1000000000");
+        EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), c.bought ? 2 : 0);
+        EXPECT_EQ(MenuRun::shown(r.up().selectBtn), c.bought);
+        EXPECT_EQ(MenuRun::shown(r.up().buyBtn), !c.bought);
+    }
+}
+
+TEST_F(Garage, ReopensOnTheBikeBoughtLastWithBothWaysToBrowse) {
+    Prefs::setInt(GameEnum::totalCoins, priceOf(2));
+    up().UpdateCoinText();
+    browseTo(2);
+    run.tap(kBuy);
+    browseTo(0);
+    // Back in the menu later (after a race, or on the next launch): the garage opens on the new bike.
+    run.open();
+    run.garage();
+    EXPECT_EQ(up().carIndex, 2);
+    EXPECT_TRUE(up().myCars[2]->activeSelf());
+    EXPECT_FALSE(up().myCars[0]->activeSelf());
+    EXPECT_EQ(up().vehicleNameTxt->text, "450_SR-F");
+    EXPECT_EQ(buttons(), "select ");
+    EXPECT_TRUE(MenuRun::shown(up().previousBtn));
+    EXPECT_TRUE(MenuRun::shown(up().nextBtn));
+    run.tap(kPrevious, kBrowse);
+    EXPECT_EQ(up().carIndex, 1);
+}
+
+TEST_F(Garage, TheBarsRiseAStepPerPressUpToFullAndFallBack) {
+    std::vector<float> start = bars();
+    for (int press = 1; press <= 9; ++press) {
+        run.tap(kNext, kBrowse);
+        std::vector<float> now = bars();
+        for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(now[i], std::min(1.0f, start[i] + 0.05f * float(press)), 1e-5f) << press;
+    }
+    EXPECT_FLOAT_EQ(bars()[2], 1.0f) << "the fullest bar stops at full";
+    run.tap(kPrevious, kBrowse);
+    EXPECT_NEAR(bars()[0], start[0] + 0.05f * 8, 1e-5f);
+}
+
+TEST_F(Garage, BothEndsOfTheListStop) {
+    EXPECT_FALSE(run.canTap(kPrevious)) << "no way back from the first bike";
+    up().PreviousClick();
+    run.d().advance(kBrowse);
+    EXPECT_EQ(up().carIndex, 0);
+    browseTo(9);
+    EXPECT_EQ(up().vehicleNameTxt->text, "TN RACING MK300");
+    EXPECT_FALSE(MenuRun::shown(up().nextBtn));
+    EXPECT_FALSE(run.canTap(kNext));
+    up().NextClick();
+    up().NextClick();
+    run.d().advance(kBrowse);
+    EXPECT_EQ(up().carIndex, 9);
+    EXPECT_TRUE(up().myCars[9]->activeSelf());
+    EXPECT_EQ(buttons(), "buy ");
+}
+
+TEST_F(Garage, BrowseButtonsRefusePressesWhileTheBikesSwap) {
+    run.tap(kNext, 0.2);
+    EXPECT_FALSE(run.canTap(kNext));
+    EXPECT_FALSE(run.canTap(kPrevious));
+    EXPECT_GT(up().bikesParent->position().y, 1.0f) << "the bikes are lifted out of view";
+    run.d().advance(0.6);
+    EXPECT_NEAR(up().bikesParent->position().y, 0.0f, 1e-4f);
+    EXPECT_EQ(up().carIndex, 1);
+    EXPECT_TRUE(run.canTap(kNext));
+}
+
+TEST_F(Garage, SelectGoesOnToTheLevels) {
+    run.tap(kSelect, 0.1);
+    EXPECT_FALSE(run.up().object().activeInHierarchy());
+    EXPECT_TRUE(MenuRun::shown(PageHandler::_instance->levelSelectionPage));
+}
+
+TEST(GarageHint, ShowsOnceForFiveSecondsOnTheFirstVisitOnly) {
+    MenuRun run;
+    run.open();
+    run.garage();
+    auto* hint = run.up().object().get<UpgradeHandHelp>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(MenuRun::shown(hint->handHelpObj));
+    EXPECT_EQ(Prefs::getInt("handhelp"), 1);
+    run.d().advance(4.8);
+    EXPECT_TRUE(MenuRun::shown(hint->handHelpObj));
+    EXPECT_LT(hint->handImg->localScale().x, 0.999f) << "the hand pulses";
+    run.d().advance(0.4);
+    EXPECT_FALSE(MenuRun::shown(hint->handHelpObj));
+
+    MenuRun later;
+    later.open();
+    Prefs::setInt("handhelp", 1);
+    later.garage();
+    auto* again = later.up().object().get<UpgradeHandHelp>();
+    EXPECT_FALSE(MenuRun::shown(again->handHelpObj));
+}
+
+TEST(GarageOwnership, AStoredStringOfAnyShapeReadsSafelyAndIsWrittenBackWhole) {
+    struct Case {
+        std::string stored, readsAs, afterBuyingBike2;
+    };
+    const Case cases[] = {
+        {"1", "1000000000", "1010000000"},
+        {"", "1000000000", "1010000000"},
+        {"0000000000", "1000000000", "1010000000"},
+        {"11x1?00001", "1101000001", "1111000001"},
+        {"100100000011", "100100000011", "101100000011"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stored \"" + c.stored + "\"");
+        MenuRun run;
+        run.open();
+        Prefs::setString(GameEnum::vehiclePurchased, c.stored);
+        Prefs::setInt(GameEnum::totalCoins, 100000);
+        run.garage();
+        EXPECT_EQ(run.up().vehiclePurchasedStr, c.readsAs);
+        EXPECT_TRUE(MenuRun::shown(run.up().selectBtn)) << "bike 0 is always owned";
+        while (run.up().carIndex < 9) run.tap(kNext, kBrowse);  // every place is looked at, none past the end
+        run.up().BuyClick(2);
+        EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), c.afterBuyingBike2);
+        run.up().BuyClick(10);
+        run.up().BuyClick(-1);
+        EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), c.afterBuyingBike2) << "no place past the list is bought";
+    }
+}
+
+}  // namespace

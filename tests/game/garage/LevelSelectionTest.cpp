@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "MenuRun.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/UIRect.h"
+#include "menu/GameEnum.h"
+
+namespace {
+
+using eng::Prefs;
+using test::MenuRun;
+using N = ModeSelection::NoOfRacers;
+
+class LevelSelection : public ::testing::Test {
+protected:
+    void open(int unlocked, N mode = N::two, const std::string& key = GameEnum::levelUnlocked_twoPlayers) {
+        run.open();
+        Prefs::setInt(key, unlocked);
+        run.levels(mode);
+    }
+    LevelSelectionPage& ls() { return run.ls(); }
+    bool locked(int level) { return ls().levels.at(size_t(level - 1))->object().child(1)->activeSelf(); }
+    bool badge(int level) { return ls().levels.at(size_t(level - 1))->object().child(2)->activeSelf(); }
+    float contentX() { return ls().levelsContent->localPosition().x; }
+
+    MenuRun run;
+};
+
+TEST_F(LevelSelection, FreshTwoRacerInstallOpensLevelOneWithItsBadge) {
+    open(1);
+    ASSERT_GE(ls().levels.size(), 15u);
+    EXPECT_FALSE(locked(1));
+    EXPECT_TRUE(badge(1));
+    for (int k = 2; k <= int(ls().levels.size()); ++k) {
+        EXPECT_TRUE(locked(k)) << k;
+        EXPECT_FALSE(badge(k)) << k;
+    }
+    EXPECT_EQ(ls().totalCoinText->text, "0");
+    run.d().advance(1.2);
+    EXPECT_FLOAT_EQ(contentX(), 0.0f);
+}
+
+TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {
+    struct Case {
+        int unlocked;
+        float x, delay, time;
+        int firstInView, lastInView;
+    };
+    const Case cases[] = {
+        {7, -855, 0.5f, 1.5f, 5, 7},     {8, -1688, 1.0f, 1.5f, 8, 11},    {11, -1688, 1.0f, 1.5f, 8, 11},
+        {12, -2188, 1.5f, 1.5f, 12, 15}, {40, -2188, 1.5f, 1.5f, 12, 15}, {4, 0, 0.1f, 1.0f, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlocked);
+        MenuRun r;
+        r.open();
+        Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, c.unlocked);
+        // Start away from the target so that the wait and the move show.
+        PageHandler::_instance->levelSelectionPage->get<LevelSelectionPage>()->levelsContent->setLocalPosition({-300, 0, 0});
+        r.levels();
+        auto& page = r.ls();
+        r.d().advance(c.delay - 0.05);
+        EXPECT_FLOAT_EQ(page.levelsContent->localPosition().x, -300) << "waits for its delay";
+        r.d().advance(c.time + 0.1);
+        EXPECT_FLOAT_EQ(page.levelsContent->localPosition().x, c.x);
+        for (int k = 1; k <= int(page.levels.size()); ++k) EXPECT_EQ(page.levels[size_t(k - 1)]->object().child(1)->activeSelf(), k > c.unlocked) << k;
+        // The newest levels stand wholly inside a 1280-unit view.
+        for (int k : {c.firstInView, c.lastInView}) {
+            auto* o = &page.levels.at(size_t(k - 1))->object();
+            const float half = o->get<eng::UIRect>()->size.x * 0.5f;
+            const float x = c.x + o->localPosition().x;
+            EXPECT_GE(x - half, 0.0f) << "level " << k;
+            EXPECT_LE(x + half, 1280.0f) << "level " << k;
+        }
+    }
+}
+
+TEST_F(LevelSelection, NoCounterMeansNoLevelAndNoScroll) {
+    open(-3);
+    for (int k = 1; k <= int(ls().levels.size()); ++k) EXPECT_TRUE(locked(k)) << k;
+    ls().levelsContent->setLocalPosition({-500, 0, 0});
+    run.d().advance(3);
+    EXPECT_FLOAT_EQ(contentX(), -500);
+    ls().SelectLevel(1);
+    run.d().advance(0.5);
+    EXPECT_FALSE(ls().multiPlayerConnectingPage->activeSelf());
+}
+
+TEST_F(LevelSelection, FourRacersUseTheirOwnCounterWithoutBadges) {
+    run.open();
+    Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 9);
+    Prefs::setInt(GameEnum::levelUnlocked_fourPlayers, 3);
+    run.levels(N::four);
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(locked(k), k > 3) << k;
+        EXPECT_FALSE(badge(k)) << k;
+    }
+}
+
+TEST_F(LevelSelection, ChoosingALevel) {
+    struct Case {
+        int level;
+        bool opensLobby;
+        int interstitials;
+    };
+    for (Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{6, false, 1}}) {
+        SCOPED_TRACE(c.level);
+        MenuRun r;
+        std::string err;
+        r.open();
+        Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 2);
+        r.levels();
+        auto& page = r.ls();
+        ASSERT_TRUE(page.multiPlayerConnectingPage);
+        ASSERT_TRUE(r.d().tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(c.level), err));
+        r.d().advance(0.2);
+        EXPECT_EQ(page.levelNumber, c.level);
+        EXPECT_EQ(r.ads->interstitials, c.interstitials);
+        EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf()) << "the lobby opens 0.3 s after the choice";
+        r.d().advance(0.2);
+        EXPECT_EQ(page.multiPlayerConnectingPage->activeSelf(), c.opensLobby);
+        EXPECT_TRUE(page.object().activeInHierarchy()) << "the page stays under the lobby";
+    }
+}
+
+TEST_F(LevelSelection, AllImagesAreAtFullSizeOneAndAHalfSecondsAfterOpening) {
+    open(3);
+    run.d().advance(0.05);
+    EXPECT_LT(ls().levels[10]->object().localScale().x, 0.5f) << "late buttons are still popping in";
+    run.d().advance(0.95);
+    ls().levels[0]->object().setLocalScale({0.7f, 0.7f, 1});  // long after its own pop-in ended
+    run.d().advance(0.52);
+    EXPECT_FLOAT_EQ(ls().levels[0]->object().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(ls().levels[0]->object().localScale().y, 1.0f);
+    run.d().advance(1.0);
+    for (auto& img : ls().levels) {
+        EXPECT_FLOAT_EQ(img->object().localScale().x, 1.0f);
+        EXPECT_FLOAT_EQ(img->object().localScale().y, 1.0f);
+    }
+}
+
+TEST_F(LevelSelection, ALevelOutsideTheListIsNeverRaced) {
+    open(100);
+    ls().SelectLevel(16);
+    ls().SelectLevel(0);
+    run.d().advance(0.5);
+    EXPECT_FALSE(ls().multiPlayerConnectingPage->activeSelf());
+    EXPECT_EQ(ls().levelNumber, 0);
+}
+
+}  // namespace

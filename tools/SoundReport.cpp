@@ -1,0 +1,91 @@
+// The sound report: every clip of the game measured as it is synthesised, and the worst mixes the
+// scenes can produce, as the game plays them (every cue at volume 1 over the music).
+//   dr_sound            prints the figures
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "audio/EngineSound.h"
+#include "audio/GameSounds.h"
+#include "audio/SoundEffects.h"
+#include "engine/audio/AudioMeasure.h"
+
+using eng::AudioMeasure;
+
+namespace {
+
+struct Named {
+    const char* name;
+    eng::AudioClipRef clip;
+    bool loop;
+};
+
+void clipLine(const Named& c) {
+    const auto& s = c.clip->samples();
+    const int rate = c.clip->sampleRate();
+    std::printf("  %-13s %6.2f s  peak %6.1f dBFS  loudest 400 ms %6.1f LUFS", c.name, c.clip->length(),
+                AudioMeasure::dB(AudioMeasure::peak(s)), AudioMeasure::momentaryMax(s, rate));
+    if (c.loop)
+        std::printf("  integrated %6.1f LUFS  below 150 Hz %3.0f %%  seam step %.4f (largest %.4f)",
+                    AudioMeasure::integrated(s, rate, true), 100 * AudioMeasure::energyShareBelow(s, rate, 150),
+                    std::abs(s.front() - s.back()), AudioMeasure::largestStep(s));
+    else
+        std::printf("  below 150 Hz %3.0f %%  ends %.4f / %.4f", 100 * AudioMeasure::energyShareBelow(s, rate, 150),
+                    std::abs(s.front()), std::abs(s.back()));
+    std::printf("\n");
+}
+
+void mixes(const char* scene, const Named& music, const std::vector<Named>& effects, float engines) {
+    const int rate = music.clip->sampleRate();
+    const auto& m = music.clip->samples();
+    const float musicPeak = AudioMeasure::peak(m) + engines;
+    std::printf("  %s: %s peak %.3f", scene, music.name, AudioMeasure::peak(m));
+    if (engines > 0) std::printf(", engines at full revs together at most %.3f", engines);
+    std::printf("\n");
+    for (const auto& e : effects) {
+        auto s = AudioMeasure::sweep(m, e.clip->samples(), rate, 0.005);
+        std::printf("    + %-13s worst peak %.3f (%+5.1f dBFS), %3.0f %% of start positions reach full scale\n", e.name,
+                    s.worst + engines, AudioMeasure::dB(s.worst + engines), 100 * s.clipped);
+    }
+    float worst = 0;
+    std::string which;
+    for (size_t i = 0; i < effects.size(); ++i)
+        for (size_t j = i; j < effects.size(); ++j) {
+            float p = AudioMeasure::pairPeak(effects[i].clip->samples(), effects[j].clip->samples(), rate, 0.005);
+            if (p > worst) worst = p, which = std::string(effects[i].name) + " + " + effects[j].name;
+        }
+    std::printf("    two effects at any 5 ms offset: worst %s %.3f; with the music's (and engines') peak at most %.3f (%+5.1f dBFS)\n",
+                which.c_str(), worst, musicPeak + worst, AudioMeasure::dB(musicPeak + worst));
+}
+
+}  // namespace
+
+int main() {
+    using game::GameSounds;
+    const Named menuMusic{"menu music", GameSounds::menuMusic(), true};
+    const Named raceMusic{"race music", GameSounds::raceMusic(), true};
+    const Named click{"click", GameSounds::click(), false};
+    const Named chime{"connect chime", GameSounds::connectChime(), false};
+    const Named won{"race won", GameSounds::raceWon(), false};
+    const Named lost{"race lost", GameSounds::raceLost(), false};
+    const Named crash{"crash", GameSounds::crash(), false};
+    const Named engine{"engine", GameSounds::engineLoop(), true};
+
+    std::printf("Clips (K-weighted loudness of one channel):\n");
+    for (const auto& c : {menuMusic, raceMusic, click, chime, won, lost, crash, engine}) clipLine(c);
+    std::printf("Crash over the race music: %+.1f LU (loudest 400 ms of each)\n",
+                AudioMeasure::momentaryMax(crash.clip->samples(), 44100) -
+                    AudioMeasure::momentaryMax(raceMusic.clip->samples(), 44100));
+    std::printf("Mixes (effects started every 5 ms over the loop):\n");
+    mixes("menu scene", menuMusic, {click, chime}, 0);
+    const EngineSound e;
+    const float engines = AudioMeasure::peak(engine.clip->samples()) *
+                          (e.fullVolume + EngineSound::kAudibleRiders * e.riderVolume * e.fullVolume);
+    mixes("race scene", raceMusic, {click, won, lost, crash}, engines);
+    std::printf("Engine: pitch %.2f at idle to %.2f at full revs (%.0f to %.0f firings per second), gain %.2f to %.2f;\n"
+                "  computer riders at most %.2f of that, only the %d nearest\n",
+                e.idlePitch, e.fullPitch, e.idlePitch * game::SoundEffects::kEngineFiring,
+                e.fullPitch * game::SoundEffects::kEngineFiring, e.idleVolume, e.fullVolume, e.riderVolume,
+                EngineSound::kAudibleRiders);
+    return 0;
+}
