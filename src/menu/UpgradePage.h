@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ public:
     int tempLatestBikeInt = 0;
     /// Fill of each bar while bike 0 is on display; every bike further along the list shows 0.05 more
     /// (the amount one browse step adds).
-    float barStartFill[3] = {0.55f, 0.5f, 0.6f};
+    std::array<float, 3> barStartFill{0.55f, 0.5f, 0.6f};
 
     void onFirstFrame() override;
     void onActivate() override;
