@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "audio/AudioClipManager.h"
-#include "audio/GameSounds.h"
 #include <glm/trigonometric.hpp>
 
+#include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
 #include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -56,6 +56,7 @@ void UpgradePage::describe(eng::TypeBuilder<UpgradePage>& t) {
 }
 
 void UpgradePage::inspect(eng::Inspector& in) {
+    in("barStartFill", barStartFill);
     in("myCars", myCars);
     in("carIndex", carIndex);
     in("nextBtn", nextBtn);

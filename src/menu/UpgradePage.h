@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     eng::Handle<eng::SceneObject> bikesParent;
     int latestBikeUnlocked = 0;
     int tempLatestBikeInt = 0;
+    /// Fill of each bar while bike 0 is on display; every bike further along the list shows 0.05 more
+    /// (the amount one browse step adds).
+    std::array<float, 3> barStartFill{0.55f, 0.5f, 0.6f};
 
     void onFirstFrame() override;
     void onActivate() override;
@@ -98,9 +102,6 @@ public:
     static void describe(eng::TypeBuilder<UpgradePage>& t);
 
 private:
-    /// Fill of each bar while bike 0 is on display; every bike further along the list shows 0.05 more
-    /// (the amount one browse step adds).
-    static constexpr float barStartFill[3] = {0.55f, 0.5f, 0.6f};
 
     /// Marks `index` owned, stores the whole string and reads it back.
     void storeOwned(int index);

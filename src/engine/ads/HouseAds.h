@@ -54,7 +54,7 @@ public:
     void closeCard(HouseAdCard& card);
 
     // Module
-    ModuleSlot slot() const override { return ModuleSlot::Services; }
+    ModuleSlot slot() const override { return ModuleSlot::Ads; }
     void endFrame() override;
     void sceneUnloading() override;
 

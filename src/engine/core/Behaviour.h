@@ -130,10 +130,12 @@ private:
 /// copy it and fixes its frame passes. Every class that is added to an object declares itself, a
 /// subclass too (SceneObject::add refuses one that does not, at compile time). Operations and
 /// process-wide fields are listed by an optional `static void describe(eng::TypeBuilder<T>&)`.
-#define ENGINE_BEHAVIOUR(T)                                                                          \
+#define ENGINE_BEHAVIOUR(T) ENGINE_BEHAVIOUR_NAMED(T, #T)
+/// The same under another type name: a test double that stands in for a game class in name searches.
+#define ENGINE_BEHAVIOUR_NAMED(T, Name)                                                              \
 public:                                                                                              \
     using DeclaredType = T;                                                                          \
-    static constexpr const char* kTypeName = #T;                                                     \
+    static constexpr const char* kTypeName = Name;                                                   \
     const char* typeName() const override { return kTypeName; }                                      \
     const ::eng::TypeInfo& typeInfo() const override { return ::eng::typeInfoOf<T>(); }              \
     std::shared_ptr<::eng::Behaviour> cloneBehaviour() const override { return std::make_shared<T>(*this); } \

@@ -4,7 +4,7 @@ namespace eng {
 
 /// Each module's fixed place among the modules: at every hook of the frame the engine calls the
 /// modules in this order, whatever order they were added in (modules of one slot in the order added).
-enum class ModuleSlot { Input, PointerBridge, Physics, Animation, Tweens, Drawing, Audio, Services };
+enum class ModuleSlot { Input, PointerBridge, Physics, Animation, Tweens, Ads, Drawing, Audio, Notifications };
 
 /// An engine service that takes part in the frame (physics, input, tweens, animation, drawing, audio, and
 /// the platform services: ads and notifications, last).

@@ -147,6 +147,14 @@ void RigidBody2D::addForce(const glm::vec2& force) {
     if (state_->body) state_->body->ApplyForceToCenter(eng::toB2(force), true);
 }
 
+void RigidBody2D::addForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint) {
+    if (!finiteVector(force) || !usablePosition(worldPoint)) {
+        refuse();
+        return;
+    }
+    if (state_->body) state_->body->ApplyForce(eng::toB2(force), eng::toB2(worldPoint), true);
+}
+
 void RigidBody2D::addTorque(float torque) {
     if (!finiteValue(torque)) {
         refuse();

@@ -18,8 +18,6 @@
 #include "race/RaceManager.h"
 #include "race/RouteMap.h"
 
-using test::Mode;
-
 namespace fake {
 /// Stands in for the advertising service: counts the interstitials asked for.
 class AdManager : public eng::Behaviour {
@@ -34,6 +32,7 @@ public:
 namespace {
 
 using test::PlayRace;
+using test::Mode;
 
 eng::NullAudioBackend* audio(PlayRace& p) { return eng::AudioSystem::of(p.run.engine()).nullBackend(); }
 size_t winCuePlays(PlayRace& p) {
@@ -73,7 +72,7 @@ struct FinishWatch {
 // rides into the finish volume, with the time on its clock, and is held there.
 TEST(Finish, EveryRacerRidingInIsEnteredOnceInOrderWithItsTimeAndFrozen) {
     PlayRace p;
-    p.race(Mode::sixPlayers, 1);
+    p.race(test::Mode::sixPlayers, 1);
     p.keyDown("RightArrow");
     p.untilStart();
     FinishWatch w;
@@ -112,7 +111,7 @@ TEST(Finish, EveryRacerRidingInIsEnteredOnceInOrderWithItsTimeAndFrozen) {
 }
 
 /// (mode, riders the player lets pass before riding over the line, the player's rank)
-class FinishRank : public ::testing::TestWithParam<std::tuple<int, int, int>> {};
+class FinishRank : public ::testing::TestWithParam<std::tuple<Mode, int, int>> {};
 
 TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
     auto [mode, letPass, rank] = GetParam();
@@ -152,11 +151,12 @@ TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
     p.playUntil([&] { return p.race().rank.size() == p.race().allRacers.size(); }, 60);
     EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, rank) << "set once";
 }
-INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank, ::testing::Values(std::tuple{1, 0, 1}, std::tuple{2, 2, 3}));
+INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank, ::testing::Values(std::tuple{Mode::twoPlayers, 0, 1},
+                                                                  std::tuple{Mode::fourPlayers, 2, 3}));
 
 TEST(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
     PlayRace p;
-    p.race(Mode::twoPlayers, 1);
+    p.race(test::Mode::twoPlayers, 1);
     p.untilStart();  // the player stays at the start
     ASSERT_TRUE(p.playUntil([&] { return p.finished(p.rider(0)); }, 150));
     const glm::vec3 cam = camera(p);
@@ -170,7 +170,7 @@ TEST(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
 
 TEST(Finish, ThePlayersFinishGlidesTheCameraPlaysTheWinAndOpensThePageASecondLater) {
     PlayRace p;
-    p.race(Mode::twoPlayers, 1);
+    p.race(test::Mode::twoPlayers, 1);
     auto* ads = p.run.engine().world().create("AdManager")->add<fake::AdManager>();
     p.untilStart();
     // The player waits for the rider to finish, then rides to the line and finishes last; the win

@@ -46,7 +46,7 @@ struct Heard {
     eng::NullAudioBackend* out = nullptr;
     EngineSound* engine = nullptr;
     /// A race with only the engines to hear (the music setting off).
-    explicit Heard(int mode) {
+    explicit Heard(test::Mode mode) {
         SETTINGUTILS::music = false;
         SETTINGUTILS::sound = true;
         SETTINGUTILS::SetSoundStatus();
@@ -60,7 +60,7 @@ struct Heard {
 };
 
 TEST(EngineSound, PitchRisesWithThrottleAndFallsBackToIdleAsHeardInTheRenderedOutput) {
-    Heard h(0);
+    Heard h(test::Mode::onePlayer);
     ASSERT_NE(h.engine, nullptr);
     h.f.steps(30);
     ASSERT_NE(h.engine->voice(), nullptr);
@@ -96,7 +96,7 @@ TEST(EngineSound, PitchRisesWithThrottleAndFallsBackToIdleAsHeardInTheRenderedOu
 }
 
 TEST(EngineSound, SilentWhileWreckedPausedOrMutedAndNoVoiceOutlivesTheRace) {
-    Heard h(0);
+    Heard h(test::Mode::onePlayer);
     h.f.start();
     h.f.steps(30);
     auto* voice = h.engine->voice();
@@ -138,7 +138,7 @@ TEST(EngineSound, SilentWhileWreckedPausedOrMutedAndNoVoiceOutlivesTheRace) {
 }
 
 TEST(EngineSound, OnlyTheNearestComputerRidersAreHeardFainterWithDistance) {
-    Heard h(3);  // six racers
+    Heard h(test::Mode::sixPlayers);
     h.f.steps(10);
     auto& player = h.f.player();
     const glm::vec3 at = player.object().position();
