@@ -15,19 +15,34 @@ if [ ! -f "$root/$dir/build.ninja" ]; then
 fi
 tty=0
 [ -t 2 ] && tty=1
+# Read line by line in the shell: awk implementations that buffer a pipe would hold the progress back.
+progress() {
+  local started=0 shown=0 tenth=0 line n total
+  while IFS= read -r line; do
+    if [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+      n=${BASH_REMATCH[1]}; total=${BASH_REMATCH[2]}
+      if [ $started -eq 0 ]; then
+        started=1
+        if [ "$total" -gt 50 ]; then
+          echo "building $what in $dir: $total steps (a first build takes a few minutes)"
+        else
+          echo "building $what in $dir: $total steps"
+        fi
+      fi
+      if [ $tty -eq 1 ]; then
+        printf "\r  %d/%d" "$n" "$total"; shown=1
+      elif [ $((n * 10 / total)) -gt $tenth ]; then
+        tenth=$((n * 10 / total)); echo "  $n/$total"
+      fi
+      continue
+    fi
+    [ $shown -eq 1 ] && { echo; shown=0; }
+    printf '%s\n' "$line"
+  done
+  [ $shown -eq 1 ] && echo
+  return 0
+}
 cmake --build "$root/$dir" -j "${DR_JOBS:-$(nproc)}" "${target[@]}" 2>&1 \
   | grep --line-buffered -v -E '^ninja: no work to do|Re-checking globbed directories' \
-  | awk -v tty="$tty" -v what="$what" -v dir="$dir" '
-      /^\[[0-9]+\/[0-9]+\] / {
-        split(substr($1, 2, length($1) - 2), n, "/")
-        if (!started) {
-          printf "building %s in %s: %d steps%s\n", what, dir, n[2], (n[2] > 50 ? " (a first build takes a few minutes)" : "")
-          started = 1
-        }
-        if (tty) { printf "\r  %d/%d", n[1], n[2]; shown = 1 }
-        else if (int(n[1] * 10 / n[2]) > tenth) { tenth = int(n[1] * 10 / n[2]); printf "  %d/%d\n", n[1], n[2] }
-        fflush(); next
-      }
-      { if (shown) { printf "\n"; shown = 0 } print; fflush() }
-      END { if (shown) printf "\n" }' >&2
+  | progress >&2
 exit "${PIPESTATUS[0]}"

@@ -11,7 +11,6 @@
 #include "game/art/Bikes.h"
 #include "game/art/LevelCards.h"
 #include "game/art/Painter.h"
-#include "game/art/LobbySprites.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
 #include "game/art/Workshop.h"
