@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 
 /// Desktop habit: Escape goes back one page. On the interface canvas it looks at the page drawn on
-/// top (the last active child of its object) and presses that page's "BackButton", exactly as a
+/// top (the last active child of its object that fills it) and presses that page's "BackButton", exactly as a
 /// click would; a page without one (the main menu) ignores the key.
 class BackKey : public eng::Behaviour {
     ENGINE_BEHAVIOUR(BackKey)

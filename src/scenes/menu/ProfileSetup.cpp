@@ -12,6 +12,7 @@
 #include "game/art/UiParts.h"
 #include "lobby/AvatarSelection.h"
 #include "menu/PageHandler.h"
+#include "menu/MainMenu.h"
 #include "scenes/menu/MenuPages.h"
 
 namespace scenes::menu {
@@ -52,6 +53,7 @@ void buildProfilePage(MenuBuild& b) {
     eng::SceneObject* page = pageObject(b, "AvatarSelectionPage");
     // A child of the main menu: it shows and hides with it.
     if (auto* menu = b.pages.menuPage.get()) page->setParent(menu, false);
+    if (auto* menu = b.pages.menuPage ? b.pages.menuPage->get<MainMenu>() : nullptr) menu->avatarSelectionPage = page;
     page->setActive(true);
 
     eng::SceneObject* shade = art::element(*page, "Shade", {0, 0}, {0, 0});
