@@ -17,8 +17,9 @@ eng::Button* backButtonUnder(eng::SceneObject& o) {
     for (size_t i = 0; i < o.childCount(); ++i) {
         auto* c = o.child(i);
         if (!c->activeSelf()) continue;
-        if (c->name == BackKey::kBackButton)
-            if (auto* b = c->get<eng::Button>()) return b;
+        for (const char* name : BackKey::kBackButtons)
+            if (c->name == name)
+                if (auto* b = c->get<eng::Button>()) return b;
         if (auto* b = backButtonUnder(*c)) return b;
     }
     return nullptr;

@@ -29,7 +29,7 @@ protected:
     }
     /// Lets the lobby hand over and the race scene load and build its grid.
     void race() {
-        run.d().advance(1.6);
+        for (int i = 0; i < 160 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
         ASSERT_EQ(run.engine().sceneName(), "GameScene");
         run.d().frames(3);
         ASSERT_TRUE(GameManager::_instance.exists());
