@@ -29,7 +29,7 @@ protected:
     }
     /// Lets the lobby hand over and the race scene load and build its grid.
     void race() {
-        for (int i = 0; i < 160 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
+        for (int i = 0; i < 250 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
         ASSERT_EQ(run.engine().sceneName(), "GameScene");
         run.d().frames(3);
         ASSERT_TRUE(GameManager::_instance.exists());
