@@ -25,6 +25,13 @@ EngineSound::EngineSound(const EngineSound& o)
 
 eng::AudioSource* EngineSound::voice() const { return voice_.get(); }
 
+DirtBikeController* EngineSound::bike() const {
+    // Behaviours are only ever appended, so the first live controller stays the first while it lives.
+    if (auto* b = bike_.get()) return b;
+    bike_.reset(object().get<DirtBikeController>());
+    return bike_.get();
+}
+
 void EngineSound::inspect(eng::Inspector& in) {
     in("clip", clip);
     in("idlePitch", idlePitch);
@@ -52,7 +59,7 @@ float EngineSound::riderFactor(const DirtBikeController& bike) const {
     const DirtBikeController* player = nullptr;
     for (auto& h : live())
         if (auto* s = h.get())
-            if (auto* c = s->object().get<DirtBikeController>();
+            if (auto* c = s->bike();
                 c && c->controltype == DirtBikeController::controlType::PLAYER)
                 player = c;
     if (!player) return 0;
@@ -62,7 +69,7 @@ float EngineSound::riderFactor(const DirtBikeController& bike) const {
     for (auto& h : live()) {
         auto* s = h.get();
         if (!s || s == this) continue;
-        auto* c = s->object().get<DirtBikeController>();
+        auto* c = s->bike();
         if (!c || c->controltype == DirtBikeController::controlType::PLAYER) continue;
         nearer += glm::length(glm::vec2(c->object().position()) - glm::vec2(at)) < d;
     }
@@ -72,7 +79,7 @@ float EngineSound::riderFactor(const DirtBikeController& bike) const {
 }
 
 void EngineSound::onFrame() {
-    auto* bike = object().get<DirtBikeController>();
+    auto* bike = this->bike();
     if (!bike || !clip) return;
     auto& e = eng::engine();
     if (!voice_) {

@@ -55,7 +55,10 @@ private:
     /// The distance factor of a computer rider (0 when it is not among the nearest).
     float riderFactor(const DirtBikeController& bike) const;
     void stopVoice();
+    /// The bike's controller on this object, found once (every frame asks for every rider's).
+    DirtBikeController* bike() const;
 
     eng::Handle<eng::AudioSource> voice_;
+    mutable eng::Handle<DirtBikeController> bike_;
     bool wasGrounded_ = true;
 };

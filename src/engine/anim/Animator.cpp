@@ -218,7 +218,9 @@ void Animator::applyPose() {
         glm::vec3 pos, rot, scale;
         bool p = false, r = false, s = false;
     };
-    std::vector<Pose> poses;
+    // Reused from pose to pose: every animator writes a pose every frame.
+    static thread_local std::vector<Pose> poses;
+    poses.clear();
     float t = float(time_);
     for (size_t i = 0; i < tracks.size(); ++i) {
         SceneObject* o = bindings_[i].target.get();

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -58,19 +59,6 @@ SceneObject* SceneObject::findPath(const std::string& path) const {
     return const_cast<SceneObject*>(cur);
 }
 
-int SceneObject::siblingIndex() const {
-    if (!parent_) {
-        if (!world_) return 0;
-        auto& roots = world_->roots();
-        for (size_t i = 0; i < roots.size(); ++i)
-            if (roots[i].get() == this) return int(i);
-        return 0;
-    }
-    for (size_t i = 0; i < parent_->children_.size(); ++i)
-        if (parent_->children_[i].get() == this) return int(i);
-    return 0;
-}
-
 std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 bool SceneObject::isAncestorOf(const SceneObject* o) const {
@@ -106,6 +94,7 @@ void SceneObject::setParent(SceneObject* p, bool keepWorldPose) {
         }
         parent_ = p;
         if (p) p->children_.push_back(self);
+        HierarchyVersion::changed();
     }
     if (keepWorldPose) {
         setPosition(pos);
@@ -185,6 +174,7 @@ glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const { return
 void SceneObject::attach(std::shared_ptr<Behaviour> b) {
     b->owner_ = this;
     behaviours_.push_back(b);
+    HierarchyVersion::changed();
     if (world_) world_->onBehaviourAttached(b.get());
 }
 

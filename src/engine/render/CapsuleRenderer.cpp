@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/SceneObject.h"
@@ -43,6 +45,14 @@ void CapsuleRenderer::draw(DrawContext& dc) {
     sc.cols.assign(pos.size(), dc.shade(color, dc.viewDepth(glm::vec3(model[3])), fogged));
     auto& cols = sc.cols;
     dc.localTriangles(dc.mvp(model), pos.data(), cols.data(), nullptr, pos.size(), idx.data(), idx.size());
+}
+
+bool CapsuleRenderer::localBounds(glm::vec3& lo, glm::vec3& hi) const {
+    float r = std::max(radius, radiusB < 0 ? radius : radiusB);
+    if (r <= 0) return false;
+    lo = glm::vec3(glm::min(a, b) - glm::vec2(r), 0.0f);
+    hi = glm::vec3(glm::max(a, b) + glm::vec2(r), 0.0f);
+    return true;
 }
 
 void CapsuleRenderer::inspect(Inspector& in) {

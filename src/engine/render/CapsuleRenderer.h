@@ -18,6 +18,7 @@ public:
     Color color = Color::white();
 
     void draw(DrawContext& dc) override;
+    bool localBounds(glm::vec3& lo, glm::vec3& hi) const override;
     void inspect(Inspector& in) override;
 };
 

@@ -58,12 +58,21 @@ void CircleRenderer::draw(DrawContext& dc) {
     dc.localTriangles(dc.mvp(model), pos.data(), cols.data(), nullptr, pos.size(), idx.data(), idx.size());
 }
 
+bool CircleRenderer::localBounds(glm::vec3& lo, glm::vec3& hi) const {
+    if (radius <= 0) return false;
+    lo = glm::vec3(center - glm::vec2(radius), 0.0f);
+    hi = glm::vec3(center + glm::vec2(radius), 0.0f);
+    return true;
+}
+
 void CircleRenderer::inspect(Inspector& in) {
     Drawable::inspect(in);
     in("radius", radius);
     in("innerRadius", innerRadius);
     in("center", center);
     in("color", color);
+    in("centerColor", centerColor);
+    in("segments", segments);
 }
 
 }  // namespace eng

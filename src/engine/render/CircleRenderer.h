@@ -21,6 +21,7 @@ public:
     int segments = 0;
 
     void draw(DrawContext& dc) override;
+    bool localBounds(glm::vec3& lo, glm::vec3& hi) const override;
     void inspect(Inspector& in) override;
 };
 

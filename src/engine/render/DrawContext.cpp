@@ -43,6 +43,27 @@ bool DrawContext::project(const glm::mat4& m, const glm::vec3& p, float& sx, flo
     return true;
 }
 
+bool DrawContext::outsideView(const glm::mat4& model, const glm::vec3& lo, const glm::vec3& hi) const {
+    if (!camera_) return false;
+    const glm::mat4 m = viewProj_ * model;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const int corners = lo.z == hi.z ? 4 : 8;
+    for (int i = 0; i < corners; ++i) {
+        glm::vec3 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+        float sx, sy;
+        if (!project(m, p, sx, sy)) return false;
+        if (i == 0) {
+            x0 = x1 = sx, y0 = y1 = sy;
+        } else {
+            x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+        }
+    }
+    // A pixel of slack either side: edge pixels are covered by their centres only, but be generous.
+    const float slack = 2.0f;
+    return x1 < float(viewport_.x) - slack || x0 > float(viewport_.x + viewport_.w) + slack ||
+           y1 < float(viewport_.y) - slack || y0 > float(viewport_.y + viewport_.h) + slack;
+}
+
 float DrawContext::viewDepth(const glm::vec3& world) const {
     if (!camera_) return 0.0f;
     return (view_ * glm::vec4(world, 1.0f)).z;

@@ -35,6 +35,9 @@ public:
     glm::mat4 mvp(const glm::mat4& model) const { return viewProj_ * model; }
     /// Projects a local point: screen pixels in x, y; false when it lies behind the camera's near plane.
     bool project(const glm::mat4& mvp, const glm::vec3& local, float& sx, float& sy) const;
+    /// Whether a local box under `model` lies wholly outside the viewport (never for screen passes, nor
+    /// for a box that reaches behind the near plane).
+    bool outsideView(const glm::mat4& model, const glm::vec3& lo, const glm::vec3& hi) const;
     /// Distance along the view axis of a world point (0 for screen passes).
     float viewDepth(const glm::vec3& world) const;
     /// World units per pixel at a view depth (for sizing things like text in the world).

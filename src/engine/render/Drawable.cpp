@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/HierarchyVersion.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/render/SortGroup.h"
+
 namespace eng {
 
 namespace {
@@ -41,6 +46,28 @@ void Drawable::onDeactivate() {
 }
 
 const std::vector<Drawable*>& Drawable::active() { return drawables(); }
+
+const SceneObject& Drawable::sortAnchor() {
+    const uint64_t now = HierarchyVersion::current();
+    if (anchorVersion_ == now && anchor_) return *anchor_;
+    // Compares type facts rather than casting; a removed group stops counting once it leaves the list.
+    const TypeInfo* group = &typeInfoOf<SortGroup>();
+    anchor_ = &object();
+    for (const SceneObject* p = &object(); p; p = p->parent()) {
+        bool found = false;
+        for (const auto& b : p->behaviours())
+            if (&b->typeInfo() == group) {
+                found = true;
+                break;
+            }
+        if (found) {
+            anchor_ = p;
+            break;
+        }
+    }
+    anchorVersion_ = now;
+    return *anchor_;
+}
 
 void Drawable::inspect(Inspector& in) {
     in("order", order);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Behaviour.h"
 
 namespace eng {
@@ -26,6 +28,12 @@ public:
 
     /// Draws through the context's camera. Called only while active and enabled.
     virtual void draw(DrawContext& dc) = 0;
+    /// A local box holding everything `draw` would draw now, so that the renderer can skip drawables
+    /// outside the view before they build any geometry. False: not known, always drawn.
+    virtual bool localBounds(glm::vec3& lo, glm::vec3& hi) const {
+        (void)lo, (void)hi;
+        return false;
+    }
 
     void onActivate() final;
     void onDeactivate() final;
@@ -35,6 +43,9 @@ public:
     static const std::vector<Drawable*>& active();
     /// Monotonic activation stamp: the last sort key.
     uint64_t activationStamp() const { return stamp_; }
+    /// The object whose depth this drawable sorts by: the nearest object up the hierarchy with a
+    /// SortGroup, else its own. Kept until the hierarchy or a behaviour list changes anywhere.
+    const SceneObject& sortAnchor();
 
 protected:
     /// Hooks for subclasses (activation and deactivation are taken by the listing).
@@ -44,6 +55,8 @@ protected:
 private:
     int slot_ = -1;
     uint64_t stamp_ = 0;
+    const SceneObject* anchor_ = nullptr;
+    uint64_t anchorVersion_ = 0;  // HierarchyVersion when anchor_ was found; 0: never
 };
 
 /// A screen-space pass drawn after every camera (interface canvases), in increasing `sortOrder`.

@@ -42,12 +42,21 @@ void PolygonRenderer::draw(DrawContext& dc) {
                       tris->size());
 }
 
+bool PolygonRenderer::localBounds(glm::vec3& lo, glm::vec3& hi) const {
+    if (points.empty()) return false;
+    lo = hi = points.front();
+    for (const auto& p : points) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    return true;
+}
+
 void PolygonRenderer::inspect(Inspector& in) {
     Drawable::inspect(in);
     in("points", points);
+    in("indices", indices);
     in("color", color);
     in("gradient", gradient);
     in("gradientBottom", gradientBottom);
+    in("pointColors", pointColors);
 }
 
 std::optional<LocalBounds> PolygonRenderer::drawnBounds(const SceneObject& o) {

@@ -27,6 +27,7 @@ public:
     std::vector<Color> pointColors;
 
     void draw(DrawContext& dc) override;
+    bool localBounds(glm::vec3& lo, glm::vec3& hi) const override;
     /// The local bounds of the polygon an object draws, for mesh colliders without their own size. A
     /// flat polygon is given a thin depth so that a camera ray can still hit it. Nothing without one.
     static std::optional<LocalBounds> drawnBounds(const SceneObject& o);

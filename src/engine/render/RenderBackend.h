@@ -15,6 +15,7 @@ namespace eng {
 /// Counts of one drawn frame, for benchmarks and tests.
 struct FrameStats {
     size_t drawables = 0;
+    size_t culled = 0;  // of those, left out as outside the view
     size_t triangles = 0;
     size_t drawCalls = 0;
     size_t cameras = 0;

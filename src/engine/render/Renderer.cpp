@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "engine/core/Camera.h"
@@ -16,7 +17,6 @@
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SkyGradient.h"
 #include "engine/render/SoftwareBackend.h"
-#include "engine/render/SortGroup.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Window.h"
 
@@ -38,14 +38,25 @@ struct SortItem {
     uint64_t stamp;
     Drawable* d;
 };
-// The nearest object up the hierarchy with a SortGroup, else the object itself. Compares type facts
-// rather than casting: this runs for every drawable every frame.
-const SceneObject* sortAnchor(const SceneObject& o) {
-    const TypeInfo* group = &typeInfoOf<SortGroup>();
-    for (const SceneObject* p = &o; p; p = p->parent())
-        for (const auto& b : p->behaviours())
-            if (&b->typeInfo() == group) return p;
-    return &o;
+
+// Whether the renderer just created draws through OpenGL on one of Mesa's software drivers (they
+// report themselves accelerated). Asks the driver while the renderer's context is current.
+bool softwareGl(const SDL_RendererInfo& info) {
+    if (std::string(info.name).rfind("opengl", 0) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const unsigned char* raw = getString ? getString(kGlRenderer) : nullptr;
+    if (!raw) return false;
+    std::string name(reinterpret_cast<const char*>(raw));
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* mark : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (lower.find(mark) != std::string::npos) {
+            log().info("the OpenGL driver '{}' draws in software", name);
+            return true;
+        }
+    return false;
 }
 }  // namespace
 
@@ -72,8 +83,10 @@ std::unique_ptr<Renderer> Renderer::createForWindow(Window& window, bool vsync, 
         if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags)) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(r, &info);
-            // A "software" SDL renderer is slower than our own rasteriser: use ours instead.
-            if (!(info.flags & SDL_RENDERER_SOFTWARE) && info.name && std::string(info.name) != "software") {
+            // A "software" SDL renderer, or OpenGL on a software driver, is slower than our own
+            // rasteriser: use ours instead.
+            if (!(info.flags & SDL_RENDERER_SOFTWARE) && info.name && std::string(info.name) != "software" &&
+                !softwareGl(info)) {
                 log().info("drawing with the accelerated renderer '{}'", info.name);
                 return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SdlBackend>(r), &window));
             }
@@ -81,6 +94,8 @@ std::unique_ptr<Renderer> Renderer::createForWindow(Window& window, bool vsync, 
         }
         log().info("no accelerated renderer: drawing in software");
     }
+    // Our frames go straight to the window's own framebuffer, not through a GL texture upload.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
     return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SoftwareBackend>(ww, wh, w), &window));
@@ -126,8 +141,7 @@ void Renderer::renderFrame() {
         items.clear();
         for (Drawable* d : Drawable::active()) {
             if (!d->isActiveAndEnabled() || !cam->sees(d->object().layer)) continue;
-            const SceneObject* anchor = sortAnchor(d->object());
-            float depth = dc.viewDepth(glm::vec3(transforms_.world(*anchor)[3])) + d->depthOffset;
+            float depth = dc.viewDepth(glm::vec3(transforms_.world(d->sortAnchor())[3])) + d->depthOffset;
             items.push_back({int64_t(std::llround(double(depth) * 1000.0)), d->order, d->activationStamp(), d});
         }
         std::sort(items.begin(), items.end(), [](const SortItem& a, const SortItem& b) {
@@ -138,7 +152,15 @@ void Renderer::renderFrame() {
         // A sky that fills the view replaces the clear (one full-screen fill less).
         bool skyFirst = !items.empty() && items.front().d->typeName() == std::string_view(SkyGradient::kTypeName);
         if (cam->clearBackground && !skyFirst) be.clear(packColor(cam->background));
-        for (auto& it : items) it.d->draw(dc);
+        glm::vec3 lo, hi;
+        for (auto& it : items) {
+            // Off the view: no geometry built, nothing drawn (the raster would clip it all away).
+            if (it.d->localBounds(lo, hi) && dc.outsideView(transforms_.world(it.d->object()), lo, hi)) {
+                ++be.stats().culled;
+                continue;
+            }
+            it.d->draw(dc);
+        }
         be.stats().drawables += items.size();
         ++be.stats().cameras;
         be.flush();

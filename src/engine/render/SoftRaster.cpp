@@ -104,8 +104,11 @@ bool prepare(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, int 
         return false;
     e.det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (std::fabs(e.det) < 1e-6f) return false;
+    // Sorted by y, stably (ties keep their order).
     const DrawVertex* p[3] = {&a, &b, &c};
-    std::sort(p, p + 3, [](const DrawVertex* l, const DrawVertex* r) { return l->y < r->y; });
+    if (p[1]->y < p[0]->y) std::swap(p[0], p[1]);
+    if (p[2]->y < p[1]->y) std::swap(p[1], p[2]);
+    if (p[1]->y < p[0]->y) std::swap(p[0], p[1]);
     const DrawVertex &v0 = *p[0], &v1 = *p[1], &v2 = *p[2];
     e.yStart = std::max(ceilPix(v0.y), cy0);
     e.yEnd = std::min(ceilPix(v2.y), cy1);

@@ -56,14 +56,30 @@ void SoftwareBackend::drawTriangles(const DrawVertex* v, size_t count, const int
     ++stats_.drawCalls;
     if (!v || count == 0) return;
     const size_t first = verts_.size();
+    // Triangles a pixel or more beyond the clip cover no pixel centre inside it: they are not queued
+    // (long terrain outlines reach far past the view).
+    const PixelRect clip = raster_.clip();
+    const float x0 = float(clip.x) - 1, y0 = float(clip.y) - 1;
+    const float x1 = float(clip.x + clip.w) + 1, y1 = float(clip.y + clip.h) + 1;
+    auto outside = [&](const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+        return (a.x <= x0 && b.x <= x0 && c.x <= x0) || (a.x >= x1 && b.x >= x1 && c.x >= x1) ||
+               (a.y <= y0 && b.y <= y0 && c.y <= y0) || (a.y >= y1 && b.y >= y1 && c.y >= y1);
+    };
     if (indices) {
         for (size_t i = 0; i + 2 < indexCount; i += 3) {
             size_t a = size_t(indices[i]), b = size_t(indices[i + 1]), c = size_t(indices[i + 2]);
-            if (a >= count || b >= count || c >= count) continue;
-            verts_.insert(verts_.end(), {v[a], v[b], v[c]});
+            if (a >= count || b >= count || c >= count || outside(v[a], v[b], v[c])) continue;
+            verts_.push_back(v[a]);
+            verts_.push_back(v[b]);
+            verts_.push_back(v[c]);
         }
     } else {
-        verts_.insert(verts_.end(), v, v + count / 3 * 3);
+        for (size_t i = 0; i + 2 < count; i += 3)
+            if (!outside(v[i], v[i + 1], v[i + 2])) {
+                verts_.push_back(v[i]);
+                verts_.push_back(v[i + 1]);
+                verts_.push_back(v[i + 2]);
+            }
     }
     if (verts_.size() == first) return;
     queue_.push_back({raster_.clip(), false, {}, 0, 0, first, verts_.size() - first, texture});

@@ -25,6 +25,15 @@ void SpriteRenderer::draw(DrawContext& dc) {
     dc.localTriangles(dc.mvp(object()), pos, cols, uv, 4, idx, 6, sprite);
 }
 
+bool SpriteRenderer::localBounds(glm::vec3& lo, glm::vec3& hi) const {
+    if (!sprite) return false;
+    glm::vec2 s = drawnSize();
+    if (s.x <= 0 || s.y <= 0) return false;
+    lo = glm::vec3(-pivot.x * s.x, -pivot.y * s.y, 0.0f);
+    hi = lo + glm::vec3(s, 0.0f);
+    return true;
+}
+
 void SpriteRenderer::inspect(Inspector& in) {
     Drawable::inspect(in);
     in("color", color);

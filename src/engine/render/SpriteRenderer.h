@@ -22,6 +22,7 @@ public:
     /// The drawn size in local units.
     glm::vec2 drawnSize() const;
     void draw(DrawContext& dc) override;
+    bool localBounds(glm::vec3& lo, glm::vec3& hi) const override;
     void inspect(Inspector& in) override;
 };
 

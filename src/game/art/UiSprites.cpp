@@ -1,7 +1,11 @@
 #include "game/art/UiSprites.h"
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -12,11 +16,35 @@ namespace art {
 
 using eng::Color;
 
+namespace {
+// Painting a sprite costs millions of instructions and the interface asks for the same ones again at
+// every scene load: each is painted once per process and handed out as a copy of its own, so a caller
+// may still edit its pixels.
+eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& paint) {
+    static std::mutex lock;
+    static std::map<std::string, eng::SpriteRef> painted;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = painted.find(key);
+    if (it == painted.end()) it = painted.emplace(key, paint()).first;
+    return it->second ? std::make_shared<eng::Sprite>(*it->second) : nullptr;
+}
+
+// The exact colour as a key (two colours that pack alike may still paint differently).
+std::string colorKey(const Color& c) {
+    float f[4] = {c.r, c.g, c.b, c.a};
+    char bytes[sizeof f];
+    std::memcpy(bytes, f, sizeof f);
+    return std::string(bytes, sizeof bytes);
+}
+}  // namespace
+
 eng::SpriteRef panelSprite(int radius) {
-    int s = 2 * (radius + 2) + 4;
-    Painter p(s, s, "panel_" + std::to_string(radius));
-    p.fill(Painter::roundRect({1, 1}, {float(s - 1), float(s - 1)}, float(radius)), Color(1, 1, 1, 1));
-    return p.sprite();
+    return paintedOnce("panel " + std::to_string(radius), [radius] {
+        int s = 2 * (radius + 2) + 4;
+        Painter p(s, s, "panel_" + std::to_string(radius));
+        p.fill(Painter::roundRect({1, 1}, {float(s - 1), float(s - 1)}, float(radius)), Color(1, 1, 1, 1));
+        return p.sprite();
+    });
 }
 
 namespace {
@@ -80,37 +108,28 @@ void drawGlyph(Painter& p, Glyph g, glm::vec2 c, float s, Color col) {
 }  // namespace
 
 eng::SpriteRef roundButtonSprite(Glyph g, Color color) {
-    const float S = 192;
-    Painter p(192, 192, "button_" + std::to_string(int(g)));
-    glm::vec2 c(S * 0.5f, S * 0.5f - 3);
-    p.shadow(Painter::circle(c, S * 0.44f), {0, 7}, 6, Color(0, 0, 0, 0.35f));
-    p.fill(Painter::circle(c, S * 0.44f), Color(1, 1, 1, 0.95f));
-    p.fill(Painter::circle(c, S * 0.40f), Painter::vertical(shade(color, 1.25f), shade(color, 0.8f), c.y - S * 0.4f, c.y + S * 0.4f));
-    p.fill(Painter::subtract(Painter::circle(c, S * 0.37f), Painter::circle(c + glm::vec2(0, S * 0.1f), S * 0.4f)),
-           Color(1, 1, 1, 0.18f));
-    drawGlyph(p, g, c + glm::vec2(0, 3), S * 0.62f, Color(0, 0, 0, 0.25f));
-    drawGlyph(p, g, c, S * 0.62f, Color(1, 1, 1, 1));
-    return p.sprite();
-}
-
-eng::SpriteRef spinnerSprite() {
-    static eng::SpriteRef sprite = [] {
-        Painter p(128, 128, "spinner");
-        // Twelve dots round the ring, fading from the head (at the top) back along the turn.
-        for (int i = 0; i < 12; ++i) {
-            const float a = float(i) / 12.0f * 6.2831853f;
-            const glm::vec2 c(64 + 46 * std::sin(a), 64 - 46 * std::cos(a));
-            p.fill(Painter::circle(c, 6 + 4 * float(12 - i) / 12.0f), Color(1, 1, 1, 0.15f + 0.85f * float(12 - i) / 12.0f));
-        }
+    return paintedOnce("button " + std::to_string(int(g)) + colorKey(color), [g, color] {
+        const float S = 192;
+        Painter p(192, 192, "button_" + std::to_string(int(g)));
+        glm::vec2 c(S * 0.5f, S * 0.5f - 3);
+        p.shadow(Painter::circle(c, S * 0.44f), {0, 7}, 6, Color(0, 0, 0, 0.35f));
+        p.fill(Painter::circle(c, S * 0.44f), Color(1, 1, 1, 0.95f));
+        p.fill(Painter::circle(c, S * 0.40f),
+               Painter::vertical(shade(color, 1.25f), shade(color, 0.8f), c.y - S * 0.4f, c.y + S * 0.4f));
+        p.fill(Painter::subtract(Painter::circle(c, S * 0.37f), Painter::circle(c + glm::vec2(0, S * 0.1f), S * 0.4f)),
+               Color(1, 1, 1, 0.18f));
+        drawGlyph(p, g, c + glm::vec2(0, 3), S * 0.62f, Color(0, 0, 0, 0.25f));
+        drawGlyph(p, g, c, S * 0.62f, Color(1, 1, 1, 1));
         return p.sprite();
-    }();
-    return sprite;
+    });
 }
 
 eng::SpriteRef glyphSprite(Glyph g) {
-    Painter p(128, 128, "glyph_" + std::to_string(int(g)));
-    drawGlyph(p, g, {64, 64}, 120, Color(1, 1, 1, 1));
-    return p.sprite();
+    return paintedOnce("glyph " + std::to_string(int(g)), [g] {
+        Painter p(128, 128, "glyph_" + std::to_string(int(g)));
+        drawGlyph(p, g, {64, 64}, 120, Color(1, 1, 1, 1));
+        return p.sprite();
+    });
 }
 
 eng::SpriteRef flagSprite(bool finish) {
@@ -136,11 +155,13 @@ eng::SpriteRef flagSprite(bool finish) {
 }
 
 eng::SpriteRef markerSprite(Color c) {
-    Painter p(48, 48, "marker");
-    p.shadow(Painter::circle({24, 24}, 19), {0, 2}, 3, Color(0, 0, 0, 0.4f));
-    p.fill(Painter::circle({24, 24}, 19), Color(1, 1, 1, 1));
-    p.fill(Painter::circle({24, 24}, 14), c);
-    return p.sprite();
+    return paintedOnce("marker " + colorKey(c), [c] {
+        Painter p(48, 48, "marker");
+        p.shadow(Painter::circle({24, 24}, 19), {0, 2}, 3, Color(0, 0, 0, 0.4f));
+        p.fill(Painter::circle({24, 24}, 19), Color(1, 1, 1, 1));
+        p.fill(Painter::circle({24, 24}, 14), c);
+        return p.sprite();
+    });
 }
 
 }  // namespace art

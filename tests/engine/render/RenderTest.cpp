@@ -15,6 +15,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftRaster.h"
+#include "engine/render/SortGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMesh3D.h"
@@ -107,6 +108,53 @@ TEST_F(Drawing, NearerDrawablesCoverFartherOnesAndOrderBreaksTies) {
     EXPECT_EQ(centre(), packRGBA(0, 0, 255));
     top->order = -5;
     EXPECT_EQ(centre(), packRGBA(0, 255, 0));
+}
+
+TEST_F(Drawing, PartsSortByTheirGroupThroughHierarchyChanges) {
+    // A green wall between the camera and a figure; the figure's red part reaches in front of the wall.
+    square("Wall", {0, 0, 2}, 1, Color::bytes(0, 255, 0));
+    SceneObject* figure = e.world().create("Figure");
+    figure->setPosition({0, 0, 5});
+    auto* part = square("Part", {0, 0, 0}, 0.5f, Color::bytes(255, 0, 0));
+    EXPECT_EQ(centre(), packRGBA(255, 0, 0));
+    part->object().setParent(figure);  // keeps its world place
+    EXPECT_EQ(centre(), packRGBA(255, 0, 0)) << "without a group the part sorts by itself";
+    auto* group = figure->add<SortGroup>();
+    EXPECT_EQ(centre(), packRGBA(0, 255, 0)) << "a group added: the part sorts by the figure, behind the wall";
+    part->object().setParent(nullptr);
+    EXPECT_EQ(centre(), packRGBA(255, 0, 0)) << "taken out of the group";
+    SceneObject* holder = e.world().create("Holder", figure);
+    holder->setPosition({0, 0, 0});
+    part->object().setParent(holder);
+    EXPECT_EQ(centre(), packRGBA(0, 255, 0)) << "put back two levels below the group";
+    e.world().destroy(group);
+    e.frame(1.0 / 60.0);
+    EXPECT_EQ(centre(), packRGBA(255, 0, 0)) << "the group removed";
+}
+
+TEST_F(Drawing, OnlyDrawablesWhollyOutsideTheViewAreLeftOut) {
+    // Far off: a circle and a square are left out before they build any geometry.
+    e.world().create("FarCircle")->add<CircleRenderer>()->radius = 1;
+    e.world().find("FarCircle")->setPosition({100, 0, 0});
+    square("FarSquare", {0, -80, 0}, 1, Color::bytes(255, 255, 255));
+    // Its origin far off, its shape across the middle: drawn.
+    auto* reaching = square("Reaching", {100, 0, 1}, 1, Color::bytes(255, 0, 0));
+    for (auto& q : reaching->points) q.x -= 100;
+    // Under a scaled, turned parent whose own place is off the view: drawn where the parent puts it.
+    SceneObject* arm = e.world().create("Arm");
+    arm->setPosition({0, 50, 0});
+    arm->setLocalEulerAngles({0, 0, 90});
+    arm->setLocalScale({2, 2, 2});
+    SceneObject* hand = e.world().create("Hand", arm);
+    hand->setLocalPosition({-25, 0, 0});
+    auto* dot = hand->add<CircleRenderer>();
+    dot->radius = 0.25f;
+    dot->color = Color::bytes(0, 0, 255);
+    auto s = renderer->capture();
+    EXPECT_EQ(pixel(s.get(), 160, 90), packRGBA(0, 0, 255));
+    EXPECT_EQ(pixel(s.get(), 160 + 12, 90), packRGBA(255, 0, 0));
+    EXPECT_EQ(renderer->lastStats().culled, 2u);
+    EXPECT_EQ(renderer->lastStats().drawables, 4u);
 }
 
 TEST_F(Drawing, InactiveDisabledAndMaskedDrawablesAreNotDrawn) {
