@@ -1,7 +1,6 @@
 #pragma once
 // Sprites of the profile page and the lobby, painted at start (the loading spinner is in UiSprites.h).
 #include "engine/core/Sprite.h"
-#include "game/art/UiSprites.h"  // the loading spinner is the shared one
 
 namespace art {
 

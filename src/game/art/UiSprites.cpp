@@ -124,6 +124,20 @@ eng::SpriteRef roundButtonSprite(Glyph g, Color color) {
     });
 }
 
+eng::SpriteRef spinnerSprite() {
+    static eng::SpriteRef sprite = [] {
+        Painter p(128, 128, "spinner");
+        // Twelve dots round the ring, fading from the head (at the top) back along the turn.
+        for (int i = 0; i < 12; ++i) {
+            const float a = float(i) / 12.0f * 6.2831853f;
+            const glm::vec2 c(64 + 46 * std::sin(a), 64 - 46 * std::cos(a));
+            p.fill(Painter::circle(c, 6 + 4 * float(12 - i) / 12.0f), Color(1, 1, 1, 0.15f + 0.85f * float(12 - i) / 12.0f));
+        }
+        return p.sprite();
+    }();
+    return sprite;
+}
+
 eng::SpriteRef glyphSprite(Glyph g) {
     return paintedOnce("glyph " + std::to_string(int(g)), [g] {
         Painter p(128, 128, "glyph_" + std::to_string(int(g)));

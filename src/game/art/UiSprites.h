@@ -17,6 +17,8 @@ eng::SpriteRef roundButtonSprite(Glyph g, eng::Color color);
 eng::SpriteRef glyphSprite(Glyph g);
 /// The route bar's chequered finish flag and green start flag (64 pixels).
 eng::SpriteRef flagSprite(bool finish);
+/// A loading spinner: a white ring with a bright head fading into a tail (128 pixels).
+eng::SpriteRef spinnerSprite();
 /// A round map marker with a white rim (48 pixels).
 eng::SpriteRef markerSprite(eng::Color c);
 
