@@ -4,14 +4,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UIRect.h"
 
 namespace {
+// Pages fill the canvas; other children of the canvas (holders of page behaviours) are not pages.
+bool isPage(const eng::SceneObject& o) {
+    const auto* r = o.get<eng::UIRect>();
+    return o.activeSelf() && r && r->fillParent;
+}
+
 eng::Button* backButtonUnder(eng::SceneObject& o) {
     for (size_t i = 0; i < o.childCount(); ++i) {
         auto* c = o.child(i);
         if (!c->activeSelf()) continue;
-        if (c->name == BackKey::kBackButton)
-            if (auto* b = c->get<eng::Button>()) return b;
+        for (const char* name : BackKey::kBackButtons)
+            if (c->name == name)
+                if (auto* b = c->get<eng::Button>()) return b;
         if (auto* b = backButtonUnder(*c)) return b;
     }
     return nullptr;
@@ -26,7 +34,7 @@ bool BackKey::Back() {
     auto& canvas = object();
     for (size_t i = canvas.childCount(); i-- > 0;) {
         auto* page = canvas.child(i);
-        if (!page->activeSelf()) continue;
+        if (!isPage(*page)) continue;
         auto* b = backButtonUnder(*page);
         if (!b || !b->accepts()) return false;
         // The dispatcher's press feedback shrinks the selected element: the back button, as for a click.

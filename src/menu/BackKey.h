@@ -2,13 +2,14 @@
 #include "engine/core/Behaviour.h"
 
 /// Desktop habit: Escape goes back one page. On the interface canvas it looks at the page drawn on
-/// top (the last active child of its object) and presses that page's "BackButton", exactly as a
-/// click would; a page without one (the main menu) ignores the key.
+/// top (the last active child of its object that fills it) and presses that page's back button
+/// (an object named "BackButton", "Back" or "BackBtn"), exactly as a click would; a page without one
+/// (the main menu) ignores the key.
 class BackKey : public eng::Behaviour {
     ENGINE_BEHAVIOUR(BackKey)
 public:
     static constexpr const char* kKey = "Escape";
-    static constexpr const char* kBackButton = "BackButton";
+    static constexpr const char* kBackButtons[3] = {"BackButton", "Back", "BackBtn"};
 
     void onFrame() override;
     /// Presses the top page's back button; false when that page has none that accepts presses.

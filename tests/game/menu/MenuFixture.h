@@ -8,6 +8,7 @@
 
 #include "../RaceFixture.h"
 #include "engine/core/World.h"
+#include "engine/ui/UIRect.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
@@ -72,12 +73,15 @@ public:
     }
     /// Whether the page (an object under the canvas) is shown.
     bool shown(const std::string& page) { return engine().world().find("Canvas/" + page) != nullptr; }
-    /// The pages shown now, by name, in drawing order.
+    /// The pages (the canvas's full-screen children) shown now, by name, in drawing order.
     std::string pagesShown() {
         std::string out;
         auto* canvas = engine().world().find("Canvas");
-        for (size_t i = 0; canvas && i < canvas->childCount(); ++i)
-            if (canvas->child(i)->activeSelf()) out += (out.empty() ? "" : " ") + canvas->child(i)->name;
+        for (size_t i = 0; canvas && i < canvas->childCount(); ++i) {
+            auto* c = canvas->child(i);
+            auto* r = c->get<eng::UIRect>();
+            if (c->activeSelf() && r && r->fillParent) out += (out.empty() ? "" : " ") + c->name;
+        }
         return out;
     }
     /// Taps a button by path and waits out the dispatcher's delay.
