@@ -117,8 +117,6 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
 
 void LevelSelectionPage::OpenMultiplayerConnectingPage() {
     if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(true);
-    // Until the lobby runs its own matchmaking the race loads straight away.
-    LoadIngame();
 }
 
 void LevelSelectionPage::LoadIngame() { invoke("GoToInGame", 1); }

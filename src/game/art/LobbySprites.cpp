@@ -1,28 +1,9 @@
 #include "game/art/LobbySprites.h"
 
-#include <cmath>
 
 #include "game/art/Painter.h"
 
 namespace art {
-
-eng::SpriteRef spinnerSprite() {
-    static eng::SpriteRef sprite;
-    if (sprite) return sprite;
-    const float S = 128;
-    Painter p(128, 128, "spinner");
-    glm::vec2 c(S * 0.5f);
-    for (int k = 0; k < 12; ++k) {
-        float a = 6.2831853f * float(k) / 12.0f;
-        glm::vec2 at = c + glm::vec2(std::cos(a), std::sin(a)) * (S * 0.36f);
-        // In y-down pixels increasing angles run clockwise; the spin (negative about z) runs clockwise
-        // on screen too, so the brightest dot leads.
-        float t = float(k) / 11.0f;
-        p.fill(Painter::circle(at, S * (0.045f + 0.035f * t)), eng::Color(1, 1, 1, 0.15f + 0.85f * t));
-    }
-    sprite = p.sprite();
-    return sprite;
-}
 
 eng::SpriteRef tickMarkSprite() {
     static eng::SpriteRef sprite;

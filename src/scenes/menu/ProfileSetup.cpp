@@ -11,6 +11,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "lobby/AvatarSelection.h"
+#include "menu/MainMenu.h"
 #include "menu/PageHandler.h"
 #include "scenes/menu/MenuPages.h"
 
@@ -43,15 +44,18 @@ eng::Text* buildNameField(eng::SceneObject& card) {
 }  // namespace
 
 // The profile page, shown over the main menu until the player has a name and an avatar. Its behaviour
-// sits on an object of its own that is always active: the lobby reads the chosen avatar through it
-// whether or not the page is shown.
+// sits on a root object of its own that is always active: the lobby reads the chosen avatar through
+// it whether or not the page is shown.
 void buildProfilePage(MenuBuild& b) {
     auto& world = eng::engine().world();
-    auto* profile = world.create("AvatarSelection", &b.canvas)->add<AvatarSelection>();
+    auto* profile = world.create("AvatarSelection")->add<AvatarSelection>();
 
     eng::SceneObject* page = pageObject(b, "AvatarSelectionPage");
-    // A child of the main menu: it shows and hides with it.
-    if (auto* menu = b.pages.menuPage.get()) page->setParent(menu, false);
+    // A child of the main menu: it shows and hides with it; the main menu decides whether it shows.
+    if (auto* menu = b.pages.menuPage.get()) {
+        page->setParent(menu, false);
+        if (auto* mainMenu = menu->get<MainMenu>()) mainMenu->avatarSelectionPage = page;
+    }
     page->setActive(true);
 
     eng::SceneObject* shade = art::element(*page, "Shade", {0, 0}, {0, 0});

@@ -29,7 +29,7 @@ protected:
     }
     /// Lets the lobby hand over and the race scene load and build its grid.
     void race() {
-        run.d().advance(1.6);
+        run.d().advance(16.5);  // the lobby: every opponent connected by 15 s, the race 1 s later
         ASSERT_EQ(run.engine().sceneName(), "GameScene");
         run.d().frames(3);
         ASSERT_TRUE(GameManager::_instance.exists());
