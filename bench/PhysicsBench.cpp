@@ -253,7 +253,7 @@ void BM_RawBox2D(benchmark::State& state) {
                 jd.bodyB = wheel;
                 jd.localAnchorA.Set(w ? -0.8f : 0.8f, -0.7f);
                 jd.localAnchorB = wheel->GetLocalPoint(bike.chassis->GetWorldPoint(jd.localAnchorA));
-                jd.localAxisA.Set(std::cos(90.0f * eng::kRadiansPerDegree), std::sin(90.0f * eng::kRadiansPerDegree));
+                jd.localAxisA.Set(std::cos(glm::radians(90.0f)), std::sin(glm::radians(90.0f)));
                 b2LinearStiffness(jd.stiffness, jd.damping, kFrequency, kDamping, bike.chassis, wheel);
                 world.CreateJoint(&jd);
             }

@@ -26,7 +26,7 @@
 #include "race/RaceAutopilot.h"
 #include "race/RaceManager.h"
 #include "race/RaceStartOptions.h"
-#include "scenes/SceneList.h"
+#include "scenes/HeadlessGame.h"
 
 namespace {
 
@@ -42,38 +42,22 @@ double g_commandSeconds = 1e30;
 
 // A race scene, started, with the player's bike on the autopilot.
 struct Race {
-    std::filesystem::path dir;
-    std::unique_ptr<eng::App> app;
+    scenes::HeadlessGame game;
     std::unique_ptr<RaceAutopilot> pilot;
-    Race(int mode) {
-        dir = std::filesystem::temp_directory_path() / ("dirtrush-bench-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        eng::AppConfig cfg;
-        cfg.headless = true;
-        cfg.seed = 1;
-        cfg.dataDir = dir;
-        cfg.dataFolder = "dirt-rush";
-        cfg.assetsDir = DR_ASSETS_DIR;
-        cfg.frameTime = kStep;
-        app = std::make_unique<eng::App>(cfg);
-        scenes::registerAll(*app);
+    explicit Race(GameManager::playVs mode) : game(DR_ASSETS_DIR, "bench", 1, kStep) {
         auto& o = raceStartOptions();
         o.mode = mode;
         o.level = kLevel;
         o.bike = 0;
         eng::Prefs::setString("help", "false");
         std::string err;
-        if (!app->driver().load("GameScene", err)) std::fprintf(stderr, "%s\n", err.c_str());
-        app->driver().frames(3);
+        if (!game.app().driver().load("GameScene", err)) std::fprintf(stderr, "%s\n", err.c_str());
+        game.app().driver().frames(3);
         RaceManager::_instance->StartRace();
-        app->driver().frames(1);
-        pilot = std::make_unique<RaceAutopilot>(app->driver());
+        game.app().driver().frames(1);
+        pilot = std::make_unique<RaceAutopilot>(game.app().driver());
     }
-    ~Race() {
-        pilot.reset();
-        app.reset();
-        std::filesystem::remove_all(dir);
-    }
+    ~Race() { pilot.reset(); }
 };
 
 // ---- the same bodies straight on Box2D ----
@@ -235,8 +219,8 @@ struct RawRace {
 };
 
 void BM_RaceStep(benchmark::State& state) {
-    const int mode = int(state.range(0));
-    const int racers = GameManager::RiderCount(GameManager::playVs(mode)) + 1;
+    const auto mode = GameManager::playVs(state.range(0));
+    const int racers = GameManager::RiderCount(mode) + 1;
     eng::log().set_level(spdlog::level::warn);
     auto& fig = g_figures[racers];
     for (auto _ : state) {
@@ -251,7 +235,7 @@ void BM_RaceStep(benchmark::State& state) {
             fig.rawUs = std::min(fig.rawUs, us / kSteps);
             benchmark::DoNotOptimize(grounded);
         }
-        auto& driver = race.app->driver();
+        auto& driver = race.game.app().driver();
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < kSteps; ++i) {
             driver.frames(1);

@@ -1,13 +1,17 @@
-// Drawing cost of a race frame at 1280 x 720 with the software renderer on one core: six bikes,
-// particles, the full interface and the controls. Also reports the process's peak resident memory.
+// Drawing cost of a frame of the race scene "GameScene" at 1280 x 720 with the software renderer on
+// one core: six racers mid-race on a fixed seed, particles, the full interface and the controls. Also
+// reports the process's peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
-#include "engine/core/Engine.h"
+#include <cstdio>
+#include <string>
+
 #include "engine/render/Renderer.h"
-#include "engine/ui/Button.h"
-#include "game/art/Showcase.h"
+#include "race/RaceAutopilot.h"
+#include "scenes/HeadlessGame.h"
+#include "scenes/race/MidRace.h"
 
 namespace {
 
@@ -17,24 +21,38 @@ double peakRssMb() {
     return double(u.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+// The race scene, headless, ridden to mid-race.
+struct RaceShot {
+    scenes::HeadlessGame game{DR_ASSETS_DIR, "renderbench"};
+    bool ok = false;
+    explicit RaceShot(int level) {
+        std::string err;
+        ok = scenes::rideToMidRace(game.app(), level, 3.0, err);
+        if (!ok) std::fprintf(stderr, "RenderBench: %s\n", err.c_str());
+    }
+};
+
+// Levels 1, 6 and 11: the first of the desert, jungle and snow themes.
 void raceFrame(benchmark::State& state, bool simulate) {
-    auto renderer = eng::Renderer::createHeadless(1280, 720);
-    eng::Engine e;
-    e.addModule(renderer.get());
-    art::ShowcaseRace race = art::buildShowcaseRace(e.world(), art::ThemeKind(state.range(0)), 0, 6);
-    for (auto* s : race.hud.slots) s->setActive(true);
-    race.hud.stuntButton->object().setActive(true);
-    for (int i = 0; i < 60; ++i) e.frame(1.0 / 60.0);  // particles reach their steady count
+    RaceShot shot(int(state.range(0)));
+    eng::Renderer* renderer = eng::Renderer::current();
+    if (!shot.ok || !renderer) {
+        state.SkipWithError("the race scene did not start");
+        return;
+    }
+    RaceAutopilot pilot(shot.game.app().driver());
+    renderer->drawEachFrame = simulate;  // headless runs draw only when asked
     for (auto _ : state) {
-        if (simulate)
-            e.frame(1.0 / 60.0);  // the whole frame: behaviours, particles, drawing
-        else
+        if (simulate) {
+            pilot.step();
+            shot.game.app().driver().frames(1);  // the whole frame: the race, particles, drawing
+        } else {
             renderer->renderFrame();
+        }
     }
     state.counters["drawables"] = double(renderer->lastStats().drawables);
     state.counters["triangles"] = double(renderer->lastStats().triangles);
     state.counters["peakRssMB"] = peakRssMb();
-    e.removeModule(renderer.get());
 }
 
 void BM_DrawRaceFrame(benchmark::State& state) { raceFrame(state, false); }
@@ -42,6 +60,6 @@ void BM_FullRaceFrame(benchmark::State& state) { raceFrame(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_DrawRaceFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullRaceFrame)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawRaceFrame)->Arg(1)->Arg(6)->Arg(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRaceFrame)->Arg(11)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -60,7 +60,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     cli.add_option("--level", levelText, "Race this level (from 1) whenever the race scene loads")->type_name("N");
     cli.add_option("--bike", bikeText, "Ride this garage bike (from 0) whenever the race scene loads")->type_name("N");
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
-        ->check(CLI::IsMember({"one", "two", "four", "six"}));
+        ->check(CLI::IsMember({raceModeName(GameManager::playVs::onePlayer), raceModeName(GameManager::playVs::twoPlayers),
+                               raceModeName(GameManager::playVs::fourPlayers), raceModeName(GameManager::playVs::sixPlayers)}));
     cli.add_flag("--race", runRace,
                  "Play one whole race headless, faster than real time, and print its result as JSON "
                  "(with --mode, --level, --bike, --seed, --autopilot)");
@@ -117,7 +118,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     auto& race = raceStartOptions();
     if (level > 0) race.level = int(level);
     if (bike >= 0) race.bike = int(bike);
-    if (!mode.empty()) race.mode = mode == "one" ? 0 : mode == "two" ? 1 : mode == "four" ? 2 : 3;
+    if (!mode.empty()) race.mode = raceModeFromName(mode);
     if ((autopilot || timeLimitOpt->count()) && !runRace) return refuse("--autopilot and --time-limit go with --race");
     if (runRace) {
         if (!scene.empty() || !script.empty())
@@ -125,7 +126,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         if (durationOpt->count())
             return refuse("--race ends with the race: it takes no --duration (--time-limit S caps the game time)");
         RaceRunOptions r;
-        r.mode = race.mode.value_or(3);
+        r.mode = race.mode.value_or(GameManager::playVs::sixPlayers);
         r.level = race.level.value_or(1);
         r.bike = race.bike.value_or(0);
         r.autopilot = autopilot;

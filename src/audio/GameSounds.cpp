@@ -39,10 +39,22 @@ eng::AudioClipRef GameSounds::engineLoop() {
     return c;
 }
 
-std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() { return {menuMusic(), click(), connectChime()}; }
+std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() {
+    std::vector<eng::AudioClipRef> list(MenuCue::LobbyConnect + 1);
+    list[MenuCue::Music] = menuMusic();
+    list[MenuCue::Click] = click();
+    list[MenuCue::LobbyConnect] = connectChime();
+    return list;
+}
 
 std::vector<eng::AudioClipRef> GameSounds::makeRaceClipList() {
-    return {raceMusic(), click(), nullptr, raceWon(), raceLost(), crash()};
+    std::vector<eng::AudioClipRef> list(RaceCue::Wreck + 1);  // entry 2 stays empty
+    list[RaceCue::Music] = raceMusic();
+    list[RaceCue::Click] = click();
+    list[RaceCue::RaceWon] = raceWon();
+    list[RaceCue::RaceLost] = raceLost();
+    list[RaceCue::Wreck] = crash();
+    return list;
 }
 
 }  // namespace game

@@ -11,12 +11,22 @@
 //   5      -                                 wreck crash
 //
 // The menu list has 3 entries, the race list 6. The engine hum is not a cue: it is for the looping
-// sound player.
+// sound player. Callers name a cue by MenuCue or RaceCue below, which the lists are built from: the
+// race list's 3, 4 and 5 are not the AudioClipManager::InGameSounds names that share their numbers.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 
 namespace game {
+
+/// The cue indices of the menu scene's list, by what they play.
+struct MenuCue {
+    static constexpr int Music = 0, Click = 1, LobbyConnect = 2;
+};
+/// The cue indices of the race scene's list, by what they play.
+struct RaceCue {
+    static constexpr int Music = 0, Click = 1, RaceWon = 3, RaceLost = 4, Wreck = 5;
+};
 
 class GameSounds {
 public:

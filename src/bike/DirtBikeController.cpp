@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
+#include <glm/trigonometric.hpp>
+
 #include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -237,7 +240,7 @@ void DirtBikeController::playerStep() {
         glm::vec3 rp = rod->position();
         glm::vec2 bp = back->position();
         glm::vec3 e = rod->eulerAngles();
-        rod->setEulerAngles({e.x, e.y, std::atan2(bp.y - rp.y, bp.x - rp.x) * 57.29578f});
+        rod->setEulerAngles({e.x, e.y, glm::degrees(std::atan2(bp.y - rp.y, bp.x - rp.x))});
     }
     if (auto* st = Speed_txt.get()) st->text = "Speed : " + eng::formatFloat(chassis->velocity().x);
     glm::vec2 v = chassis->velocity();
@@ -421,7 +424,7 @@ void DirtBikeController::DestroyBike() {
     // second call before the reset) renews the pieces but not the crash.
     const bool wasRiding = visual->activeSelf();
     if (controltype == controlType::PLAYER && wasRiding)
-        if (auto* cues = AudioClipManager::Instance()) cues->Play(5);
+        if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Wreck);
     const glm::vec3 at = object().position();
     const glm::quat level(1, 0, 0, 0);
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "ads/AdManager.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
-#include "menu/AdRequests.h"
 #include "menu/CoinWallet.h"
 #include "menu/GameEnum.h"
 #include "menu/ModeSelection.h"
@@ -112,10 +112,12 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
     // Only a level of the list can be raced; anything else would ask the race for a level it lacks.
     const bool listed = currentLevel >= 1 && size_t(currentLevel) <= levels.size();
     if (listed && UnlockedCount() >= currentLevel) invoke("OpenMultiplayerConnectingPage", 0.3);
-    if (levelNumber > 1) AdRequests::ShowInterstitial();
+    if (levelNumber > 1)
+        if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
 }
 
 void LevelSelectionPage::OpenMultiplayerConnectingPage() {
+    // The lobby asks for the race (LoadIngame) once every opponent shows as connected.
     if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "menu/PageHandler.h"
 
 #include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
 #include "engine/prefs/Prefs.h"
 #include "menu/AdManagerCall.h"
 #include "menu/GameEnum.h"
@@ -70,7 +71,7 @@ void PageHandler::Open_Menu() {
     if (auto* clips = AudioClipManager::Instance()) {
         if (clips->Sounds.empty()) clips->Sounds.resize(1);
         clips->Sounds[0] = MenuSound;
-        clips->Play(AudioClipManager::MenuSounds::BG);
+        clips->Play(game::MenuCue::Music);
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/AdManager.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "menu/AdRequests.h"
 #include "menu/CoinWallet.h"
 #include "menu/GameEnum.h"
 #include "menu/PageHandler.h"
@@ -38,7 +38,6 @@ void UpgradePage::describe(eng::TypeBuilder<UpgradePage>& t) {
     t.op("NextClick", &UpgradePage::NextClick);
     t.op("PreviousClick", &UpgradePage::PreviousClick);
     t.op("BuyClick", &UpgradePage::BuyClick);
-    t.op("BuyShown", &UpgradePage::BuyShown);
     t.op("Wathctounlockclick", &UpgradePage::Wathctounlockclick);
     t.op("videobikereward", &UpgradePage::videobikereward);
     t.op("SelectClick", &UpgradePage::SelectClick);
@@ -290,7 +289,16 @@ void UpgradePage::BuyClick(int _index) {
     Prefs::setInt(GameEnum::latestbikeUnlocked, _index);
 }
 
-void UpgradePage::Wathctounlockclick() { AdRequests::ShowRewarded(kVideoUnlockReward); }
+void UpgradePage::Wathctounlockclick() {
+    auto* ads = AdManager::Instance();
+    if (!ads) {
+        eng::log().info("no advertising service in this run: the unlock video is not shown");
+        return;
+    }
+    // The code is set before the request, so a service that pays at once still finds it.
+    ads->rewardadnum = AdManager::kRewardVehicle;
+    ads->ShowRewarded();
+}
 
 void UpgradePage::videobikereward() {
     if (carIndex < 0 || carIndex >= vehicleCount()) return;
@@ -299,7 +307,7 @@ void UpgradePage::videobikereward() {
     CarUnlockCheck(carIndex);
     tempLatestBikeInt = carIndex;
     Prefs::setInt(GameEnum::latestbikeUnlocked, carIndex);
-    AdRequests::ClearReward();
+    if (auto* ads = AdManager::Instance()) ads->rewardadnum = 0;
 }
 
 void UpgradePage::SelectClick() {

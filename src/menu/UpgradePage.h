@@ -17,8 +17,6 @@
 class UpgradePage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(UpgradePage)
 public:
-    /// Reward code of the video that unlocks the bike on display.
-    static constexpr int kVideoUnlockReward = 4;
     /// Bikes unlocked by a video instead of coins.
     static bool IsVideoBike(int index) { return index == 1 || index == 3 || index == 7; }
 
@@ -60,9 +58,6 @@ public:
     eng::Handle<eng::SceneObject> bikesParent;
     int latestBikeUnlocked = 0;
     int tempLatestBikeInt = 0;
-    /// Fill of each bar while bike 0 is on display; every bike further along the list shows 0.05 more
-    /// (the amount one browse step adds).
-    float barStartFill[3] = {0.55f, 0.5f, 0.6f};
 
     void onFirstFrame() override;
     void onActivate() override;
@@ -72,8 +67,6 @@ public:
     /// Buys bike `_index` with coins when the balance holds its price; a bike already owned, an index
     /// outside the list or a short balance changes nothing.
     void BuyClick(int _index);
-    /// The buy button's own action: buys the bike on display.
-    void BuyShown() { BuyClick(carIndex); }
     /// Asks for the rewarded video that unlocks the bike on display.
     void Wathctounlockclick();
     /// The unlock video has paid out: the bike on display becomes owned.
@@ -105,6 +98,10 @@ public:
     static void describe(eng::TypeBuilder<UpgradePage>& t);
 
 private:
+    /// Fill of each bar while bike 0 is on display; every bike further along the list shows 0.05 more
+    /// (the amount one browse step adds).
+    static constexpr float barStartFill[3] = {0.55f, 0.5f, 0.6f};
+
     /// Marks `index` owned, stores the whole string and reads it back.
     void storeOwned(int index);
     /// Shows each browse button unless the bike on display is at its end of the list.

@@ -1,6 +1,7 @@
 #include "race/GameManager.h"
 
 #include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
@@ -197,7 +198,7 @@ void GameManager::InsertPlayerRankImage() {
     auto* bike = currentPlayerBike.get();
     auto* d = bike ? bike->get<BikeManDetails>() : nullptr;
     if (d) {
-        d->name = cameFromMenu ? Prefs::getString("playername") : std::string("Varok");
+        d->name = cameFromMenu ? Prefs::getString("playername") : std::string(kStandaloneRacerName);
         auto* rm = RaceManager::_instance.get();
         if (rm && rm->aiIcons.size() > 9) d->icon = rm->aiIcons[9];
     }
@@ -278,10 +279,8 @@ eng::Routine GameManager::RaceCountDown(float /*waitTime*/) {
         if (auto* arm = stand->child(0))
             if (auto* a = arm->get<eng::Animator>()) a->setEnabled(true);
     };
-    for (auto& entry : startStandList) {
-        openGate(startStand.get());
-        openGate(entry.get());
-    }
+    openGate(startStand.get());
+    for (auto& entry : startStandList) openGate(entry.get());
     if (auto* p = raceCountDownPopup.get()) p->setActive(false);
     if (auto* t = raceCountDownTxt.get()) t->object().setActive(false);
     if (RaceManager::_instance.exists()) RaceManager::_instance->StartRace();
@@ -319,12 +318,12 @@ void GameManager::PlayRaceWinSound() {
     auto* bg = playBg.get();
     if (!bg) return;
     bg->stop();
-    if (auto* cues = AudioClipManager::Instance()) cues->Play(3);
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::RaceWon);
 }
 
 void GameManager::PlayRaceLooseSound() {
     if (auto* bg = playBg.get()) bg->stop();
-    if (auto* cues = AudioClipManager::Instance()) cues->Play(4);
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::RaceLost);
 }
 
 void GameManager::ShowLevelFail() {}

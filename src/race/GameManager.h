@@ -20,6 +20,8 @@ public:
     enum class playVs { onePlayer, twoPlayers, fourPlayers, sixPlayers };
 
     static inline eng::InstanceRef<GameManager> _instance;
+    /// The player's racer name in a race started without the menu (no stored player name to use).
+    static constexpr const char* kStandaloneRacerName = "Varok";
     eng::Handle<eng::SceneObject> raceCompletePage;
     eng::Handle<eng::Button> stuntBtn;
     std::vector<eng::Handle<eng::SceneObject>> playerBikes;

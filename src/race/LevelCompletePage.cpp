@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -123,9 +124,9 @@ std::string LevelCompletePage::NeededPositionMessage(int mode) {
     }
 }
 
-bool LevelCompletePage::RaceCounts(int mode, int place) {
-    if (Mode(mode) == Mode::onePlayer) return false;
-    const int needed = GameManager::RiderCount(Mode(mode)) / 2 + 1;
+bool LevelCompletePage::RaceCounts(Mode mode, int place) {
+    if (mode == Mode::onePlayer) return false;
+    const int needed = GameManager::RiderCount(mode) / 2 + 1;
     return place >= 1 && place <= needed;
 }
 
@@ -133,7 +134,7 @@ void LevelCompletePage::CheckPlayerRank() {
     if (!GameManager::_instance.exists()) return;
     const Mode mode = GameManager::_instance->PlayVs;
     if (mode == Mode::onePlayer) return;
-    if (RaceCounts(int(mode), playerPosition())) {
+    if (RaceCounts(mode, playerPosition())) {
         UpdateLevelsUnlock();
         if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
         GiveRewards(levelCoins);
@@ -206,7 +207,7 @@ void LevelCompletePage::HomeBtnClicked() { GoToHome(); }
 void LevelCompletePage::ContinueBtnClick() { GoToHome(); }
 
 void LevelCompletePage::GoToHome() {
-    if (auto* clips = AudioClipManager::Instance()) clips->Play(1);
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(game::RaceCue::Click);
     if (GameManager::_instance.exists())
         if (auto* l = GameManager::_instance->loading.get()) l->setActive(true);
     invoke("LoadMainMenu", 3.0);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Text.h"
+#include "race/GameManager.h"
 
 /// The race result page, opened after the player's finish. Opening it decides whether the race counts
 /// (top half of the field), stores the unlock of the next level and pays the full or a third of the
@@ -56,7 +57,7 @@ public:
 
     /// Whether finishing at `place` (from 1) counts in `mode` (the top half of the field: 1 of 2, 2 of 4,
     /// 3 of 6); never in the one-racer mode.
-    static bool RaceCounts(int mode, int place);
+    static bool RaceCounts(GameManager::playVs mode, int place);
     /// The message shown when a race of `mode` does not count ("" for a mode without one).
     static std::string NeededPositionMessage(int mode);
     /// A finish time as the table shows it: two decimals and " S" (61.237 shows "61.24 S").

@@ -1,8 +1,9 @@
 #pragma once
+#include "race/GameManager.h"
 
 /// What a headless race (`--race`) plays.
 struct RaceRunOptions {
-    int mode = 3;  // 0 one racer, 1 two, 2 four, 3 six
+    GameManager::playVs mode = GameManager::playVs::sixPlayers;
     int level = 1;
     int bike = 0;
     bool autopilot = false;

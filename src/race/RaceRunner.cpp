@@ -28,11 +28,11 @@ constexpr const char* kHelpContinue = "Canvas/HelpImg/Card/ContinueButton";
 
 double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
 
-const std::string* unlockKey(int mode) {
+const std::string* unlockKey(GameManager::playVs mode) {
     switch (mode) {
-        case 1: return &GameEnum::levelUnlocked_twoPlayers;
-        case 2: return &GameEnum::levelUnlocked_fourPlayers;
-        case 3: return &GameEnum::levelUnlocked_sixPlayers;
+        case GameManager::playVs::twoPlayers: return &GameEnum::levelUnlocked_twoPlayers;
+        case GameManager::playVs::fourPlayers: return &GameEnum::levelUnlocked_fourPlayers;
+        case GameManager::playVs::sixPlayers: return &GameEnum::levelUnlocked_sixPlayers;
         default: return nullptr;
     }
 }
@@ -57,11 +57,6 @@ struct Fnv {
     }
 };
 }  // namespace
-
-const char* RaceRunner::ModeName(int mode) {
-    static const char* names[] = {"one", "two", "four", "six"};
-    return mode >= 0 && mode < 4 ? names[mode] : "?";
-}
 
 std::string RaceRunner::PoseHash() {
     Fnv f;
@@ -151,7 +146,7 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
         }
     result = nlohmann::json::object();
     result["level"] = gm ? gm->levelNumber : opt_.level;
-    result["mode"] = ModeName(opt_.mode);
+    result["mode"] = raceModeName(opt_.mode);
     result["bike"] = opt_.bike;
     result["seed"] = app_.config().seed ? nlohmann::json(*app_.config().seed) : nlohmann::json(nullptr);
     result["autopilot"] = opt_.autopilot;

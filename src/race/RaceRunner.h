@@ -20,8 +20,6 @@ public:
     /// Plays the race and fills `result`. False with `error` when the race scene cannot be built.
     bool run(nlohmann::json& result, std::string& error);
 
-    /// The mode's name on the command line and in the result ("one", "two", "four", "six").
-    static const char* ModeName(int mode);
     /// A hash of the pose and motion of every racer's bodies, in racer order, as hex digits.
     static std::string PoseHash();
 

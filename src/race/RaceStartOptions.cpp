@@ -1,7 +1,30 @@
 #include "race/RaceStartOptions.h"
 
+#include <utility>
+
 #include "race/BikeData.h"
 #include "race/LevelData.h"
+
+namespace {
+constexpr std::pair<GameManager::playVs, const char*> kModeNames[] = {
+    {GameManager::playVs::onePlayer, "one"},
+    {GameManager::playVs::twoPlayers, "two"},
+    {GameManager::playVs::fourPlayers, "four"},
+    {GameManager::playVs::sixPlayers, "six"},
+};
+}  // namespace
+
+const char* raceModeName(GameManager::playVs mode) {
+    for (auto& [m, name] : kModeNames)
+        if (m == mode) return name;
+    return "?";
+}
+
+std::optional<GameManager::playVs> raceModeFromName(std::string_view name) {
+    for (auto& [m, n] : kModeNames)
+        if (name == n) return m;
+    return std::nullopt;
+}
 
 RaceStartOptions& raceStartOptions() {
     static RaceStartOptions o;

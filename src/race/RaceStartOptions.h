@@ -3,7 +3,10 @@
 // their check against the data the race scene loads.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "race/GameManager.h"
 
 struct LevelData;
 struct BikeCatalog;
@@ -12,8 +15,13 @@ struct BikeCatalog;
 struct RaceStartOptions {
     std::optional<int> level;  // counting from 1
     std::optional<int> bike;   // garage index, counting from 0
-    std::optional<int> mode;   // 0 one racer, 1 two, 2 four, 3 six
+    std::optional<GameManager::playVs> mode;
 };
+
+/// The race mode's name on the command line and in a headless race's result: "one", "two", "four", "six".
+const char* raceModeName(GameManager::playVs mode);
+/// The mode a name of raceModeName stands for; nothing for any other text.
+std::optional<GameManager::playVs> raceModeFromName(std::string_view name);
 
 RaceStartOptions& raceStartOptions();
 

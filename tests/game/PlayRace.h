@@ -29,8 +29,8 @@ public:
 struct PlayRace {
     GameRun run;
 
-    /// Loads the race (mode 0..3, level from 1, bike 0) with the help picture already seen.
-    void race(int mode, int level = 1) {
+    /// Loads the race (level from 1, bike 0) with the help picture already seen.
+    void race(Mode mode, int level = 1) {
         run.race(mode, level, 0);
         frames(1);
     }

@@ -15,6 +15,8 @@
 
 namespace test {
 
+using Mode = GameManager::playVs;
+
 class GameRun {
 public:
     explicit GameRun(uint64_t seed = 1, std::filesystem::path assets = DR_ASSETS_DIR, int screenWidth = 1280,
@@ -43,8 +45,8 @@ public:
     eng::Driver& d() { return app_->driver(); }
     eng::Engine& engine() { return app_->engine(); }
 
-    /// Loads the race scene with the given mode (0..3), level (from 1) and bike (from 0).
-    void race(int mode, int level = 1, int bike = 0, bool skipHelp = true) {
+    /// Loads the race scene with the given mode, level (from 1) and bike (from 0).
+    void race(Mode mode, int level = 1, int bike = 0, bool skipHelp = true) {
         auto& o = raceStartOptions();
         o.mode = mode;
         o.level = level;

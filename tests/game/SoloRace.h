@@ -27,7 +27,7 @@ struct SoloResult {
 /// `settleSteps` physics steps pass on the grid before the start, so runs differ in the bikes' settling.
 inline SoloResult raceAlone(GameRun& run, int level, int difficulty, float limit, int settleSteps) {
     SoloResult r;
-    run.race(1, level, 0);
+    run.race(Mode::twoPlayers, level, 0);
     run.d().frames(3);  // first frame, then the grid's timed call
     auto* race = RaceManager::_instance.get();
     if (!race || race->currentAiBikes.empty() || !race->currentAiBikes[0]) return r;

@@ -54,6 +54,7 @@ public:
     void closeCard(HouseAdCard& card);
 
     // Module
+    ModuleSlot slot() const override { return ModuleSlot::Services; }
     void endFrame() override;
     void sceneUnloading() override;
 

@@ -21,6 +21,7 @@ public:
     void add(Animator& a);
     size_t count() const { return list_.size(); }
 
+    ModuleSlot slot() const override { return ModuleSlot::Animation; }
     void afterFrameSteps() override;
 
 private:

@@ -7,6 +7,7 @@ namespace eng {
 /// it, and one that ends releases it (a click when it ends over the same element).
 class UiPointerBridge : public Module {
 public:
+    ModuleSlot slot() const override { return ModuleSlot::PointerBridge; }
     void beginFrame() override;
 };
 

@@ -41,6 +41,7 @@ public:
     /// Sources with a voice are listed so that field changes reach the back end; AudioSource does it.
     void track(AudioSource& source);
 
+    ModuleSlot slot() const override { return ModuleSlot::Audio; }
     void endFrame() override;
 
 private:

@@ -41,11 +41,6 @@ RoutineId Behaviour::startRoutine(Routine r) {
 void Behaviour::stopRoutine(RoutineId id) { Engine::current().scheduler().stop(id); }
 void Behaviour::stopAllRoutines() { Engine::current().scheduler().stopAll(*this); }
 
-void Behaviour::skipStep(int pass) {
-    typeInfo().noSteps |= 1u << pass;
-    if (owner_ && owner_->world()) owner_->world()->skipped_ = this;
-}
-
 bool Behaviour::call(const std::string& op, const OpArg& arg) {
     const auto* fn = typeInfo().findOp(op);
     if (!fn) return false;

@@ -1,9 +1,12 @@
 #pragma once
 // A behaviour is a component attached to a scene object: engine components (bodies, colliders, texts)
 // and the game's classes alike. The world calls its lifecycle steps at fixed points of the frame.
+#include <concepts>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Handle.h"
 #include "engine/core/FieldVisitor.h"
@@ -17,6 +20,28 @@ class SceneObject;
 class TypeInfo;
 struct Contact2D;
 class Collider2D;
+
+/// The per-frame passes a behaviour may take part in. Which ones a class takes is fixed by its type:
+/// the passes whose step it overrides (see ENGINE_BEHAVIOUR).
+enum class Pass : unsigned { Frame, LateFrame, Physics };
+inline constexpr size_t kPassCount = 3;
+/// A set of passes: bit i stands for Pass i.
+using PassSet = unsigned;
+constexpr PassSet passBit(Pass p) { return 1u << unsigned(p); }
+
+class Behaviour;
+
+namespace detail {
+/// The passes of a class, from the types of its step members: a step the class (or a base between it
+/// and Behaviour) overrides names that class, one it does not override names Behaviour.
+template <class FrameFn, class LateFrameFn, class PhysicsFn>
+constexpr PassSet passSet() {
+    using Base = void (Behaviour::*)();
+    return (std::is_same_v<FrameFn, Base> ? 0u : passBit(Pass::Frame)) |
+           (std::is_same_v<LateFrameFn, Base> ? 0u : passBit(Pass::LateFrame)) |
+           (std::is_same_v<PhysicsFn, Base> ? 0u : passBit(Pass::Physics));
+}
+}  // namespace detail
 
 class Behaviour : public Object {
 public:
@@ -40,12 +65,11 @@ public:
     virtual void onCreate() {}
     virtual void onActivate() {}
     virtual void onFirstFrame() {}
-    // A behaviour that does not override one of these three leaves that pass of the frame after its
-    // first call (so thousands of drawables cost nothing per frame). An override must not call these
-    // base versions.
-    virtual void onFrame() { skipStep(0); }
-    virtual void onLateFrame() { skipStep(1); }
-    virtual void onPhysicsStep() { skipStep(2); }
+    // A class that does not override one of these three is never listed for that pass (so thousands
+    // of drawables cost nothing per frame); the choice is made from its type when it is compiled.
+    virtual void onFrame() {}
+    virtual void onLateFrame() {}
+    virtual void onPhysicsStep() {}
     virtual void onDeactivate() {}
     virtual void onDestroy() {}
     // Physics and touch callbacks; the physics and input modules deliver them after their steps.
@@ -67,6 +91,8 @@ public:
     virtual const char* typeName() const = 0;
     virtual const TypeInfo& typeInfo() const = 0;
     virtual std::shared_ptr<Behaviour> cloneBehaviour() const = 0;
+    /// The frame passes this behaviour's class takes part in.
+    virtual PassSet passes() const = 0;
 
     // ---- timed calls and routines (they end with the object) ----
     /// Calls the operation `op` of this behaviour after `delay` seconds of game time.
@@ -95,21 +121,34 @@ private:
     bool activeAndEnabled_ = false;
     bool runnable_ = false;  // started and active: in the frame loop
     int listIndex_ = -1;
-    int stepIndex_[3] = {-1, -1, -1};  // places in the world's frame, late-frame and physics lists
-    void skipStep(int pass);
+    int stepIndex_[kPassCount] = {-1, -1, -1};  // places in the world's pass lists, by Pass
 };
 
 }  // namespace eng
 
-/// Put at the top of a behaviour's class body: names the type for scripts and dumps and lets
-/// instantiate copy it. Operations and process-wide fields are listed by an optional
-/// `static void describe(eng::TypeBuilder<T>&)`.
+/// Put at the top of a behaviour's class body: names the type for scripts and dumps, lets instantiate
+/// copy it and fixes its frame passes. Every class that is added to an object declares itself, a
+/// subclass too (SceneObject::add refuses one that does not, at compile time). Operations and
+/// process-wide fields are listed by an optional `static void describe(eng::TypeBuilder<T>&)`.
 #define ENGINE_BEHAVIOUR(T)                                                                          \
 public:                                                                                              \
+    using DeclaredType = T;                                                                          \
     static constexpr const char* kTypeName = #T;                                                     \
     const char* typeName() const override { return kTypeName; }                                      \
     const ::eng::TypeInfo& typeInfo() const override { return ::eng::typeInfoOf<T>(); }              \
-    std::shared_ptr<::eng::Behaviour> cloneBehaviour() const override { return std::make_shared<T>(*this); }
+    std::shared_ptr<::eng::Behaviour> cloneBehaviour() const override { return std::make_shared<T>(*this); } \
+    ::eng::PassSet passes() const override {                                                         \
+        return ::eng::detail::passSet<decltype(&T::onFrame), decltype(&T::onLateFrame),              \
+                                      decltype(&T::onPhysicsStep)>();                                \
+    }
+
+namespace eng {
+/// A behaviour class that declared itself with ENGINE_BEHAVIOUR (a subclass of a declared class that
+/// did not would share its base's name and passes).
+template <class T>
+concept DeclaredBehaviour = std::derived_from<T, Behaviour> && requires { typename T::DeclaredType; } &&
+                            std::same_as<typename T::DeclaredType, T>;
+}  // namespace eng
 
 #include "engine/core/TypeInfo.h"
 #include "engine/core/SceneObject.h"

@@ -98,6 +98,8 @@ std::vector<Camera*> Camera::allActive() {
     return cams;
 }
 
+const std::vector<Camera*>& Camera::listedActive() { return activeCameras(); }
+
 Camera* Camera::main() {
     if (auto* o = Engine::current().world().findWithTag("MainCamera"))
         if (auto* c = o->get<Camera>(); c && c->isActiveAndEnabled()) return c;

@@ -61,6 +61,8 @@ public:
 
     /// Active, enabled cameras in drawing order (by depth, then creation order).
     static std::vector<Camera*> allActive();
+    /// The list allActive filters, of every engine: for World::validate.
+    static const std::vector<Camera*>& listedActive();
     /// The camera tagged "MainCamera", else the first active one; nullptr if none.
     static Camera* main();
 

@@ -35,6 +35,13 @@ Engine& Engine::current() {
 
 bool Engine::exists() { return g_current != nullptr; }
 
+void Engine::addModule(Module* m) {
+    // After every module of the same or an earlier slot: the slot, not the install order, places it.
+    auto at = std::upper_bound(modules_.begin(), modules_.end(), m,
+                               [](const Module* a, const Module* b) { return a->slot() < b->slot(); });
+    modules_.insert(at, m);
+}
+
 void Engine::removeModule(Module* m) { modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end()); }
 
 // ---- scenes ----
@@ -61,12 +68,6 @@ int Engine::sceneBuildIndex() const {
     for (size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].first == sceneName_) return int(i);
     return -1;
-}
-
-std::vector<std::string> Engine::sceneNames() const {
-    std::vector<std::string> out;
-    for (auto& s : scenes_) out.push_back(s.first);
-    return out;
 }
 
 bool Engine::loadScene(const std::string& name) {
@@ -160,6 +161,13 @@ void Engine::frame(double realSeconds) {
     world_->flushDestroys();
     for (auto* m : modules_) m->endFrame();
     if (pendingLoad_) performLoad(*pendingLoad_);
+#ifdef DR_VALIDATE_WORLD
+    // The sanitizer build checks the world's indices after every frame, so a fault shows where it starts.
+    if (auto faults = world_->validate(); !faults.empty()) {
+        for (auto& f : faults) log().critical("world check after frame {}: {}", time_.frame_, f);
+        std::abort();
+    }
+#endif
 }
 
 }  // namespace eng

@@ -47,18 +47,17 @@ public:
     std::optional<std::string> sceneNameAt(int buildIndex) const;
     const std::string& sceneName() const { return sceneName_; }
     int sceneBuildIndex() const;
-    std::vector<std::string> sceneNames() const;
     /// Hooks that run right after every scene build (before the scene's creation steps).
     void addSceneBuiltHook(std::function<void(const std::string&)> fn) { builtHooks_.push_back(std::move(fn)); }
 
     // ---- modules ----
-    /// Adds a module the caller owns (it must outlive the engine). Modules run in the order added.
-    void addModule(Module* m) { modules_.push_back(m); }
+    /// Adds a module the caller owns (it must outlive the engine). Modules run by their slot.
+    void addModule(Module* m);
     /// Adds a module the engine owns; owned modules are destroyed after the world.
     template <class M>
     M& addModule(std::unique_ptr<M> m) {
         M& ref = *m;
-        modules_.push_back(m.get());
+        addModule(static_cast<Module*>(m.get()));
         owned_.push_back(std::move(m));
         return ref;
     }

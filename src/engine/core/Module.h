@@ -2,11 +2,18 @@
 
 namespace eng {
 
-/// An engine service that takes part in the frame (physics, input, tweens, animation, drawing, audio).
+/// Each module's fixed place among the modules: at every hook of the frame the engine calls the
+/// modules in this order, whatever order they were added in (modules of one slot in the order added).
+enum class ModuleSlot { Input, PointerBridge, Physics, Animation, Tweens, Drawing, Audio, Services };
+
+/// An engine service that takes part in the frame (physics, input, tweens, animation, drawing, audio, and
+/// the platform services: ads and notifications, last).
 /// The frame loop calls each hook at its fixed place; see Engine::frame.
 class Module {
 public:
     virtual ~Module() = default;
+    /// Where this module runs among the others.
+    virtual ModuleSlot slot() const = 0;
     /// Start of the frame: gather input.
     virtual void beginFrame() {}
     /// One fixed physics step, after the behaviours' physics steps: simulate, sync, deliver contacts.

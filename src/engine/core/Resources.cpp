@@ -28,8 +28,6 @@ SceneObject* Resources::loadTemplate(const std::string& name) {
     return root.get();
 }
 
-void Resources::clearTemplates() { built_.clear(); }
-
 std::optional<std::string> Resources::loadText(const std::string& path) const {
     if (auto it = texts_.find(path); it != texts_.end()) return it->second;
     // Paths stay inside the assets folder.

@@ -41,8 +41,6 @@ public:
     /// The render module installs the PNG loader; without one, folders on disk load no sprites.
     void setSpriteFileLoader(SpriteFileLoader l) { fileLoader_ = std::move(l); }
 
-    /// Forgets built templates (they are rebuilt on next use).
-    void clearTemplates();
 
 private:
     std::filesystem::path assets_;

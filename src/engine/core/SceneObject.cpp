@@ -58,19 +58,6 @@ SceneObject* SceneObject::findPath(const std::string& path) const {
     return const_cast<SceneObject*>(cur);
 }
 
-int SceneObject::siblingIndex() const {
-    if (!parent_) {
-        if (!world_) return 0;
-        auto& roots = world_->roots();
-        for (size_t i = 0; i < roots.size(); ++i)
-            if (roots[i].get() == this) return int(i);
-        return 0;
-    }
-    for (size_t i = 0; i < parent_->children_.size(); ++i)
-        if (parent_->children_[i].get() == this) return int(i);
-    return 0;
-}
-
 std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name : name; }
 
 bool SceneObject::isAncestorOf(const SceneObject* o) const {

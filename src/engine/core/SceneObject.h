@@ -39,7 +39,6 @@ public:
     SceneObject* findPath(const std::string& path) const;
     /// Moves the object under `p` (nullptr: to the world's roots), keeping its world pose when asked.
     void setParent(SceneObject* p, bool keepWorldPose = true);
-    int siblingIndex() const;
     /// The path of names from the root, joined by '/'.
     std::string path() const;
     World* world() const { return world_; }
@@ -91,6 +90,7 @@ public:
     // ---- behaviours ----
     /// Adds a behaviour. On an active object outside a scene build it is created and activated at once.
     template <class T, class... Args>
+        requires DeclaredBehaviour<T>
     T* add(Args&&... args) {
         (void)typeInfoOf<T>();  // the type's name and operations are known from its first use
         auto b = std::make_shared<T>(std::forward<Args>(args)...);

@@ -19,12 +19,6 @@ const TypeInfo* TypeRegistry::find(const std::string& name) {
 
 void TypeRegistry::add(const TypeInfo* info) { registry()[info->name()] = info; }
 
-std::vector<std::string> TypeInfo::opNames() const {
-    std::vector<std::string> out;
-    for (auto& [n, f] : ops_) out.push_back(n);
-    return out;
-}
-
 std::string describeOpArg(const OpArg& a) {
     if (auto i = std::get_if<int>(&a)) return std::to_string(*i);
     if (auto f = std::get_if<float>(&a)) return std::to_string(*f);

@@ -28,14 +28,11 @@ public:
         auto it = ops_.find(op);
         return it == ops_.end() ? nullptr : &it->second;
     }
-    std::vector<std::string> opNames() const;
     /// Lists the class's process-wide fields (`Type::field` in scripts); empty when it has none.
     void inspectStatics(Inspector& in) const {
         if (statics_) statics_(in);
     }
     bool hasStatics() const { return bool(statics_); }
-    /// Bit i set: the class has no step of frame pass i (frame, late frame, physics); learnt at run time.
-    mutable unsigned noSteps = 0;
 
 private:
     template <class T>

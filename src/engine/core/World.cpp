@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -166,30 +167,22 @@ void World::endBuild() {
 // ---- frame steps ----
 
 void World::listForSteps(Behaviour* b) {
-    const unsigned none = b->typeInfo().noSteps;
-    for (int p = 0; p < 3; ++p)
-        if (!(none & (1u << p))) {
+    const PassSet passes = b->passes();
+    for (size_t p = 0; p < kPassCount; ++p)
+        if (passes & passBit(Pass(p))) {
             b->stepIndex_[p] = int(steps_[p].size());
             steps_[p].push_back(b);
         }
 }
 
 template <class Fn>
-void World::forRunnable(int pass, Fn&& fn) {
+void World::forRunnable(Pass pass, Fn&& fn) {
     ++iterating_;
-    auto& list = steps_[pass];
+    auto& list = steps_[size_t(pass)];
     const size_t n = list.size();  // behaviours created during the pass wait for the next one
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = list[i];
-        if (!b || !b->runnable_) continue;
-        skipped_ = nullptr;
-        fn(b);
-        // A class without this step leaves the list (b is not read: the step may have destroyed it).
-        if (skipped_ == b && list[i] == b) {
-            list[i] = nullptr;
-            ++stepHoles_[pass];
-            b->stepIndex_[pass] = -1;
-        }
+        if (b && b->runnable_) fn(b);
     }
     --iterating_;
 }
@@ -209,16 +202,14 @@ void World::runFirstFrameSteps() {
 }
 
 void World::runFrameSteps() {
-    forRunnable(0, [](Behaviour* b) { b->onFrame(); });
+    forRunnable(Pass::Frame, [](Behaviour* b) { b->onFrame(); });
 }
 void World::runLateFrameSteps() {
-    forRunnable(1, [](Behaviour* b) { b->onLateFrame(); });
+    forRunnable(Pass::LateFrame, [](Behaviour* b) { b->onLateFrame(); });
 }
 void World::runPhysicsSteps() {
-    forRunnable(2, [](Behaviour* b) { b->onPhysicsStep(); });
+    forRunnable(Pass::Physics, [](Behaviour* b) { b->onPhysicsStep(); });
 }
-
-size_t World::behaviourCount() const { return live_.size() - holes_; }
 
 // ---- destruction ----
 
@@ -246,7 +237,7 @@ void World::unlist(Behaviour* b) {
         ++holes_;
     }
     b->listIndex_ = -1;
-    for (int p = 0; p < 3; ++p) {
+    for (size_t p = 0; p < kPassCount; ++p) {
         int k = b->stepIndex_[p];
         if (k >= 0 && size_t(k) < steps_[p].size() && steps_[p][size_t(k)] == b) {
             steps_[p][size_t(k)] = nullptr;
@@ -338,7 +329,7 @@ void World::flushDestroys() {
 
 void World::compact() {
     if (iterating_) return;
-    for (int p = 0; p < 3; ++p) {
+    for (size_t p = 0; p < kPassCount; ++p) {
         if (stepHoles_[p] == 0) continue;
         auto& list = steps_[p];
         size_t j = 0;
@@ -579,6 +570,91 @@ Behaviour* World::findByTypeName(const std::string& type, bool includeInactive, 
         },
         includeInactive);
     return found;
+}
+
+// ---- self-check ----
+
+std::vector<std::string> World::validate() const {
+    std::vector<std::string> faults;
+    auto fault = [&](const std::string& what, const Object* o) {
+        std::string where;
+        if (auto* so = dynamic_cast<const SceneObject*>(o)) where = so->path();
+        else if (auto* b = dynamic_cast<const Behaviour*>(o)) where = std::string(b->typeName()) + (b->owner() ? " on " + b->owner()->path() : "");
+        faults.push_back(what + (where.empty() ? "" : ": " + where));
+    };
+    // The object tree: every object reachable from the roots belongs here and knows its place.
+    std::function<void(const SceneObject&, const SceneObject*, bool)> walk = [&](const SceneObject& o,
+                                                                                const SceneObject* parent,
+                                                                                bool parentActive) {
+        if (o.world_ != this) fault("object of another world in the tree", &o);
+        if (o.parent_ != parent) fault("object's parent is not the object it hangs under", &o);
+        if (o.destroyed_) fault("destroyed object still in the tree", &o);
+        const bool active = parentActive && o.activeSelf_;
+        if (!building_ && o.activeInHierarchy_ != active) fault("object's activity disagrees with its parents'", &o);
+        for (auto& b : o.behaviours_) {
+            if (!b) {
+                fault("empty behaviour slot", &o);
+                continue;
+            }
+            if (b->owner_ != &o) fault("behaviour's owner is not its object", b.get());
+            if (b->destroyed_) continue;  // leaves its object at the flush
+            if (b->created_ && (b->listIndex_ < 0 || size_t(b->listIndex_) >= live_.size() ||
+                                live_[size_t(b->listIndex_)] != b.get()))
+                fault("created behaviour missing from the behaviour list", b.get());
+            if (b->activeAndEnabled_ != (b->created_ && b->enabled_ && o.activeInHierarchy_) && !building_)
+                fault("behaviour's active-and-enabled flag disagrees with its object", b.get());
+            for (size_t p = 0; p < kPassCount; ++p) {
+                const bool takes = b->created_ && (b->passes() & passBit(Pass(p)));
+                const int k = b->stepIndex_[p];
+                const bool listed = k >= 0 && size_t(k) < steps_[p].size() && steps_[p][size_t(k)] == b.get();
+                if (takes != listed) fault(takes ? "behaviour missing from its pass list" : "behaviour in a pass it does not take", b.get());
+            }
+        }
+        for (auto& c : o.children_) {
+            if (!c) fault("empty child slot", &o);
+            else walk(*c, &o, active);
+        }
+    };
+    for (auto& r : roots_) {
+        if (!r) fault("empty root slot", nullptr);
+        else walk(*r, nullptr, true);
+    }
+    // The lists: holes counted, indices pointing back.
+    size_t holes = 0;
+    for (size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]) {
+            ++holes;
+            continue;
+        }
+        if (live_[i]->listIndex_ != int(i)) fault("behaviour list index out of step", live_[i]);
+        if (!live_[i]->alive()) fault("destroyed behaviour in the behaviour list", live_[i]);
+    }
+    if (holes != holes_) faults.push_back("behaviour list holes miscounted");
+    for (size_t p = 0; p < kPassCount; ++p) {
+        size_t passHoles = 0;
+        for (size_t i = 0; i < steps_[p].size(); ++i) {
+            Behaviour* b = steps_[p][i];
+            if (!b) {
+                ++passHoles;
+                continue;
+            }
+            if (b->stepIndex_[p] != int(i)) fault("pass list index out of step", b);
+            if (!b->alive()) fault("destroyed behaviour in a pass list", b);
+        }
+        if (passHoles != stepHoles_[p]) faults.push_back("pass list holes miscounted");
+    }
+    // The active cameras: exactly the live, active and enabled cameras of this world.
+    const auto& cams = Camera::listedActive();
+    for (Camera* c : cams) {
+        if (std::count(cams.begin(), cams.end(), c) > 1) fault("camera listed twice", c);
+        if (c->owner() && c->owner()->world_ == this && !c->isActiveAndEnabled()) fault("inactive camera listed", c);
+    }
+    forEachObject([&](SceneObject& o) {
+        for (auto& b : o.behaviours_)
+            if (auto* c = dynamic_cast<Camera*>(b.get()); c && c->isActiveAndEnabled() && c->alive())
+                if (std::find(cams.begin(), cams.end(), c) == cams.end()) fault("active camera not listed", c);
+    });
+    return faults;
 }
 
 }  // namespace eng

@@ -85,7 +85,12 @@ public:
     void endBuild();
     bool building() const { return building_; }
 
-    size_t behaviourCount() const;
+
+    /// Checks the world's index structures against the objects they index: the object tree (parents,
+    /// owners, world pointers), the list of created behaviours, the frame-pass lists and the active
+    /// cameras. One line per fault found; empty when they agree. The sanitizer build runs it after
+    /// every frame.
+    std::vector<std::string> validate() const;
 
 private:
     friend class SceneObject;
@@ -106,7 +111,7 @@ private:
     void unlist(Behaviour* b);
     void compact();
     template <class Fn>
-    void forRunnable(int pass, Fn&& fn);
+    void forRunnable(Pass pass, Fn&& fn);
     void listForSteps(Behaviour* b);
 
     static std::shared_ptr<SceneObject> cloneTree(const SceneObject& src,
@@ -126,9 +131,8 @@ private:
     bool building_ = false;
     int iterating_ = 0;
     size_t holes_ = 0;
-    std::vector<Behaviour*> steps_[3];  // per pass: the behaviours that may have a step of it
-    size_t stepHoles_[3] = {0, 0, 0};
-    Behaviour* skipped_ = nullptr;      // the behaviour whose base step just ran
+    std::vector<Behaviour*> steps_[kPassCount];  // per pass: the behaviours whose class has its step
+    size_t stepHoles_[kPassCount] = {0, 0, 0};
 
 };
 

@@ -73,6 +73,7 @@ public:
     int freeTouchId() const;
 
     // Module
+    ModuleSlot slot() const override { return ModuleSlot::Input; }
     void beginFrame() override;
 
 private:

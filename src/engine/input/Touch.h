@@ -20,6 +20,7 @@ struct Touch {
     void inspect(Inspector& in) {
         in("id", id);
         in("position", position);
+        in("delta", delta);
         in("phase", phase);
     }
 };

@@ -12,6 +12,7 @@ public:
     explicit NotificationDelivery(std::string appName) : appName_(std::move(appName)) {}
     /// Shows whatever is due now; the frame loop calls it about once a second.
     void deliverDue();
+    ModuleSlot slot() const override { return ModuleSlot::Services; }
     void endFrame() override;
 
 private:

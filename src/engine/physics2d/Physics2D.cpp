@@ -110,7 +110,6 @@ Physics2D& Physics2D::install(Engine& engine) { return engine.addModule(std::mak
 Physics2D* Physics2D::current() { return g_current; }
 
 glm::vec2 Physics2D::gravity() const { return toVec2(world_.GetGravity()); }
-void Physics2D::setGravity(const glm::vec2& g) { world_.SetGravity(toB2(g)); }
 
 // ---- registration ----
 

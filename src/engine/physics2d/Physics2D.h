@@ -52,7 +52,6 @@ public:
     bool queriesHitTriggers = false;
 
     glm::vec2 gravity() const;
-    void setGravity(const glm::vec2& g);
     /// Whether colliders on the two layers touch (all layer pairs do by default).
     void setLayersCollide(int layerA, int layerB, bool collide) { contacts_.setLayersCollide(layerA, layerB, collide); }
     bool layersCollide(int layerA, int layerB) const { return contacts_.layersCollide(layerA, layerB); }
@@ -67,6 +66,7 @@ public:
     size_t touchingPairs() const { return contacts_.touchingPairs(); }
 
     // Module
+    ModuleSlot slot() const override { return ModuleSlot::Physics; }
     void physicsStep(double dt) override { step(float(dt)); }
     void sceneLoaded() override { contacts_.dropEvents(); }
 

@@ -22,6 +22,7 @@ struct RaycastHit2D {
         in("point", point);
         in("normal", normal);
         in("distance", distance);
+        in("fraction", fraction);
     }
 };
 

@@ -66,7 +66,7 @@ void RigidBody2D::onCreate() {
     s.applied.mass = -1;
     s.massDirty = true;
     if (s.pendingVelocity) s.body->SetLinearVelocity(eng::toB2(*s.pendingVelocity));
-    if (s.pendingAngularVelocity) s.body->SetAngularVelocity(*s.pendingAngularVelocity * kRadiansPerDegree);
+    if (s.pendingAngularVelocity) s.body->SetAngularVelocity(glm::radians(*s.pendingAngularVelocity));
     s.pendingVelocity.reset();
     s.pendingAngularVelocity.reset();
     physics->addBody(this);
@@ -124,7 +124,7 @@ void RigidBody2D::setVelocity(const glm::vec2& v) {
 }
 
 float RigidBody2D::angularVelocity() const {
-    if (state_->body) return state_->body->GetAngularVelocity() * kDegreesPerRadian;
+    if (state_->body) return glm::degrees(state_->body->GetAngularVelocity());
     return state_->pendingAngularVelocity.value_or(0.0f);
 }
 
@@ -134,7 +134,7 @@ void RigidBody2D::setAngularVelocity(float degreesPerSecond) {
         return;
     }
     if (state_->body)
-        state_->body->SetAngularVelocity(degreesPerSecond * kRadiansPerDegree);
+        state_->body->SetAngularVelocity(glm::radians(degreesPerSecond));
     else
         state_->pendingAngularVelocity = degreesPerSecond;
 }
@@ -145,14 +145,6 @@ void RigidBody2D::addForce(const glm::vec2& force) {
         return;
     }
     if (state_->body) state_->body->ApplyForceToCenter(eng::toB2(force), true);
-}
-
-void RigidBody2D::addForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint) {
-    if (!finiteVector(force) || !usablePosition(worldPoint)) {
-        refuse();
-        return;
-    }
-    if (state_->body) state_->body->ApplyForce(eng::toB2(force), eng::toB2(worldPoint), true);
 }
 
 void RigidBody2D::addTorque(float torque) {
@@ -184,8 +176,8 @@ glm::vec2 RigidBody2D::position() const {
 }
 
 float RigidBody2D::rotation() const {
-    if (state_->body) return state_->body->GetAngle() * kDegreesPerRadian;
-    return owner() ? planarAngle(object().rotation()) * kDegreesPerRadian : 0.0f;
+    if (state_->body) return glm::degrees(state_->body->GetAngle());
+    return owner() ? glm::degrees(planarAngle(object().rotation())) : 0.0f;
 }
 
 glm::vec2 RigidBody2D::worldCentreOfMass() const {

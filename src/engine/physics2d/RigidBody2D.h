@@ -54,7 +54,6 @@ public:
     void setAngularVelocity(float degreesPerSecond);
     /// A force through the centre of mass for this step (newtons).
     void addForce(const glm::vec2& force);
-    void addForceAtPosition(const glm::vec2& force, const glm::vec2& worldPoint);
     /// A torque for this step (newton metres), counter-clockwise positive.
     void addTorque(float torque);
     /// Moves the centre of mass (body frame) and keeps it there when colliders change later.

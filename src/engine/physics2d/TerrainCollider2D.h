@@ -13,7 +13,7 @@ class TerrainCollider2D : public Collider2D {
     ENGINE_BEHAVIOUR(TerrainCollider2D)
 public:
     /// Surface points in the object's frame, x increasing.
-    std::vector<glm::vec2> profile;
+    std::vector<glm::vec2> profile;  // not inspected: thousands of points; dumps show pointCount
     float depth = 2.0f;
 
     void makeShapes(ShapeSink& sink) const override;

@@ -87,11 +87,11 @@ bool WheelJoint2D::tryBuild(Physics2D& physics) {
     def.localAnchorA = toB2(anchor);
     if (autoConfigureConnectedAnchor) connectedAnchor = toVec2(b->GetLocalPoint(a->GetWorldPoint(def.localAnchorA)));
     def.localAnchorB = toB2(connectedAnchor);
-    const float angle = suspensionAngle * kRadiansPerDegree;
+    const float angle = glm::radians(suspensionAngle);
     def.localAxisA.Set(std::cos(angle), std::sin(angle));
     def.collideConnected = enableCollision;
     def.enableMotor = useMotor;
-    def.motorSpeed = motorSpeed * kRadiansPerDegree;
+    def.motorSpeed = glm::radians(motorSpeed);
     def.maxMotorTorque = maxMotorTorque;
     if (frequency > 0) b2LinearStiffness(def.stiffness, def.damping, frequency, dampingRatio, a, b);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
@@ -121,11 +121,10 @@ void WheelJoint2D::applySettings() {
     if (stiffness != j->GetStiffness()) j->SetStiffness(stiffness);
     if (damping != j->GetDamping()) j->SetDamping(damping);
     if (useMotor != j->IsMotorEnabled()) j->EnableMotor(useMotor);
-    j->SetMotorSpeed(motorSpeed * kRadiansPerDegree);
+    j->SetMotorSpeed(glm::radians(motorSpeed));
     j->SetMaxMotorTorque(maxMotorTorque);
 }
 
-float WheelJoint2D::suspensionTravel() const { return state_->joint ? state_->joint->GetJointTranslation() : 0.0f; }
 float WheelJoint2D::stiffness() const { return state_->joint ? state_->joint->GetStiffness() : 0.0f; }
 
 void WheelJoint2D::inspect(Inspector& in) {

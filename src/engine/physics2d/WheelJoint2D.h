@@ -46,8 +46,6 @@ public:
 
     /// Whether the Box2D joint exists (both bodies are simulated).
     bool isBuilt() const { return state_->joint != nullptr; }
-    /// Travel along the suspension axis, in units, and the joint's current Box2D stiffness.
-    float suspensionTravel() const;
     float stiffness() const;
     b2WheelJoint* box2dJoint() const { return state_->joint; }
 

@@ -21,6 +21,7 @@ struct RaycastHit3D {
     explicit operator bool() const { return bool(collider); }
     void inspect(Inspector& in) {
         in("collider", collider);
+        in("object", object);
         in("point", point);
         in("normal", normal);
         in("distance", distance);

@@ -64,6 +64,8 @@ void CircleRenderer::inspect(Inspector& in) {
     in("innerRadius", innerRadius);
     in("center", center);
     in("color", color);
+    in("centerColor", centerColor);
+    in("segments", segments);
 }
 
 }  // namespace eng

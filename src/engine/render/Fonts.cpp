@@ -18,7 +18,6 @@ namespace {
 struct State {
     bool searched[2] = {false, false};
     std::string files[2];
-    std::string overrides[2];
     std::string error;
     std::map<int, TTF_Font*> open[2];
 };
@@ -60,7 +59,6 @@ void closeAllAtExit() {
 const std::string& Fonts::file(bool bold) {
     State& s = state();
     int i = bold ? 1 : 0;
-    if (!s.overrides[i].empty()) return s.overrides[i];
     if (s.searched[i]) return s.files[i];
     s.searched[i] = true;
     std::string f = fcMatch(bold);
@@ -105,16 +103,5 @@ TTF_Font* Fonts::font(int pixelSize, bool bold) {
 }
 
 const std::string& Fonts::error() { return state().error; }
-
-void Fonts::setFileOverride(const std::string& regular, const std::string& bold) {
-    State& s = state();
-    for (auto& m : s.open)
-        for (auto& [k, f] : m)
-            if (f) TTF_CloseFont(f);
-    for (auto& m : s.open) m.clear();
-    s.overrides[0] = regular;
-    s.overrides[1] = bold;
-    s.error.clear();
-}
 
 }  // namespace eng

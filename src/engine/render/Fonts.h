@@ -14,8 +14,6 @@ public:
     static TTF_Font* font(int pixelSize, bool bold);
     /// Why no font could be opened; empty while fonts work.
     static const std::string& error();
-    /// Overrides the search (tests); an empty path restores it.
-    static void setFileOverride(const std::string& regular, const std::string& bold);
 };
 
 }  // namespace eng

@@ -119,16 +119,22 @@ void ParticleEmitter::inspect(Inspector& in) {
     in("rate", rate);
     in("burst", burst);
     in("lifetime", lifetime);
+    in("lifetimeJitter", lifetimeJitter);
     in("angle", angle);
     in("spread", spread);
     in("speedMin", speedMin);
     in("speedMax", speedMax);
     in("gravity", gravity);
+    in("drag", drag);
+    in("area", area);
     in("sizeStart", sizeStart);
     in("sizeEnd", sizeEnd);
     in("colorStart", colorStart);
     in("colorEnd", colorEnd);
+    in("squares", squares);
     in("worldSpace", worldSpace);
+    in("maxParticles", maxParticles);
+    in("unscaledTime", unscaledTime);
     in.readOnly("particleCount", Value(int64_t(particles_.size())));
 }
 

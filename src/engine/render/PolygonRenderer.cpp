@@ -45,9 +45,11 @@ void PolygonRenderer::draw(DrawContext& dc) {
 void PolygonRenderer::inspect(Inspector& in) {
     Drawable::inspect(in);
     in("points", points);
+    in("indices", indices);
     in("color", color);
     in("gradient", gradient);
     in("gradientBottom", gradientBottom);
+    in("pointColors", pointColors);
 }
 
 std::optional<LocalBounds> PolygonRenderer::drawnBounds(const SceneObject& o) {

@@ -38,6 +38,7 @@ public:
     bool drawEachFrame = true;
 
     /// Module hook: renders the frame and shows it.
+    ModuleSlot slot() const override { return ModuleSlot::Drawing; }
     void draw() override;
     void sceneUnloading() override;
     void endFrame() override;

@@ -57,6 +57,7 @@ void ScrollingTexture::inspect(Inspector& in) {
     in("size", size);
     in("tileSize", tileSize);
     in("textureOffset", textureOffset);
+    in.readOnly("sprite", Value(sprite ? sprite->name : std::string()));
 }
 
 }  // namespace eng

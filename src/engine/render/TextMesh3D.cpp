@@ -40,6 +40,8 @@ void TextMesh3D::inspect(Inspector& in) {
     in("characterSize", characterSize);
     in("color", color);
     in("anchor", anchor);
+    in("bold", bold);
+    in("shadow", shadow);
 }
 
 }  // namespace eng

@@ -33,7 +33,6 @@ public:
 
     /// Listeners get every event in arrival order; they must outlive the window or be removed.
     void addListener(EventListener* l);
-    void removeListener(EventListener* l);
 
     /// Takes all pending events: F11 toggles fullscreen, closing the window or SDL_QUIT sets
     /// quitRequested(), every event goes to the listeners.

@@ -59,6 +59,7 @@ public:
     /// Tweens running or waiting for their delay.
     size_t count() const;
 
+    ModuleSlot slot() const override { return ModuleSlot::Tweens; }
     void afterLateFrame() override;
     void sceneUnloading() override;
 

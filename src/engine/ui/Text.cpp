@@ -62,6 +62,7 @@ void Text::inspect(Inspector& in) {
     in("bold", bold);
     in("lineSpacing", lineSpacing);
     in("shadowColor", shadowColor);
+    in("shadowOffset", shadowOffset);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/PolygonRenderer.h"
@@ -151,7 +152,7 @@ BikeParts buildBike(eng::SceneObject& root, int i) {
 
     // Swing arm from its pivot toward the rear axle.
     glm::vec2 arm = G.rearAxle - G.swingPivot;
-    P.swingArm = child(root, "BWheelRod", G.swingPivot, std::atan2(arm.y, arm.x) * 57.29578f);
+    P.swingArm = child(root, "BWheelRod", G.swingPivot, glm::degrees(std::atan2(arm.y, arm.x)));
     float armLen = glm::length(arm);
     capsule(*P.swingArm, {0, 0}, {armLen, 0}, 0.07f, steel, 3, 0.05f);
     capsule(*P.swingArm, {armLen * 0.25f, 0.0f}, {armLen * 0.85f, 0.0f}, 0.035f, shade(steel, 0.7f), 3);

@@ -1,5 +1,5 @@
 #pragma once
-// Sprites of the profile page, painted at start (the lobby spins the interface's spinnerSprite).
+// Sprites of the profile page and the lobby, painted at start (the spinner is the shared one of UiSprites).
 #include "engine/core/Sprite.h"
 
 namespace art {

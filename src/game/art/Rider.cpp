@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "game/art/Painter.h"
 #include "game/art/Shapes.h"
@@ -11,9 +12,8 @@
 namespace art {
 
 namespace {
-constexpr float kRad = 57.2957795f;
 
-float angleOf(glm::vec2 d) { return std::atan2(d.y, d.x) * kRad; }
+float angleOf(glm::vec2 d) { return glm::degrees(std::atan2(d.y, d.x)); }
 
 // Two-bone chain from a to a target: world angles (degrees) of both bones; `bend` +1 bends the
 // middle joint counter-clockwise of the straight line.
@@ -24,7 +24,7 @@ std::pair<float, float> twoBone(glm::vec2 a, glm::vec2 target, float l1, float l
     float cosA = std::clamp((l1 * l1 + dist * dist - l2 * l2) / (2 * l1 * dist), -1.0f, 1.0f);
     float a1 = base + bend * std::acos(cosA);
     glm::vec2 mid = a + glm::vec2(std::cos(a1), std::sin(a1)) * l1;
-    return {a1 * kRad, angleOf(target - mid)};
+    return {glm::degrees(a1), angleOf(target - mid)};
 }
 
 void bone(eng::SceneObject& o, float len, float r0, float r1, eng::Color c, int order) {
@@ -60,7 +60,7 @@ RiderParts buildRider(eng::SceneObject& parent, const RiderLook& L, glm::vec2 hi
     bone(*P.torso, B.torso, 0.15f, 0.13f, L.jersey, o + 4);
     // jersey number panel and a darker back stripe
     capsule(*P.torso, {0.08f, -0.07f}, {B.torso - 0.1f, -0.07f}, 0.05f, shade(L.jersey, 0.8f), o + 5);
-    glm::vec2 shoulder = hips + glm::vec2(std::cos(torsoAngle / kRad), std::sin(torsoAngle / kRad)) * B.torso;
+    glm::vec2 shoulder = hips + glm::vec2(std::cos(glm::radians(torsoAngle)), std::sin(glm::radians(torsoAngle))) * B.torso;
 
     P.head = child(*P.torso, "Head", {B.torso + 0.1f, 0.0f}, -torsoAngle);
     disc(*P.head, {0, 0.02f}, 0.17f, L.helmet, o + 8);

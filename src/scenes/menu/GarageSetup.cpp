@@ -106,14 +106,14 @@ void buildDetails(eng::SceneObject& page, UpgradePage& garage) {
     garage.bikeAcceleration = bar(*panel, "Acceleration", "ACCELERATION", -190, art::hex(0xFF6B35));
 }
 
-void buildActions(eng::SceneObject& page, UpgradePage& garage) {
+void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
     auto* select = anchored(art::panelButton(page, "SelectBtn", "SELECT", {-200, 80}, {300, 96}, art::hex(0x2DC653), nullptr), {1, 0});
     select->addOnClick(eng::ClickBinding::call(garage, "SelectClick"));
     garage.selectBtn = &select->object();
 
     eng::Text* caption = nullptr;
     auto* buy = anchored(art::panelButton(page, "CarBuy", "BUY", {-200, 80}, {300, 96}, art::hex(0xFF8C00), &caption), {1, 0});
-    buy->addOnClick(eng::ClickBinding::call(garage, "BuyShown"));
+    namedButton(b, buy, "CarBuy");
     caption->owner()->setLocalPosition({-85, 0, 0});
     art::coinIcon(buy->object(), {5, 0}, 36);
     garage.priceText = art::label(*art::element(buy->object(), "PriceText", {70, 0}, {130, 60}), "0", 32, kWhite,
@@ -132,11 +132,11 @@ void buildActions(eng::SceneObject& page, UpgradePage& garage) {
     video->object().setActive(false);
 
     auto* prev = roundButton(page, "PreviousCar", art::Glyph::ArrowLeft, {-150, -20}, art::hex(0x3A86FF));
-    prev->get<eng::Button>()->addOnClick(eng::ClickBinding::call(garage, "PreviousClick"));
+    namedButton(b, prev->get<eng::Button>(), "PreviousCar");
     garage.previousBtn = prev;
     prev->setActive(false);  // the list opens on its first bike
     auto* next = roundButton(page, "NextCar", art::Glyph::ArrowRight, {420, -20}, art::hex(0x3A86FF));
-    next->get<eng::Button>()->addOnClick(eng::ClickBinding::call(garage, "NextClick"));
+    namedButton(b, next->get<eng::Button>(), "NextCar");
     garage.nextBtn = next;
 }
 
@@ -176,9 +176,9 @@ void buildGaragePage(MenuBuild& b) {
     if (auto* cam = engine.world().findWithTag("MainCamera")) garage->mainCam = cam->get<eng::Camera>();
     fillDetails(*garage, catalog);
     buildWorkshopBikes(b, *garage, std::min(int(catalog.bikes.size()), art::kBikeCount));
-    garage->totalCoinsText = buildPageTopBar(b, *page, "GARAGE", "Back", "Open_Menu", "TotalCoinsText");
+    garage->totalCoinsText = buildPageTopBar(b, *page, "GARAGE", "Back", "TotalCoinsText");
     buildDetails(*page, *garage);
-    buildActions(*page, *garage);
+    buildActions(b, *page, *garage);
     buildLoading(*page, *garage);
     buildHandHint(*page);
 }

@@ -69,7 +69,7 @@ void buildLevelSelectionPage(MenuBuild& b) {
     backdrop->get<eng::UIRect>()->fillParent = true;
     art::image(*backdrop, art::levelPageBackdropSprite(), kWhite)->raycastTarget = false;
 
-    page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", "BackBtn", "Open_Upgrade", "TotalCoinText");
+    page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", "BackBtn", "TotalCoinText");
 
     // The strip the buttons scroll on: its left edge starts at the screen's left edge.
     auto* view = art::element(*pageObj, "LevelsView", {0, -20}, {1280, 300}, {0, 0.5f}, {0, 0.5f});

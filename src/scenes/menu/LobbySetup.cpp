@@ -9,6 +9,8 @@
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
 #include "lobby/Multiplayerpage.h"
+#include "menu/LevelSelectionPage.h"
+#include "menu/PageHandler.h"
 #include "lobby/OnlinePlayerDetails.h"
 #include "scenes/menu/MenuPages.h"
 
@@ -55,6 +57,9 @@ SlotParts buildSlot(eng::SceneObject& panel, const std::string& name, int k, eng
 // level selection opens it; each opponent slot does its one-time set-up the first time it is shown.
 void buildLobbyPage(MenuBuild& b) {
     eng::SceneObject* page = pageObject(b, "MultiplayerPage");
+    // The level selection page opens the lobby 0.3 s after a playable level is chosen.
+    if (auto* levels = b.pages.levelSelectionPage.get())
+        if (auto* choice = levels->get<LevelSelectionPage>()) choice->multiPlayerConnectingPage = page;
     eng::SceneObject* bg = art::element(*page, "Background", {0, 0}, {0, 0});
     bg->get<eng::UIRect>()->fillParent = true;
     art::image(*bg, nullptr, art::hex(0x1B2033));

@@ -5,7 +5,6 @@
 #include "engine/ui/UIRect.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
-#include "menu/PageHandler.h"
 #include "scenes/menu/MenuPages.h"
 
 namespace scenes::menu {
@@ -16,10 +15,11 @@ eng::Button* anchored(eng::Button* b, glm::vec2 anchor) {
 }
 
 eng::Text* buildPageTopBar(MenuBuild& b, eng::SceneObject& page, const std::string& title, const std::string& backName,
-                           const std::string& backOperation, const std::string& coinTextName) {
+                           const std::string& coinTextName) {
     const eng::Color white(1, 1, 1, 1);
-    anchored(art::panelButton(page, backName, "BACK", {110, -56}, {170, 70}, art::hex(0x3A86FF)), {0, 1})
-        ->addOnClick(eng::ClickBinding::call(b.pages, backOperation));
+    // Escape presses a page's "BackButton".
+    namedButton(b, anchored(art::panelButton(page, "BackButton", "BACK", {110, -56}, {170, 70}, art::hex(0x3A86FF)), {0, 1}),
+                backName.c_str());
     art::label(*art::element(page, "Title", {0, -56}, {600, 70}, {0.5f, 1.0f}), title, 48, white,
                eng::TextAlign::MiddleCenter);
     auto* coins = art::element(page, "Coins", {-215, -56}, {240, 64}, {1, 1});
@@ -27,8 +27,8 @@ eng::Text* buildPageTopBar(MenuBuild& b, eng::SceneObject& page, const std::stri
     art::coinIcon(*coins, {-88, 0}, 40);
     auto* balance = art::label(*art::element(*coins, coinTextName, {20, 0}, {170, 50}), "0", 30, white,
                                eng::TextAlign::MiddleRight);
-    anchored(art::panelButton(page, "Store", "+", {-50, -56}, {64, 64}, art::hex(0x2DC653)), {1, 1})
-        ->addOnClick(eng::ClickBinding::call(b.pages, "Open_Store"));
+    namedButton(b, anchored(art::panelButton(page, "Store", "+", {-50, -56}, {64, 64}, art::hex(0x2DC653)), {1, 1}),
+                "Store");
     return balance;
 }
 

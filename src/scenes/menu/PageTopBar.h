@@ -15,10 +15,10 @@ namespace scenes::menu {
 
 struct MenuBuild;
 
-/// Builds the strip on `page`: the back button is named `backName` and calls `backOperation` of the
-/// page switcher, the store button ("Store") opens the store. Returns the balance text.
+/// Builds the strip on `page`: the back button ("BackButton", which Escape presses) passes `backName`
+/// to the dispatcher and the store button passes "Store". Returns the balance text, named `coinTextName`.
 eng::Text* buildPageTopBar(MenuBuild& b, eng::SceneObject& page, const std::string& title, const std::string& backName,
-                           const std::string& backOperation, const std::string& coinTextName);
+                           const std::string& coinTextName);
 
 /// Makes a button's rectangle measure its position from `anchor` of its parent.
 eng::Button* anchored(eng::Button* b, glm::vec2 anchor);

@@ -11,8 +11,8 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "lobby/AvatarSelection.h"
-#include "menu/MainMenu.h"
 #include "menu/PageHandler.h"
+#include "menu/MainMenu.h"
 #include "scenes/menu/MenuPages.h"
 
 namespace scenes::menu {
@@ -44,16 +44,17 @@ eng::Text* buildNameField(eng::SceneObject& card) {
 }  // namespace
 
 // The profile page, shown over the main menu until the player has a name and an avatar. Its behaviour
-// sits on a root object of its own that is always active: the lobby reads the chosen avatar through
-// it whether or not the page is shown.
+// sits on a root object of its own that is always active: the lobby reads the chosen avatar through it
+// whether or not the page is shown.
 void buildProfilePage(MenuBuild& b) {
     auto& world = eng::engine().world();
     auto* profile = world.create("AvatarSelection")->add<AvatarSelection>();
 
     eng::SceneObject* page = pageObject(b, "AvatarSelectionPage");
-    // A child of the main menu: it shows and hides with it; the main menu decides whether it shows.
+    // A child of the main menu: it shows and hides with it.
     if (auto* menu = b.pages.menuPage.get()) {
         page->setParent(menu, false);
+        // The main menu decides at its creation whether the page shows (no profile stored yet).
         if (auto* mainMenu = menu->get<MainMenu>()) mainMenu->avatarSelectionPage = page;
     }
     page->setActive(true);
@@ -62,8 +63,7 @@ void buildProfilePage(MenuBuild& b) {
     shade->get<eng::UIRect>()->fillParent = true;
     art::image(*shade, nullptr, eng::Color(0, 0, 0, 0.6f));  // also keeps presses off the menu below
 
-    // Above the menu's banner ad, below the error strip.
-    eng::SceneObject* card = art::element(*page, "Card", {0, 20}, {940, 560});
+    eng::SceneObject* card = art::element(*page, "Card", {0, -20}, {940, 560});
     art::panel(*card, art::hex(0xF8F9FA));
     eng::SceneObject* title = art::element(*card, "Title", {0, 232}, {700, 60});
     art::label(*title, "CREATE YOUR RIDER", 42, kInk, eng::TextAlign::MiddleCenter)->shadowColor = eng::Color::clear();

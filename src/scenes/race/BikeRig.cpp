@@ -17,6 +17,7 @@
 #include "engine/render/TextMesh3D.h"
 #include "game/art/Bikes.h"
 #include "race/BikeManDetails.h"
+#include "race/GameManager.h"
 #include "scenes/race/RaceAnimations.h"
 
 namespace scenes {
@@ -125,7 +126,7 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     details->icon = spec.icon;
     // The racer's name of the set-up: the race names every racer at the grid, except the player of a
     // one-racer run, who keeps this one.
-    details->name = spec.player ? "Varok" : spec.name;
+    details->name = spec.player ? GameManager::kStandaloneRacerName : spec.name;
     onBikeLayer(*root);
     return root;
 }

@@ -53,7 +53,7 @@ void buildGameScene() {
     // Set-up values of a standalone start, or the development overrides.
     gm->levelNumber = opt.level.value_or(1);
     gm->bikeNumber = opt.bike ? *opt.bike + 1 : 1;
-    gm->PlayVs = opt.mode ? GameManager::playVs(*opt.mode) : GameManager::playVs::sixPlayers;
+    gm->PlayVs = opt.mode.value_or(GameManager::playVs::sixPlayers);
 }
 
 }  // namespace scenes

@@ -63,7 +63,6 @@ TEST_F(NonFinite, VelocitiesForcesAndTorquesThatAreNotFiniteAreRefused) {
     b->setVelocity({kNaN, 0});
     b->setAngularVelocity(kInf);
     b->addForce({kInf, 0});
-    b->addForceAtPosition({1, 0}, {kNaN, 0});
     b->addTorque(kNaN);
     steps(3);
     EXPECT_NEAR(b->velocity().x, 1.0f, 1e-4f);

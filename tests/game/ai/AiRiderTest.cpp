@@ -11,6 +11,8 @@
 #include "engine/physics2d/RigidBody2D.h"
 #include "race/RaceManager.h"
 
+using test::Mode;
+
 namespace {
 
 using D = DirtBikeController::Difficulty;
@@ -19,7 +21,7 @@ using D = DirtBikeController::Difficulty;
 class AiRider : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.race(1, 1, 0);
+        run.race(Mode::twoPlayers, 1, 0);
         run.d().frames(3);
         auto* race = RaceManager::_instance.get();
         ASSERT_FALSE(race->currentAiBikes.empty());
@@ -56,7 +58,7 @@ TEST_F(AiRider, ThrottleRampsToTheSkillsCeiling) {
                    Case{D::extrahard, 0.35f, 1.7f, 5}}) {
         SCOPED_TRACE(int(c.skill));
         test::GameRun fresh;
-        fresh.race(1, 1, 0);
+        fresh.race(Mode::twoPlayers, 1, 0);
         fresh.d().frames(3);
         auto* bike = RaceManager::_instance->currentAiBikes[0]->get<DirtBikeController>();
         bike->difficulty = c.skill;
@@ -108,7 +110,7 @@ struct AirStep {
 /// With `withoutSkill` the rider's skill is switched to one that has no air torques at that moment.
 std::vector<AirStep> offThePlateau(bool withoutSkill) {
     test::GameRun run;
-    run.race(1, 1, 0);
+    run.race(Mode::twoPlayers, 1, 0);
     run.d().frames(3);
     auto* rider = RaceManager::_instance->currentAiBikes[0]->get<DirtBikeController>();
     rider->object().translate({0, 60, 0});
@@ -176,7 +178,7 @@ TEST_F(AiRider, OneStuntPerJumpHigherThanTenAndNoWreckOnLanding) {
     for (Case c : {Case{5, 0}, Case{25, 1}}) {
         SCOPED_TRACE(c.lift);
         test::GameRun fresh;
-        fresh.race(1, 1, 0);
+        fresh.race(Mode::twoPlayers, 1, 0);
         fresh.d().frames(3);
         auto* bike = RaceManager::_instance->currentAiBikes[0]->get<DirtBikeController>();
         bike->difficulty = D::medium;

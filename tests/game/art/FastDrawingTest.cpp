@@ -1,4 +1,4 @@
-// The art's race frame drawn with the software renderer's fast paths looks like the plain
+// A frame of the race scene drawn with the software renderer's fast paths looks like the plain
 // per-pixel reference drawing of the same frame, and skipping hidden pixels changes none.
 #include <gtest/gtest.h>
 
@@ -7,33 +7,34 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
+#include "../RaceFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftwareBackend.h"
-#include "game/art/Showcase.h"
+#include "scenes/race/MidRace.h"
 
 using namespace eng;
 
 namespace {
 
-class FastDrawing : public ::testing::TestWithParam<art::ThemeKind> {};
+/// The first level of each theme: desert, jungle, snow.
+class FastDrawing : public ::testing::TestWithParam<int> {};
 
 TEST_P(FastDrawing, RaceFrameMatchesTheReferenceDrawing) {
-    auto renderer = Renderer::createHeadless(1280, 720);
+    test::GameRun run;
+    std::string err;
+    ASSERT_TRUE(scenes::rideToMidRace(run.app(), GetParam(), 3.0, err)) << err;
+    Renderer* renderer = Renderer::current();
+    ASSERT_NE(renderer, nullptr);
     auto* soft = dynamic_cast<SoftwareBackend*>(&renderer->backend());
     ASSERT_NE(soft, nullptr);
-    Engine e;
-    e.addModule(renderer.get());
-    art::ShowcaseRace race = art::buildShowcaseRace(e.world(), GetParam(), 0, 6);
-    for (auto* s : race.hud.slots) s->setActive(true);
-    for (int i = 0; i < 20; ++i) e.frame(1.0 / 60.0);
 
     SurfacePtr fast = renderer->capture();
     soft->setSkipHidden(false);
     SurfacePtr all = renderer->capture();
     soft->setReference(true);
     SurfacePtr ref = renderer->capture();
-    e.removeModule(renderer.get());
+    soft->setReference(false);
+    soft->setSkipHidden(true);
     ASSERT_TRUE(fast && all && ref);
 
     size_t changedBySkipping = 0, farFromReference = 0, n = size_t(fast->w) * size_t(fast->h);
@@ -52,7 +53,6 @@ TEST_P(FastDrawing, RaceFrameMatchesTheReferenceDrawing) {
     EXPECT_LE(farFromReference, n / 500) << "pixels differing from the reference by more than 12";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FastDrawing,
-                         ::testing::Values(art::ThemeKind::Desert, art::ThemeKind::Jungle, art::ThemeKind::Snow));
+INSTANTIATE_TEST_SUITE_P(Themes, FastDrawing, ::testing::Values(1, 6, 11));
 
 }  // namespace

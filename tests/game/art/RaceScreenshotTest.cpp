@@ -1,5 +1,5 @@
-// A drawn race frame (the art's own race scene: themed track, six bikes, the interface and the
-// controls) is not blank, and the player's bike and the interface are where they belong.
+// A drawn frame of the race scene itself, mid-race with six racers on a fixed seed, is not blank, and
+// the player's bike and the interface are where they belong.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -7,13 +7,15 @@
 #include <cmath>
 #include <set>
 
+#include "../RaceFixture.h"
 #include "engine/core/Camera.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "game/art/Bikes.h"
 #include "game/art/Icons.h"
 #include "game/art/Painter.h"
-#include "game/art/Showcase.h"
+#include "race/GameManager.h"
+#include "race/Level_Details.h"
+#include "scenes/race/MidRace.h"
 
 using namespace eng;
 
@@ -38,20 +40,27 @@ struct Shot {
     }
 };
 
-class RaceScreenshot : public ::testing::TestWithParam<art::ThemeKind> {
-protected:
-    std::unique_ptr<Renderer> renderer = Renderer::createHeadless(1280, 720);
-    Engine e;
+/// The first level of each theme.
+struct ThemeLevel {
+    const char* name;
+    int level;
+    Level_Details::Theme theme;
 };
 
+class RaceScreenshot : public ::testing::TestWithParam<ThemeLevel> {};
+
 TEST_P(RaceScreenshot, FrameIsNotBlankAndBikeAndInterfaceAreInPlace) {
-    e.addModule(renderer.get());
-    const int playerBike = 0;  // red frame
-    art::ShowcaseRace race = art::buildShowcaseRace(e.world(), GetParam(), playerBike, 6);
-    race.hud.slots[0]->setActive(true);
-    for (int i = 0; i < 10; ++i) e.frame(1.0 / 60.0);
-    Shot shot{renderer->capture()};
-    ASSERT_TRUE(shot.s);
+    test::GameRun run;
+    Shot countdown;
+    std::string err;
+    ASSERT_TRUE(scenes::rideToMidRace(run.app(), GetParam().level, 3.0, err,
+                                      [&] { countdown.s = Renderer::current()->capture(); }))
+        << err;
+    auto* gm = GameManager::_instance.get();
+    auto* level = gm->levels.at(size_t(GetParam().level - 1))->get<Level_Details>();
+    ASSERT_EQ(level->theme, GetParam().theme);
+    Shot shot{Renderer::current()->capture()};
+    ASSERT_TRUE(shot.s && countdown.s);
     ASSERT_EQ(shot.s->w, 1280);
 
     // Not blank: many distinct colours.
@@ -61,8 +70,10 @@ TEST_P(RaceScreenshot, FrameIsNotBlankAndBikeAndInterfaceAreInPlace) {
     EXPECT_GT(colours.size(), 200u);
 
     // The player's bike: its frame colour around where the camera projects the bike, not far away.
-    Camera* cam = race.camera->get<Camera>();
-    glm::vec3 p = cam->worldToScreenPoint(race.playerBike->position());
+    const int playerBike = 0;  // red frame
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    glm::vec3 p = cam->worldToScreenPoint(gm->currentPlayerBike->position());
     ASSERT_GT(p.z, 0);
     int bx = int(p.x), by = int(p.y);
     Color frame = art::bikeLook(playerBike).frame;
@@ -70,19 +81,24 @@ TEST_P(RaceScreenshot, FrameIsNotBlankAndBikeAndInterfaceAreInPlace) {
     EXPECT_LT(shot.count(bx + 500, by - 110, bx + 740, by + 80, frame), 20);
     EXPECT_GT(shot.count(bx - 120, by - 110, bx + 120, by + 80, art::hex(0x1E1E22), 10), 300) << "tyres";
 
-    // Interface: the rank board's first row (dark when not highlighted) in the top-left corner,
-    // the throttle button at the bottom right, the brake button left of it, the leans on the left.
-    EXPECT_GT(shot.count(20, 20, 260, 46, Color(0, 0, 0, 1), 6), 4000);
+    // Interface: the rank board's first row (dark, or dark green when it is the player's) in the
+    // top-left corner where the six-racer grid puts the board, the throttle button at the bottom
+    // right, the brake button left of it, the leans on the left.
+    EXPECT_GT(shot.count(150, 20, 380, 46, Color(0, 0, 0, 1), 6) + shot.count(150, 20, 380, 46, Color::bytes(8, 100, 0), 6),
+              4000);
     EXPECT_GT(shot.count(1100, 540, 1240, 660, art::hex(0x52B788), 40), 3000) << "throttle";
     EXPECT_GT(shot.count(910, 540, 1050, 660, art::hex(0xE63946), 40), 3000) << "brake";
     EXPECT_GT(shot.count(40, 540, 380, 660, art::hex(0x3A86FF), 40), 6000) << "the two lean buttons";
     EXPECT_LT(shot.count(40, 540, 380, 660, art::hex(0x52B788), 20), 50) << "no throttle on the left";
-    // Countdown digit: white glyph pixels in the centre.
-    EXPECT_GT(shot.count(560, 220, 720, 380, Color(1, 1, 1, 1), 8), 1500);
+    // Countdown: white glyph pixels in the centre while it shows "GO".
+    EXPECT_GT(countdown.count(560, 220, 720, 380, Color(1, 1, 1, 1), 8), 1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, RaceScreenshot,
-                         ::testing::Values(art::ThemeKind::Desert, art::ThemeKind::Jungle, art::ThemeKind::Snow));
+                         ::testing::Values(ThemeLevel{"desert", 1, Level_Details::Theme::desert},
+                                           ThemeLevel{"jungle", 6, Level_Details::Theme::jungle},
+                                           ThemeLevel{"snow", 11, Level_Details::Theme::snow}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Icons, TenDistinctIconsReadableAtSixtyFourPixels) {
     std::vector<eng::SpriteRef> icons = art::makeIconSet();

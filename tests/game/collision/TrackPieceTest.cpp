@@ -22,7 +22,7 @@ class TrackPiece : public ::testing::TestWithParam<Piece> {};
 TEST_P(TrackPiece, BlocksIn2DAndLetsThroughIn3DWhereCameraRaysHitItsMesh) {
     const Piece p = GetParam();
     test::GameRun run;
-    run.race(1, p.level);
+    run.race(test::Mode::twoPlayers, p.level);
     run.d().frames(3);
     auto& world = run.engine().world();
     auto* piece = world.find(p.name);

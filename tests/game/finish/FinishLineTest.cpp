@@ -12,7 +12,7 @@ using test::PlayRace;
 // through the finish volume on their own, and nobody's bike is touched by the line.
 TEST(FinishLine, RidingThroughTheLineKeepsTheBikeAndLeavesTheRiderOnTheGround) {
     PlayRace p;
-    p.race(1, 1);
+    p.race(test::Mode::twoPlayers, 1);
     p.keyDown("RightArrow");
     p.untilStart();
     auto& me = p.player();

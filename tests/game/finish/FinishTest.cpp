@@ -18,6 +18,8 @@
 #include "race/RaceManager.h"
 #include "race/RouteMap.h"
 
+using test::Mode;
+
 namespace fake {
 /// Stands in for the advertising service: counts the interstitials asked for.
 class AdManager : public eng::Behaviour {
@@ -71,7 +73,7 @@ struct FinishWatch {
 // rides into the finish volume, with the time on its clock, and is held there.
 TEST(Finish, EveryRacerRidingInIsEnteredOnceInOrderWithItsTimeAndFrozen) {
     PlayRace p;
-    p.race(3, 1);
+    p.race(Mode::sixPlayers, 1);
     p.keyDown("RightArrow");
     p.untilStart();
     FinishWatch w;
@@ -115,7 +117,7 @@ class FinishRank : public ::testing::TestWithParam<std::tuple<int, int, int>> {}
 TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
     auto [mode, letPass, rank] = GetParam();
     PlayRace p;
-    p.race(mode, 1);
+    p.race(test::Mode(mode), 1);
     p.keyDown("RightArrow");
     p.untilStart();
     auto& me = p.player();
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank, ::testing::Values(std::tuple
 
 TEST(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
     PlayRace p;
-    p.race(1, 1);
+    p.race(Mode::twoPlayers, 1);
     p.untilStart();  // the player stays at the start
     ASSERT_TRUE(p.playUntil([&] { return p.finished(p.rider(0)); }, 150));
     const glm::vec3 cam = camera(p);
@@ -168,7 +170,7 @@ TEST(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
 
 TEST(Finish, ThePlayersFinishGlidesTheCameraPlaysTheWinAndOpensThePageASecondLater) {
     PlayRace p;
-    p.race(1, 1);
+    p.race(Mode::twoPlayers, 1);
     auto* ads = p.run.engine().world().create("AdManager")->add<fake::AdManager>();
     p.untilStart();
     // The player waits for the rider to finish, then rides to the line and finishes last; the win
@@ -204,7 +206,7 @@ TEST(Finish, ThePlayersFinishGlidesTheCameraPlaysTheWinAndOpensThePageASecondLat
 class FinishScenery : public ::testing::Test {
 protected:
     /// With `holdRiders` the computer riders do not drive (their branch is switched off).
-    void begin(int mode, bool holdRiders = false) {
+    void begin(Mode mode, bool holdRiders = false) {
         run.race(mode, 1, 0);
         run.d().frames(3);
         race = RaceManager::_instance.get();
@@ -226,7 +228,7 @@ protected:
 };
 
 TEST_F(FinishScenery, RouteMarkersRunFromTheStartMarkToTheFinishMark) {
-    begin(3, true);  // the map measured its start distances 0.2 s after its first frame
+    begin(Mode::sixPlayers, true);  // the map measured its start distances 0.2 s after its first frame
     auto* map = run.engine().world().findOfType<RouteMap>();
     ASSERT_NE(map, nullptr);
     ASSERT_GT(map->Aicar_1_TotalDis, 0);
@@ -247,7 +249,7 @@ TEST_F(FinishScenery, RouteMarkersRunFromTheStartMarkToTheFinishMark) {
 }
 
 TEST_F(FinishScenery, TheMapStandsStillInTheOneRacerMode) {
-    begin(0);
+    begin(Mode::onePlayer);
     steps(20);
     auto* map = run.engine().world().findOfType<RouteMap>();
     EXPECT_EQ(map->Aicar_1_TotalDis, 0);
@@ -258,7 +260,7 @@ TEST_F(FinishScenery, TheMapStandsStillInTheOneRacerMode) {
 }
 
 TEST_F(FinishScenery, TheFinishRibbonScrollsWithTheClock) {
-    begin(1);
+    begin(Mode::twoPlayers);
     auto* ribbon = run.engine().world().find("FinishRibbon");
     ASSERT_NE(ribbon, nullptr);
     steps(37);

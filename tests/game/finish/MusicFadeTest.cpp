@@ -17,7 +17,7 @@ TEST(MusicFade, AtTheFinishTheRaceMusicFadesOutWithin50msWithoutAStep) {
     SETTINGUTILS::music = true;
     SETTINGUTILS::sound = false;
     SETTINGUTILS::SetSoundStatus();
-    f.race(0);
+    f.race(test::Mode::onePlayer);
     f.steps(2);
     f.start();
     f.steps(30);

@@ -15,6 +15,7 @@
 namespace {
 
 using test::FlowRun;
+using test::Mode;
 
 struct KeyCase {
     const char* key;
@@ -30,7 +31,7 @@ TEST(Controls, ArrowsAndWasdRampLikeAFingerOnTheirButtonAndResetWhenLetGo) {
         {"DownArrow", &DirtBikeController::_horizontal, 1}, {"S", &DirtBikeController::_horizontal, 1},
     };
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(2);
     f.start();
     auto& bike = f.player();
@@ -71,7 +72,7 @@ struct FeedbackCase {
 TEST(Controls, ThePedalsGrowAndTheLeanButtonsShrinkWhileHeld) {
     const FeedbackCase cases[] = {{"ForwardInput", 1.0f}, {"BackwardInput", 1.0f}, {"LeftLean", 0.6f}, {"RightLean", 0.6f}};
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(3);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);

@@ -14,6 +14,7 @@
 namespace {
 
 using test::FlowRun;
+using test::Mode;
 
 struct Moment {
     double at;           // seconds after the countdown started
@@ -25,7 +26,7 @@ struct Moment {
 
 TEST(Countdown, NumbersPopAndFadeOnTheTimelineAndTheRaceStartsAtFivePointThree) {
     FlowRun f;
-    f.race(3);
+    f.race(Mode::sixPlayers);
     auto& text = *f.gm().raceCountDownTxt;
     const float base = text.object().localScale().x;
     const Moment moments[] = {
@@ -60,7 +61,7 @@ TEST(Countdown, NumbersPopAndFadeOnTheTimelineAndTheRaceStartsAtFivePointThree) 
 
 TEST(Countdown, NoBikeMovesUnderItsOwnPowerBeforeTheStartAndAllSixGatesDropTogether) {
     FlowRun f;
-    f.race(3);
+    f.race(Mode::sixPlayers);
     f.steps(2);
     f.keyDown("RightArrow");
     std::vector<DirtBikeController*> bikes{&f.player()};
@@ -92,7 +93,7 @@ TEST(Countdown, NoBikeMovesUnderItsOwnPowerBeforeTheStartAndAllSixGatesDropToget
 
 TEST(Countdown, HelpIsShownBeforeTheFirstRaceOnlyAlsoAcrossARestart) {
     FlowRun f;
-    f.race(0, 1, /*skipHelp=*/false);
+    f.race(Mode::onePlayer, 1, /*skipHelp=*/false);
     auto* help = f.gm().helpImg.get();
     EXPECT_TRUE(help->activeSelf());
     EXPECT_FALSE(f.gm().raceCountDownPopup->activeSelf());
@@ -126,7 +127,7 @@ TEST(Countdown, HelpIsShownBeforeTheFirstRaceOnlyAlsoAcrossARestart) {
 
 TEST(Countdown, RestartButtonReloadsTheRaceWithTheSameChoices) {
     FlowRun f;
-    f.race(2, 4);
+    f.race(Mode::fourPlayers, 4);
     f.steps(3);
     auto* before = GameManager::_instance.get();
     std::string err;
@@ -139,7 +140,7 @@ TEST(Countdown, RestartButtonReloadsTheRaceWithTheSameChoices) {
 
 TEST(Countdown, HidingTheHudMovesTheStuntButtonAndTopBarAway) {
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(2);
     f.gm().HideIngameUI();
     EXPECT_EQ(f.gm().stuntBtn->object().position(), glm::vec3(1000, 1000, 1000));
@@ -162,7 +163,7 @@ TEST(Countdown, WinAndLossSoundsStopTheMusicAndPlayTheirCue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FlowRun f;
-        f.race(0);
+        f.race(Mode::onePlayer);
         f.steps(2);
         auto* music = f.gm().playBg.get();
         ASSERT_NE(music, nullptr);

@@ -15,6 +15,7 @@
 namespace {
 
 using test::FlowRun;
+using test::Mode;
 
 /// Notes the bike's root pose in the late frame update right after its reset (timed calls run just
 /// before the late frame updates, and no physics step lies between).
@@ -73,7 +74,7 @@ size_t rootsNamed(eng::World& w, const std::string& name) {
 
 TEST(Crash, WreckFliesRestsShowsTheIndicatorAndTheBikeIsBackUprightWhereItCrashed) {
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(2);
     f.start();
     auto& bike = f.player();
@@ -147,7 +148,7 @@ TEST(Crash, WreckFliesRestsShowsTheIndicatorAndTheBikeIsBackUprightWhereItCrashe
 
 TEST(Crash, ASecondWreckBeforeTheResetRemovesTheFirstWrecksPieces) {
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(2);
     f.start();
     f.steps(10);
@@ -183,7 +184,7 @@ TEST(Crash, HeadSensorWrecksThePlayerOncePerRaceWithTheCrashSoundAndNeverAfterTh
     for (const SensorCase& c : {SensorCase{"racing", false}, SensorCase{"after the finish", true}}) {
         SCOPED_TRACE(c.name);
         FlowRun f;
-        f.race(0);
+        f.race(Mode::onePlayer);
         f.steps(2);
         f.start();
         f.steps(10);
@@ -214,7 +215,7 @@ TEST(Crash, HeadSensorWrecksThePlayerOncePerRaceWithTheCrashSoundAndNeverAfterTh
 
 TEST(Crash, TopSensorWrecksThePlayerAtEveryNewContactAndNeverAComputerRider) {
     FlowRun f;
-    f.race(1);
+    f.race(Mode::twoPlayers);
     f.steps(2);
     f.start();
     f.steps(10);
@@ -235,7 +236,7 @@ TEST(Crash, TopSensorWrecksThePlayerAtEveryNewContactAndNeverAComputerRider) {
 
 TEST(Crash, AComputerRiderIsLiftedByExactlyTwoUnitsOnTheNextFrameAndAgainLater) {
     FlowRun f;
-    f.race(1);
+    f.race(Mode::twoPlayers);
     f.steps(2);
     f.start();
     f.steps(10);
@@ -263,7 +264,7 @@ TEST(Crash, AComputerRiderIsLiftedByExactlyTwoUnitsOnTheNextFrameAndAgainLater) 
 
 TEST(Crash, CameraFollowerSitsFiveAboveAndFiveInFrontOfTheBike) {
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(10);  // the follower starts after 0.1 s
     auto& rig = *f.run.engine().world().findOfType<SmoothFollow>();
     ASSERT_TRUE(rig.setPlyaerBike);

@@ -50,7 +50,7 @@ struct Heard {
         SETTINGUTILS::music = false;
         SETTINGUTILS::sound = true;
         SETTINGUTILS::SetSoundStatus();
-        f.race(mode);
+        f.race(test::Mode(mode));
         f.steps(2);
         out = eng::AudioSystem::of(f.run.engine()).nullBackend();
         engine = f.player().object().get<EngineSound>();

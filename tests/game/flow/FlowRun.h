@@ -18,7 +18,7 @@ struct FlowRun {
     GameRun run;
 
     /// Loads the race; `skipHelp` as GameRun::race. Records the load time as t0.
-    void race(int mode, int level = 1, bool skipHelp = true) {
+    void race(Mode mode, int level = 1, bool skipHelp = true) {
         run.race(mode, level, 0, skipHelp);
         t0 = now();
     }

@@ -11,6 +11,7 @@
 namespace {
 
 using test::FlowRun;
+using test::Mode;
 
 /// The stunt trigger waiting on `a` ("Stunt" and a number), or "" when none.
 std::string stuntTrigger(const eng::Animator& a) {
@@ -21,7 +22,7 @@ std::string stuntTrigger(const eng::Animator& a) {
 
 TEST(Stunts, EveryStuntIsOneOfTheEightTriggersForPlayerAndComputerRider) {
     FlowRun f;
-    f.race(1);
+    f.race(Mode::twoPlayers);
     f.steps(2);
     for (auto* bike : {&f.player(), &f.rider(0)}) {
         SCOPED_TRACE(bike->object().name);
@@ -42,7 +43,7 @@ TEST(Stunts, EveryStuntIsOneOfTheEightTriggersForPlayerAndComputerRider) {
 
 TEST(Stunts, EightDistinctClipsOfPointEightToOnePointSixSecondsEachEndingInStuntEnd) {
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(1);
     auto& anim = *f.gm().currentPlayerBike->get<eng::Animator>();
     ASSERT_TRUE(anim.controller);
@@ -71,7 +72,7 @@ TEST(Stunts, EightDistinctClipsOfPointEightToOnePointSixSecondsEachEndingInStunt
 
 TEST(Stunts, PlayerStuntSlowsTheGameForOneSecondOfGameTimeAComputerRidersNever) {
     FlowRun f;
-    f.race(1);
+    f.race(Mode::twoPlayers);
     f.steps(2);
     auto& time = f.run.engine().time();
     f.rider(0).object().get<StuntsHandler>()->PerformRandomStunt();
@@ -103,7 +104,7 @@ TEST(Stunts, LandingDuringAStuntWrecksOnceAndEndsSlowMotionAStuntEndedInTheAirLa
     for (const Jump& j : {Jump{"short hop", 2.5f, true}, Jump{"long fall", 40.0f, false}}) {
         SCOPED_TRACE(j.name);
         FlowRun f;
-        f.race(0);
+        f.race(Mode::onePlayer);
         f.steps(2);
         f.start();
         f.steps(20);
@@ -129,7 +130,7 @@ TEST(Stunts, LandingDuringAStuntWrecksOnceAndEndsSlowMotionAStuntEndedInTheAirLa
 
 TEST(Stunts, SpacePressesTheStuntButtonOnlyWhileItIsShown) {
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(2);
     f.start();
     f.steps(20);
@@ -158,7 +159,7 @@ TEST(Stunts, SpacePressesTheStuntButtonOnlyWhileItIsShown) {
 
 TEST(Stunts, TiltPicksTheLeanPoseAndLevelTheSeatedOne) {
     FlowRun f;
-    f.race(0);
+    f.race(Mode::onePlayer);
     f.steps(2);
     f.start();
     f.steps(5);

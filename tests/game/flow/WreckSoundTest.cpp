@@ -48,7 +48,7 @@ TEST(WreckSound, EveryWreckOfThePlayersBikePlaysTheCrashOnceWhateverCausedIt) {
                                WreckCase{"top sensor", Cause::TopSensor}}) {
         SCOPED_TRACE(c.name);
         FlowRun f;
-        f.race(1);
+        f.race(test::Mode::twoPlayers);
         f.steps(2);
         f.start();
         f.steps(20);

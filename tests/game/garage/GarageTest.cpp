@@ -19,8 +19,9 @@ constexpr const char* kPrevious = "Canvas/UpgradePage/PreviousCar";
 constexpr const char* kBuy = "Canvas/UpgradePage/CarBuy";
 constexpr const char* kVideo = "Canvas/UpgradePage/ShareBtn";
 constexpr const char* kSelect = "Canvas/UpgradePage/SelectBtn";
-// A browse press takes effect 0.5 s later and the buttons take presses again then.
-constexpr double kBrowse = 0.55;
+// A named button acts 0.4 s after the press; a browse then swaps the bike 0.5 s later, when the
+// buttons take presses again.
+constexpr double kDispatch = 0.45, kBrowse = 0.95;
 
 int priceOf(int bike) {
     BikeCatalog c;
@@ -81,11 +82,12 @@ TEST_F(Garage, AVideoBikeOffersOnlyTheVideoAndAPaidVideoUnlocksIt) {
     EXPECT_FALSE(up().myCars[0]->activeSelf());
 
     run.tap(kVideo);
-    EXPECT_EQ(run.ads->rewarded, 1);
+    EXPECT_NE(MenuRun::card(eng::HouseAdKind::Rewarded), nullptr);
     EXPECT_EQ(run.ads->rewardadnum, 4);
+    run.d().advance(4.5);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1000000000") << "nothing is given before the video ends";
 
-    run.ads->PayReward();
+    run.d().advance(1.0);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1100000000");
     EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), 1);
     EXPECT_EQ(run.ads->rewardadnum, 0);
@@ -116,7 +118,7 @@ TEST(GarageBuy, NeedsTheWholePriceAndChargesOnce) {
         r.garage();
         while (r.up().carIndex < 2) r.tap(kNext, kBrowse);
         EXPECT_EQ(r.up().priceText->text, std::to_string(price));
-        r.tap(kBuy);
+        r.tap(kBuy, kDispatch);
         // A second press while the page still shows the button never charges twice.
         if (c.bought) {
             EXPECT_FALSE(r.canTap(kBuy));
@@ -136,7 +138,7 @@ TEST_F(Garage, ReopensOnTheBikeBoughtLastWithBothWaysToBrowse) {
     Prefs::setInt(GameEnum::totalCoins, priceOf(2));
     up().UpdateCoinText();
     browseTo(2);
-    run.tap(kBuy);
+    run.tap(kBuy, kDispatch);
     browseTo(0);
     // Back in the menu later (after a race, or on the next launch): the garage opens on the new bike.
     run.open();
@@ -182,7 +184,7 @@ TEST_F(Garage, BothEndsOfTheListStop) {
 }
 
 TEST_F(Garage, BrowseButtonsRefusePressesWhileTheBikesSwap) {
-    run.tap(kNext, 0.2);
+    run.tap(kNext, kDispatch + 0.2);
     EXPECT_FALSE(run.canTap(kNext));
     EXPECT_FALSE(run.canTap(kPrevious));
     EXPECT_GT(up().bikesParent->position().y, 1.0f) << "the bikes are lifted out of view";

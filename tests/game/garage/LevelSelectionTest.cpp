@@ -104,9 +104,9 @@ TEST_F(LevelSelection, ChoosingALevel) {
     struct Case {
         int level;
         bool opensLobby;
-        int interstitials;
+        bool interstitial;
     };
-    for (Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{6, false, 1}}) {
+    for (Case c : {Case{1, true, false}, Case{2, true, true}, Case{6, false, true}}) {
         SCOPED_TRACE(c.level);
         MenuRun r;
         std::string err;
@@ -118,7 +118,7 @@ TEST_F(LevelSelection, ChoosingALevel) {
         ASSERT_TRUE(r.d().tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(c.level), err));
         r.d().advance(0.2);
         EXPECT_EQ(page.levelNumber, c.level);
-        EXPECT_EQ(r.ads->interstitials, c.interstitials);
+        EXPECT_EQ(MenuRun::card(eng::HouseAdKind::Interstitial) != nullptr, c.interstitial);
         EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf()) << "the lobby opens 0.3 s after the choice";
         r.d().advance(0.2);
         EXPECT_EQ(page.multiPlayerConnectingPage->activeSelf(), c.opensLobby);

@@ -1,11 +1,13 @@
 #pragma once
-// The menu scene started headless in a fresh data folder, with a stand-in advertising service that
-// records what the pages ask of it and can pay a rewarded video the way the real service reports it.
+// The menu scene started headless in a fresh data folder, with the run's advertising manager on the
+// game's own house ads (a rewarded video pays 5 s after it starts).
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "../RaceFixture.h"
+#include "ads/AdManager.h"
+#include "engine/ads/HouseAds.h"
 #include "engine/core/World.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/ModeSelection.h"
@@ -13,44 +15,20 @@
 #include "menu/UpgradePage.h"
 #include "race/GameManager.h"
 
-namespace fake {
-/// Stands in for the advertising service: counts requests and keeps the reward code.
-class AdManager : public eng::Behaviour {
-    ENGINE_BEHAVIOUR(AdManager)
-public:
-    int rewardadnum = 0;
-    int interstitials = 0;
-    int rewarded = 0;
-    void ShowInterstitial() { ++interstitials; }
-    void ShowRewarded() { ++rewarded; }
-    /// The video was watched to the end: the reward goes to the page that asked for it.
-    void PayReward() {
-        if (rewardadnum == UpgradePage::kVideoUnlockReward && UpgradePage::_instance.exists())
-            UpgradePage::_instance->videobikereward();
-    }
-    void inspect(eng::Inspector& in) override { in("rewardadnum", rewardadnum); }
-    static void describe(eng::TypeBuilder<AdManager>& t) {
-        t.op("ShowInterstitial", &AdManager::ShowInterstitial);
-        t.op("ShowRewarded", &AdManager::ShowRewarded);
-    }
-};
-}  // namespace fake
-
 namespace test {
 
 class MenuRun : public GameRun {
 public:
     ~MenuRun() { GameManager::cameFromMenu = false; }
 
-    /// Loads the menu scene (with the stand-in ad service unless `withAds` is false).
+    /// Loads the menu scene (with the advertising manager the start scene makes, unless `withAds` is
+    /// false); loading it again keeps the one manager of the run.
     void open(bool withAds = true) {
         std::string err;
         ASSERT_TRUE(d().load("MenuScene_KTB", err)) << err;
         ASSERT_TRUE(engine().sceneError().empty()) << engine().sceneError();
-        if (withAds) {
-            auto* o = engine().world().create("AdManager");
-            ads = o->add<fake::AdManager>();
-        }
+        if (withAds && !AdManager::_instance.exists()) engine().world().create("AdManager")->add<AdManager>();
+        ads = AdManager::Instance();
         d().frames(2);
     }
     /// The garage as the mode selection page opens it.
@@ -76,7 +54,14 @@ public:
     LevelSelectionPage& ls() { return *LevelSelectionPage::_instance.get(); }
     static bool shown(const eng::Handle<eng::SceneObject>& o) { return o && o->activeInHierarchy(); }
 
-    fake::AdManager* ads = nullptr;
+    /// The full-screen ad of that kind on screen, or nullptr.
+    static eng::HouseAdCard* card(eng::HouseAdKind kind) {
+        auto* h = eng::HouseAds::current();
+        auto* c = h ? h->shownCard() : nullptr;
+        return c && c->kind == kind ? c : nullptr;
+    }
+
+    AdManager* ads = nullptr;
 
 private:
     // The mode page is where the player picks the racer count; it starts when first shown.

@@ -23,13 +23,13 @@ protected:
     }
     void choose(N mode, int bike, int level) {
         run.garage(mode);
-        while (run.up().carIndex < bike) run.tap("Canvas/UpgradePage/NextCar", 0.55);
+        while (run.up().carIndex < bike) run.tap("Canvas/UpgradePage/NextCar", 0.95);  // dispatched 0.4 s later, swapped 0.5 s after
         run.tap("Canvas/UpgradePage/SelectBtn", 0.1);
         run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(level), 0.1);
     }
-    /// Lets the lobby hand over and the race scene load and build its grid.
+    /// Lets the lobby fill (every opponent within 15 s) and the race scene load and build its grid.
     void race() {
-        run.d().advance(16.5);  // the lobby: every opponent connected by 15 s, the race 1 s later
+        for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
         ASSERT_EQ(run.engine().sceneName(), "GameScene");
         run.d().frames(3);
         ASSERT_TRUE(GameManager::_instance.exists());
@@ -60,7 +60,7 @@ TEST_F(MenuToRace, TheRaceGivesTheChosenBikeLevelAndMode) {
 
 TEST_F(MenuToRace, ALockedLevelNeverStartsARace) {
     choose(N::four, 0, 2);
-    run.d().advance(2);
+    run.d().advance(20);
     EXPECT_EQ(run.engine().sceneName(), "MenuScene_KTB");
     EXPECT_EQ(run.ls().levelNumber, 2);
 }

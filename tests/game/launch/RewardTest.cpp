@@ -17,7 +17,7 @@ class RaceRewards : public ::testing::Test {
 protected:
     void SetUp() override {
         l.launch();
-        l.race(1, 1, 0);  // two racers, level 1
+        l.race(test::Mode::twoPlayers, 1, 0);  // two racers, level 1
         l.d().frames(3);
         ASSERT_TRUE(AdManager::_instance.exists());
         auto* gm = GameManager::_instance.get();
@@ -105,7 +105,7 @@ namespace {
 TEST(RacePlacements, RestartAndTheResultPageAskForInterstitialsThroughTheThrottle) {
     test::Launches l;
     l.launch();
-    l.race(2, 1, 0);
+    l.race(test::Mode::fourPlayers, 1, 0);
     l.d().frames(3);
     l.tap("RestartButton");
     l.d().frames(2);
@@ -121,7 +121,7 @@ TEST(RacePlacements, RestartAndTheResultPageAskForInterstitialsThroughTheThrottl
 
 TEST(RacePlacements, ARaceStartedAloneRunsWithoutAnAdManager) {
     test::GameRun run;
-    run.race(1, 1, 0);
+    run.race(test::Mode::twoPlayers, 1, 0);
     run.d().frames(3);
     std::string err;
     ASSERT_TRUE(run.d().tap("RestartButton", err)) << err;

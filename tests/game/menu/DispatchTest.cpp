@@ -215,7 +215,7 @@ TEST_F(Dispatch, RateAndMoreGamesGoToTheAdvertisingService) {
 TEST(RaceHome, LoadsTheMenuAtOnceWithTheLoadingOverlayAndNormalTime) {
     MenuRun run;
     Prefs::setInt("entername", 1);
-    run.race(int(GameManager::playVs::fourPlayers));
+    run.race(GameManager::playVs::fourPlayers);
     run.d().frames(3);
     auto* gm = GameManager::_instance.get();
     run.engine().time().setTimeScale(0.4);  // in a stunt's slow motion
@@ -232,7 +232,7 @@ TEST(RaceHome, LoadsTheMenuAtOnceWithTheLoadingOverlayAndNormalTime) {
     EXPECT_EQ(run.pagesShown(), "MainMenu");
 
     // The overlay shows in the frame the load is asked for.
-    run.race(int(GameManager::playVs::twoPlayers));
+    run.race(GameManager::playVs::twoPlayers);
     run.d().frames(3);
     gm = GameManager::_instance.get();
     ASSERT_FALSE(gm->loading->activeSelf());

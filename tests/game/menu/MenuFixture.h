@@ -17,7 +17,13 @@ namespace test {
 /// Stands in for the run's advertising service (found by its type name "AdManager"): counts calls.
 class RecordingAds : public eng::Behaviour {
 public:
+    // Declared by hand rather than with ENGINE_BEHAVIOUR: it must answer to the service's type name.
+    using DeclaredType = RecordingAds;
     static constexpr const char* kTypeName = "AdManager";
+    eng::PassSet passes() const override {
+        return eng::detail::passSet<decltype(&RecordingAds::onFrame), decltype(&RecordingAds::onLateFrame),
+                                    decltype(&RecordingAds::onPhysicsStep)>();
+    }
     const char* typeName() const override { return kTypeName; }
     const eng::TypeInfo& typeInfo() const override { return eng::typeInfoOf<RecordingAds>(); }
     std::shared_ptr<eng::Behaviour> cloneBehaviour() const override { return std::make_shared<RecordingAds>(*this); }

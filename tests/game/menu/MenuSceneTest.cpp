@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Results, ReturnFromRace,
 
 // A race finished on the real race scene ends, with the mouse alone, on the mode selection page.
 TEST_F(MenuScene, FinishedRaceLeadsBackToModeSelectionByItsHomeButton) {
-    run.race(int(GameManager::playVs::twoPlayers));
+    run.race(GameManager::playVs::twoPlayers);
     run.d().frames(3);
     auto* gm = GameManager::_instance.get();
     gm->raceCompletePage->setActive(true);

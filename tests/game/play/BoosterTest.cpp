@@ -11,7 +11,7 @@ using test::PlayRace;
 // frames have none). Every tap pushes the player's bike; the rider is never pushed.
 TEST(Booster, EveryLeftShiftTapBoostsThePlayerAndOnlyThePlayer) {
     PlayRace p;
-    p.race(1, 1);
+    p.race(test::Mode::twoPlayers, 1);
     p.keyDown("LeftArrow");  // brake and reverse between the pushes, so the bike stays near the start
     p.untilStart();
     auto& me = p.player();

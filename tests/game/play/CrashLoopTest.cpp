@@ -56,7 +56,7 @@ void backflip(PlayRace& p, DirtBikeController& bike) {
 // still where it crashed, with the crash dummy left where the rider fell each time.
 TEST(CrashLoop, ABackflipWithTheThrottleHeldIsOneWreckAndTheBikeComesBackWhereItCrashed) {
     PlayRace p;
-    p.race(0, 1);
+    p.race(test::Mode::onePlayer, 1);
     p.keyDown("RightArrow");
     p.untilStart();
     auto& bike = p.player();

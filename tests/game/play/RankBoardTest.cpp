@@ -17,7 +17,7 @@ using test::PlayRace;
 // (so right after each of its updates): the one highlighted row is the row that names the player.
 TEST(RankBoard, TheHighlightIsOnThePlayersRowAfterEveryUpdate) {
     PlayRace p;
-    p.race(3, 1);
+    p.race(test::Mode::sixPlayers, 1);
     p.keyDown("RightArrow");
     p.untilStart();
     auto& board = *RankManager::instance.get();
@@ -70,7 +70,7 @@ TEST(RankBoard, EveryShownRowIsWholeOnScreenInEveryModeAndScreenShape) {
             SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(size.x) + " x " + std::to_string(size.y));
             PlayRace p;
             eng::Renderer::current()->resize(size.x, size.y);
-            p.race(mode, 1);
+            p.race(test::Mode(mode), 1);
             p.frames(2);
             int shown = 0;
             for (auto& slot : SlotsHolder::_instance->slotsHolder) {

@@ -36,7 +36,7 @@ TEST(ReleasedControl, StopsActingAtOnceWhileAnotherControlIsHeld) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PlayRace p;
-        p.race(0, 1);
+        p.race(test::Mode::onePlayer, 1);
         p.untilStart();
         auto down = [&](const char* control, bool isKey) { isKey ? p.keyDown(control) : p.hold(control); };
         auto up = [&](const char* control, bool isKey) { isKey ? p.keyUp(control) : p.release(control); };

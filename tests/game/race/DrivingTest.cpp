@@ -11,6 +11,7 @@
 namespace {
 
 using test::GameRun;
+using test::Mode;
 
 /// Reads the chassis velocity right after the bike's own physics step (it was created later, so it
 /// steps later), which is what the bike's speed cap leaves before the world moves on.
@@ -30,7 +31,7 @@ public:
 class Driving : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.race(0, 1, 0);
+        run.race(Mode::onePlayer, 1, 0);
         run.d().frames(2);
         bike = GameManager::_instance->currentPlayerBike->get<DirtBikeController>();
         ASSERT_NE(bike, nullptr);

@@ -15,18 +15,22 @@
 namespace {
 
 using test::GameRun;
+using test::Mode;
 
 struct GridCase {
-    int mode;
+    Mode mode;
     int riders;
     int boardMoves;  // -1 left, 0 not moved, 1 right
     int slotsShown;
 };
 
 TEST(RaceSetup, GridGatesAndBoardFollowTheMode) {
-    const GridCase cases[] = {{0, 0, 0, 2}, {1, 1, -1, 2}, {2, 3, 0, 4}, {3, 5, 1, 6}};
+    const GridCase cases[] = {{Mode::onePlayer, 0, 0, 2},
+                              {Mode::twoPlayers, 1, -1, 2},
+                              {Mode::fourPlayers, 3, 0, 4},
+                              {Mode::sixPlayers, 5, 1, 6}};
     for (const auto& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        SCOPED_TRACE("mode " + std::to_string(int(c.mode)));
         GameRun run;
         run.race(c.mode);
         auto* rm = RaceManager::_instance.get();
@@ -38,7 +42,7 @@ TEST(RaceSetup, GridGatesAndBoardFollowTheMode) {
         EXPECT_EQ(rm->allRacers[0].get(), gm->currentPlayerBike.get());
         const glm::vec3 P = gm->currentPlayerBike->position();
         const glm::vec3 S = gm->startStand->position();
-        ASSERT_EQ(int(gm->startStandList.size()), c.mode == 0 ? 1 : c.riders);
+        ASSERT_EQ(int(gm->startStandList.size()), c.mode == Mode::onePlayer ? 1 : c.riders);
         for (int k = 0; k < c.riders; ++k) {
             glm::vec3 q = rm->currentAiBikes[size_t(k)]->position();
             EXPECT_NEAR(q.x, P.x, 1e-3);
@@ -64,7 +68,7 @@ TEST(RaceSetup, TwoRacerRivalSkillFollowsTheLevel) {
         {11, DirtBikeController::Difficulty::extrahard}};
     for (auto [level, want] : cases) {
         GameRun run;
-        run.race(1, level);
+        run.race(Mode::twoPlayers, level);
         run.d().frames(1);
         EXPECT_EQ(run.d().get("RaceManager.currentAiBikes[0]@DirtBikeController.difficulty").print(),
                   enumNames(want)[size_t(want)])
@@ -74,7 +78,7 @@ TEST(RaceSetup, TwoRacerRivalSkillFollowsTheLevel) {
 
 TEST(RaceSetup, StandaloneNamesIconsAndStartingBoard) {
     GameRun run;
-    run.race(3, 2, 4);
+    run.race(Mode::sixPlayers, 2, 4);
     run.d().frames(1);
     auto& d = run.d();
     EXPECT_EQ(d.get("GameManager.currentPlayerBike:name").print(), "\"PlayerBike4\"");
@@ -104,7 +108,7 @@ TEST(RaceSetup, FromTheMenuRidersTakeLobbyNamesAndAShortLobbyFallsBack) {
         }
         eng::Prefs::setString("playername", "Ana");
         GameManager::cameFromMenu = true;
-        run.race(3);
+        run.race(Mode::sixPlayers);
         run.d().frames(1);
         GameManager::cameFromMenu = false;
         auto& d = run.d();
@@ -116,7 +120,7 @@ TEST(RaceSetup, FromTheMenuRidersTakeLobbyNamesAndAShortLobbyFallsBack) {
 
 TEST(Standings, BoardOrdersByDistanceWithStableTiesAndHighlightsThePlayer) {
     GameRun run;
-    run.race(2);
+    run.race(Mode::fourPlayers);
     run.d().frames(1);
     auto* rank = RankManager::instance.get();
     rank->players.clear();
@@ -145,7 +149,7 @@ TEST(Standings, DistanceLabelsShowWholeUnitsAndClocksRunFromTheStart) {
     EXPECT_EQ(BikeManDetails::DistanceLabel("teluk", 152.6f), "teluk : 153");
     EXPECT_EQ(BikeManDetails::DistanceLabel("teluk", 152.4f), "teluk : 152");
     GameRun run;
-    run.race(1);
+    run.race(Mode::twoPlayers);
     run.d().frames(3);
     auto* player = GameManager::_instance->currentPlayerBike->get<BikeManDetails>();
     EXPECT_EQ(player->currentTime, 0) << "nothing runs before the start";
@@ -177,7 +181,7 @@ TEST(RaceSetup, ABrokenDataFileStopsTheStartWithOneMessageNamingFileAndField) {
 TEST(Themes, SnowLevelsShowFallingSnowAndOthersNever) {
     for (int level : {1, 6, 11}) {
         GameRun run;
-        run.race(0, level);
+        run.race(Mode::onePlayer, level);
         run.d().frames(2);
         auto* gm = GameManager::_instance.get();
         EXPECT_EQ(gm->snowParticleEffect->activeSelf(), level == 11);

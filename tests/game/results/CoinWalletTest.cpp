@@ -56,7 +56,7 @@ TEST(AddCoins, WithNoPageAliveStillStoresTheBalance) {
 
 TEST(AddCoins, RefreshesTheStoreAndRacePagesThatStillExist) {
     test::GameRun run;
-    run.race(1, 1, 0);
+    run.race(test::Mode::twoPlayers, 1, 0);
     run.d().frames(3);
     auto& w = run.engine().world();
     // A store page beside the race pages.

@@ -31,7 +31,7 @@ json withoutWallTime(json j) {
 
 TEST(RaceRunner, AutopilotFinishesAShortRaceAndTheResultAddsUp) {
     RaceRunOptions o;
-    o.mode = 1;  // two racers
+    o.mode = GameManager::playVs::twoPlayers;
     o.level = 1;
     o.autopilot = true;
     json r = race(o);
@@ -48,7 +48,7 @@ TEST(RaceRunner, AutopilotFinishesAShortRaceAndTheResultAddsUp) {
     EXPECT_EQ(r["counted"], counted);
     // Level 1's reward, in full or a third, on a fresh store.
     test::GameRun probe;
-    probe.race(1, 1, 0);
+    probe.race(test::Mode::twoPlayers, 1, 0);
     const int reward = GameManager::_instance->levelReward.at(0);
     EXPECT_EQ(r["coinsPaid"], counted ? reward : reward / 3);
     EXPECT_EQ(r["totalCoins"], r["coinsPaid"]);
@@ -58,7 +58,7 @@ TEST(RaceRunner, AutopilotFinishesAShortRaceAndTheResultAddsUp) {
 
 TEST(RaceRunner, WithoutAutopilotThePlayerStandsUntilTheTimeLimit) {
     RaceRunOptions o;
-    o.mode = 3;
+    o.mode = GameManager::playVs::sixPlayers;
     o.level = 2;
     o.timeLimit = 20;
     json r = race(o);
@@ -76,7 +76,7 @@ class AutopilotLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(AutopilotLevel, PlayerOnBikeZeroFinishes) {
     RaceRunOptions o;
-    o.mode = 3;
+    o.mode = GameManager::playVs::sixPlayers;
     o.level = GetParam();
     o.autopilot = true;
     json r = race(o, 7);
@@ -87,36 +87,50 @@ TEST_P(AutopilotLevel, PlayerOnBikeZeroFinishes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, AutopilotLevel, ::testing::Values(4, 9, 15));
 
-// Same seed, same race: twice in this process and once in each of two more processes.
-TEST(RaceRunner, SameSeedSameResultAndPosesInAndAcrossProcesses) {
+// Same seed, same race. Split in two so that ctest runs them side by side: twice in this process,
+// and once in each of two more processes (started together) against a third run in this process.
+RaceRunOptions determinismRace() {
     RaceRunOptions o;
-    o.mode = 3;
+    o.mode = GameManager::playVs::sixPlayers;
     o.level = 6;
     o.autopilot = true;
     o.timeLimit = 30;
-    const json a = withoutWallTime(race(o, 42));
-    const json b = withoutWallTime(race(o, 42));
+    return o;
+}
+
+TEST(RaceRunner, SameSeedSameResultAndPosesInOneProcess) {
+    const json a = withoutWallTime(race(determinismRace(), 42));
+    const json b = withoutWallTime(race(determinismRace(), 42));
     EXPECT_EQ(a, b);
     EXPECT_EQ(a["poseHash"].get<std::string>().size(), 16u);
+}
 
-    auto runBinary = [](const std::string& dataDir) {
+TEST(RaceRunner, SameSeedSameResultAndPosesAcrossProcesses) {
+    using Pipe = std::unique_ptr<FILE, int (*)(FILE*)>;
+    const std::string base = std::filesystem::temp_directory_path() / ("dirtrush-det-" + std::to_string(::getpid()));
+    auto startBinary = [](const std::string& dataDir) {
         std::filesystem::remove_all(dataDir);
         std::string cmd = std::string(DR_GAME_BINARY) +
                           " --race --mode six --level 6 --autopilot --seed 42 --time-limit 30 --frame-time " +
                           "0.016666666666666666 --data-dir " + dataDir + " 2>/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+        return Pipe(popen(cmd.c_str(), "r"), pclose);
+    };
+    auto readResult = [](Pipe& p, const std::string& dataDir) {
         std::string out;
         std::array<char, 4096> buf{};
         while (p && fgets(buf.data(), int(buf.size()), p.get())) out += buf.data();
+        p.reset();
         std::filesystem::remove_all(dataDir);
         return json::parse(out, nullptr, false);
     };
-    const std::string base = std::filesystem::temp_directory_path() / ("dirtrush-det-" + std::to_string(::getpid()));
-    const json c = runBinary(base + "-1");
-    const json d = runBinary(base + "-2");
+    Pipe p1 = startBinary(base + "-1");
+    Pipe p2 = startBinary(base + "-2");
+    // The test driver's frames are 1/60 s, as the binary's with that frame time.
+    const json a = withoutWallTime(race(determinismRace(), 42));
+    const json c = readResult(p1, base + "-1");
+    const json d = readResult(p2, base + "-2");
     ASSERT_FALSE(c.is_discarded());
     EXPECT_EQ(withoutWallTime(c), withoutWallTime(d));
-    // The test driver's frames are 1/60 s, as the binary's with that frame time.
     EXPECT_EQ(withoutWallTime(c), a);
 }
 

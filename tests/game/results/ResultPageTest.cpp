@@ -29,7 +29,7 @@ const char* modeKey(Mode m) {
 class ResultPage : public ::testing::Test {
 protected:
     void start(Mode mode, int level, int coins = 1000, int unlocked = 1) {
-        run.race(int(mode), level, 0);
+        run.race(mode, level, 0);
         run.d().frames(3);  // first frame, then the grid 0 s later
         gm = GameManager::_instance.get();
         rm = RaceManager::_instance.get();

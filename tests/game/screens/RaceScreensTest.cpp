@@ -60,7 +60,7 @@ class RaceScreens : public ::testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(RaceScreens, EveryCornerElementAndControlIsWholeOnScreenAndApart) {
     const auto [w, h] = GetParam();
     test::GameRun run(1, DR_ASSETS_DIR, w, h);
-    run.race(3, 1);
+    run.race(test::Mode::sixPlayers, 1);
     run.d().advance(6.0);
     Layout l = measure(run);
     ASSERT_EQ(l.hud.size(), 4u);
@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RaceScreens,
 TEST(RaceScreenResize, MatchesAFreshStartOnTheNewShapeAndBack) {
     auto layoutAt = [](int w, int h) {
         test::GameRun run(1, DR_ASSETS_DIR, w, h);
-        run.race(3, 1);
+        run.race(test::Mode::sixPlayers, 1);
         run.d().advance(6.0);
         return measure(run);
     };
     const Layout wide = layoutAt(2340, 1080), design = layoutAt(1280, 720);
     test::GameRun run(1, DR_ASSETS_DIR, 1280, 720);
-    run.race(3, 1);
+    run.race(test::Mode::sixPlayers, 1);
     run.d().advance(6.0);
     auto expectSame = [](const Layout& a, const Layout& b, const char* what) {
         ASSERT_EQ(a.controls.size(), b.controls.size());
