@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "menu/MainMenu.h"
 #include "menu/PageHandler.h"
 
 using eng::Prefs;
@@ -92,7 +93,9 @@ eng::Routine AvatarSelection::EnableErrorStrip(int /*time*/) {
     if (auto* s = errorStrip.get()) s->setActive(false);
 }
 
-eng::SceneObject* AvatarSelection::page() const { return eng::engine().world().findAny("AvatarSelectionPage"); }
+eng::SceneObject* AvatarSelection::page() const {
+    return MainMenu::_instance.exists() ? MainMenu::_instance->avatarSelectionPage.get() : nullptr;
+}
 
 void AvatarSelection::inspect(eng::Inspector& in) {
     in("myImage", myImage);

@@ -1,6 +1,5 @@
 #include "game/art/LobbySprites.h"
 
-#include <cmath>
 
 #include "game/art/Painter.h"
 

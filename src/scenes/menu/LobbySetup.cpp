@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/art/Avatars.h"
-#include "game/art/LobbySprites.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"

@@ -97,6 +97,7 @@ TEST(Profile, AvatarThreeAndAnnAreStoredAndTheAvatarIsRestoredAtTheNextStart) {
     EXPECT_FALSE(run.visible(kPage));
 
     ASSERT_NO_FATAL_FAILURE(run.open());
+    EXPECT_FALSE(run.visible(kPage)) << "a completed profile is not asked for again";
     AvatarSelection& again = run.profile();
     ASSERT_TRUE(again.myImage);
     EXPECT_EQ(again.myImage.get(), again.allSprites[2].get());
