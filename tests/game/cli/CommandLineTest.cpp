@@ -44,10 +44,10 @@ protected:
         return ss.str();
     }
     // Runs the game with `args` (already quoted as the shell needs) and an environment prefix; a run that
-    // hangs is cut off after 20 s (exit code 124).
+    // hangs is cut off after 240 s (exit code 124): a sanitized binary on a busy machine needs the room.
     Outcome game(const std::string& args, const std::string& env = "") {
         const std::string cmd = "cd " + dir.string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env +
-                                " timeout 20 " + DR_GAME_BINARY + " " + args + " > out.txt 2> err.txt";
+                                " timeout 240 " + DR_GAME_BINARY + " " + args + " > out.txt 2> err.txt";
         int status = std::system(cmd.c_str());
         Outcome r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
