@@ -32,8 +32,8 @@ void BM_FramePerBehaviour(benchmark::State& state) {
     }
     e.frame(1.0 / 60.0);
     for (auto _ : state) e.frame(1.0 / 60.0);
-    state.counters["ns_per_behaviour_frame"] =
-        benchmark::Counter(double(state.iterations()) * 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour_frame"] = benchmark::Counter(
+        double(state.iterations()) * 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["pending_calls"] = double(e.scheduler().pendingCalls());
     state.counters["routines"] = double(e.scheduler().runningRoutines());
 }

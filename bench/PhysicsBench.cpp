@@ -267,7 +267,8 @@ void BM_RawBox2D(benchmark::State& state) {
                 const bool r = probe(world, b.rear->GetPosition() - len * up, -up, len);
                 b2Vec2 heading = b.front->GetPosition() - b.rear->GetPosition();
                 heading.Normalize();
-                if (r && b.chassis->GetLinearVelocity().x < 18.0f) b.chassis->ApplyForceToCenter(kDrive * heading, true);
+                if (r && b.chassis->GetLinearVelocity().x < 18.0f)
+                    b.chassis->ApplyForceToCenter(kDrive * heading, true);
                 grounded += int(f) + int(r);
             }
             world.Step(eng::Time::kFixedStep, eng::Physics2D::kVelocityIterations, eng::Physics2D::kPositionIterations);

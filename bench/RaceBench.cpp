@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kLevel = 10;    // the autopilot finishes it in about 91 s
+constexpr int kLevel = 10;  // the autopilot finishes it in about 91 s
 constexpr int kSteps = 4500;  // 90 s of race
 constexpr double kStep = 0.02;
 
@@ -176,8 +176,11 @@ struct RawRace {
         int k = 0;
         for (auto& racer : RaceManager::_instance->allRacers) {
             auto* bike = racer->get<DirtBikeController>();
-            RawBike rb{copy[bike->body->box2dBody()], copy[bike->frontwheel->box2dBody()],
-                       copy[bike->backwheel->box2dBody()], bike->wheelradius, 1.0f,
+            RawBike rb{copy[bike->body->box2dBody()],
+                       copy[bike->frontwheel->box2dBody()],
+                       copy[bike->backwheel->box2dBody()],
+                       bike->wheelradius,
+                       1.0f,
                        bike->controltype == DirtBikeController::controlType::AI};
             DirtBikeController::AiTuning t{};
             if (rb.ai && DirtBikeController::aiTuning(bike->difficulty, t)) rb.throttle = t.ceiling;

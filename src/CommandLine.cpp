@@ -30,7 +30,8 @@ struct Numbers {
 constexpr double kLongestRun = 1e6;  // seconds: --duration and --screenshot-at times
 }  // namespace
 
-std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, std::optional<RaceRunOptions>& raceRun) {
+std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg,
+                                    std::optional<RaceRunOptions>& raceRun) {
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
     cli.get_formatter()->column_width(34);
     std::string seedText, frameTimeText, durationText, levelText, bikeText, timeLimitText;
@@ -44,12 +45,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     double timeLimit = 300;
     cli.add_flag("--headless", cfg.headless, "Run without a window or sound device (software drawing)");
     cli.add_option("--seed", seedText, "Seed of the random generator, for repeatable runs")->type_name("N");
-    cli.add_option("--data-dir", dataDir, "Folder of the stored progress (default: $XDG_DATA_HOME/" +
-                                              std::string(game::kDataFolder) + ")");
+    cli.add_option("--data-dir", dataDir,
+                   "Folder of the stored progress (default: $XDG_DATA_HOME/" + std::string(game::kDataFolder) + ")");
     cli.add_option("--scene", scene, "Start this scene (name or build index) on its own");
     cli.add_option("--script", script, "Run an automation script, then exit")->check(CLI::ExistingFile);
-    auto* frameTimeOpt = cli.add_option("--frame-time", frameTimeText, "Length of a headless frame in seconds (default 1/60)")
-        ->type_name("S");
+    auto* frameTimeOpt =
+        cli.add_option("--frame-time", frameTimeText, "Length of a headless frame in seconds (default 1/60)")
+            ->type_name("S");
     auto* durationOpt = cli.add_option("--duration", durationText, "Stop after this many seconds")->type_name("S");
     cli.add_option("--screenshot-at", shots, "Write a PNG of the screen at SECONDS (repeatable)")
         ->type_name("SECONDS FILE")
@@ -60,8 +62,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     cli.add_option("--level", levelText, "Race this level (from 1) whenever the race scene loads")->type_name("N");
     cli.add_option("--bike", bikeText, "Ride this garage bike (from 0) whenever the race scene loads")->type_name("N");
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
-        ->check(CLI::IsMember({raceModeName(GameManager::playVs::onePlayer), raceModeName(GameManager::playVs::twoPlayers),
-                               raceModeName(GameManager::playVs::fourPlayers), raceModeName(GameManager::playVs::sixPlayers)}));
+        ->check(CLI::IsMember(
+            {raceModeName(GameManager::playVs::onePlayer), raceModeName(GameManager::playVs::twoPlayers),
+             raceModeName(GameManager::playVs::fourPlayers), raceModeName(GameManager::playVs::sixPlayers)}));
     cli.add_flag("--race", runRace,
                  "Play one whole race headless, faster than real time, and print its result as JSON "
                  "(with --mode, --level, --bike, --seed, --autopilot)");
@@ -106,7 +109,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         cfg.screenWidth = int(w);
         cfg.screenHeight = int(h);
     }
-    if (shots.size() % 2 != 0) return refuse("--screenshot-at takes SECONDS FILE, got no file after " + eng::quoteInput(shots.back()));
+    if (shots.size() % 2 != 0)
+        return refuse("--screenshot-at takes SECONDS FILE, got no file after " + eng::quoteInput(shots.back()));
     std::vector<std::pair<double, std::string>> shotTimes;
     for (size_t i = 0; i + 1 < shots.size(); i += 2) {
         double t = 0;
@@ -149,7 +153,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (duration >= 0) cfg.duration = duration;
     for (auto& [t, file] : shotTimes) cfg.screenshots.emplace_back(t, file);
     if (cfg.headless && !runRace && script.empty() && !cfg.duration && cfg.screenshots.empty())
-        return refuse("--headless runs until its --script ends or for --duration S (or until the last --screenshot-at): "
-                      "give one of them");
+        return refuse(
+            "--headless runs until its --script ends or for --duration S (or until the last --screenshot-at): "
+            "give one of them");
     return std::nullopt;
 }

@@ -54,8 +54,10 @@ void mixes(const char* scene, const Named& music, const std::vector<Named>& effe
             float p = AudioMeasure::pairPeak(effects[i].clip->samples(), effects[j].clip->samples(), rate, 0.005);
             if (p > worst) worst = p, which = std::string(effects[i].name) + " + " + effects[j].name;
         }
-    std::printf("    two effects at any 5 ms offset: worst %s %.3f; with the music's (and engines') peak at most %.3f (%+5.1f dBFS)\n",
-                which.c_str(), worst, musicPeak + worst, AudioMeasure::dB(musicPeak + worst));
+    std::printf(
+        "    two effects at any 5 ms offset: worst %s %.3f; with the music's (and engines') peak at most %.3f (%+5.1f "
+        "dBFS)\n",
+        which.c_str(), worst, musicPeak + worst, AudioMeasure::dB(musicPeak + worst));
 }
 
 }  // namespace
@@ -82,10 +84,11 @@ int main() {
     const float engines = AudioMeasure::peak(engine.clip->samples()) *
                           (e.fullVolume + EngineSound::kAudibleRiders * e.riderVolume * e.fullVolume);
     mixes("race scene", raceMusic, {click, won, lost, crash}, engines);
-    std::printf("Engine: pitch %.2f at idle to %.2f at full revs (%.0f to %.0f firings per second), gain %.2f to %.2f;\n"
-                "  computer riders at most %.2f of that, only the %d nearest\n",
-                e.idlePitch, e.fullPitch, e.idlePitch * game::SoundEffects::kEngineFiring,
-                e.fullPitch * game::SoundEffects::kEngineFiring, e.idleVolume, e.fullVolume, e.riderVolume,
-                EngineSound::kAudibleRiders);
+    std::printf(
+        "Engine: pitch %.2f at idle to %.2f at full revs (%.0f to %.0f firings per second), gain %.2f to %.2f;\n"
+        "  computer riders at most %.2f of that, only the %d nearest\n",
+        e.idlePitch, e.fullPitch, e.idlePitch * game::SoundEffects::kEngineFiring,
+        e.fullPitch * game::SoundEffects::kEngineFiring, e.idleVolume, e.fullVolume, e.riderVolume,
+        EngineSound::kAudibleRiders);
     return 0;
 }

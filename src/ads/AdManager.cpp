@@ -51,8 +51,9 @@ void AdManager::onCreate() {
     }
     _instance = this;
     object().survivesLoad = true;
-    if (object().parent()) eng::log().error("AdManager sits below '{}': only a root object survives scene loads",
-                                            object().parent()->path());
+    if (object().parent())
+        eng::log().error("AdManager sits below '{}': only a root object survives scene loads",
+                         object().parent()->path());
     if (!eng::Prefs::hasKey(kSessionCount)) eng::Prefs::setInt(kSessionCount, 0);
     if (!eng::Prefs::hasKey(kRateClick)) eng::Prefs::setInt(kRateClick, 0);
     const int32_t sessions = eng::Prefs::getInt(kSessionCount);

@@ -11,10 +11,25 @@
 class AudioClipManager : public eng::Behaviour {
     ENGINE_BEHAVIOUR(AudioClipManager)
 public:
-    enum class MenuSounds { BG = 0, Button = 1, Loading = 2, LoadingIn = 3, LoadingOut = 4, MenuIntro = 5,
-                            CharacterSound = 6, VSSound = 7 };
-    enum class InGameSounds { BG = 0, Button = 1, Shoot = 2, CarIdle = 3, Accelerate = 4, LevelComplete = 5,
-                              LevelFail = 6 };
+    enum class MenuSounds {
+        BG = 0,
+        Button = 1,
+        Loading = 2,
+        LoadingIn = 3,
+        LoadingOut = 4,
+        MenuIntro = 5,
+        CharacterSound = 6,
+        VSSound = 7
+    };
+    enum class InGameSounds {
+        BG = 0,
+        Button = 1,
+        Shoot = 2,
+        CarIdle = 3,
+        Accelerate = 4,
+        LevelComplete = 5,
+        LevelFail = 6
+    };
 
     /// Entry i is cue i; an entry may be empty.
     std::vector<eng::AudioClipRef> Sounds;

@@ -59,9 +59,7 @@ float EngineSound::riderFactor(const DirtBikeController& bike) const {
     const DirtBikeController* player = nullptr;
     for (auto& h : live())
         if (auto* s = h.get())
-            if (auto* c = s->bike();
-                c && c->controltype == DirtBikeController::controlType::PLAYER)
-                player = c;
+            if (auto* c = s->bike(); c && c->controltype == DirtBikeController::controlType::PLAYER) player = c;
     if (!player) return 0;
     const glm::vec3 at = player->object().position();
     const float d = glm::length(glm::vec2(bike.object().position()) - glm::vec2(at));

@@ -17,7 +17,7 @@ constexpr double kMusicLufs = -28;
 constexpr double kMusicCeiling = 0.24;
 
 struct Chord {
-    int root;                 // bass note (MIDI)
+    int root;  // bass note (MIDI)
     std::array<int, 3> tones;  // voicing (MIDI), kept close together for smooth voice leading
 };
 
@@ -59,9 +59,9 @@ void drumBar(SoundBuffer& b, double t0, double beat, Beat style, bool push, bool
 struct Phrase {
     std::array<Chord, 4> chords;
     std::array<std::array<int, 8>, 2> riffs;  // scale steps above the root, bars alternate
-    int riffOctave;                           // added to every riff note, semitones
+    int riffOctave;  // added to every riff note, semitones
     Beat beat;
-    bool longBass;                            // held roots instead of driving eighths
+    bool longBass;  // held roots instead of driving eighths
 };
 
 }  // namespace
@@ -89,8 +89,7 @@ eng::AudioClipRef MusicLoops::menu() {
     for (size_t i = 0; i < chords.size(); ++i) {
         const Chord& c = chords[i];
         double t0 = double(i) * bar;
-        for (int tone : c.tones)
-            b.note(t0, bar - 0.1, SoundBuffer::midi(tone), 0.12, Wave::Saw, pad, 1800, 0.08);
+        for (int tone : c.tones) b.note(t0, bar - 0.1, SoundBuffer::midi(tone), 0.12, Wave::Saw, pad, 1800, 0.08);
         for (int s = 0; s < 8; ++s) {
             if (bassSteps[size_t(s)] < 0) continue;
             b.note(t0 + s * beat / 2, beat / 2 - 0.05, SoundBuffer::midi(c.root + bassSteps[size_t(s)]), 0.16,
@@ -155,8 +154,8 @@ eng::AudioClipRef MusicLoops::race() {
                 // Major chords take the major third, and the flat seventh becomes the sixth.
                 if (major && step % 12 == 3) step += 1;
                 if (major && step % 12 == 10) step -= 1;
-                b.note(t0 + s * beat / 2, beat / 2 - 0.06, SoundBuffer::midi(c.root + step + ph.riffOctave),
-                       0.13, Wave::Square, lead, 3500);
+                b.note(t0 + s * beat / 2, beat / 2 - 0.06, SoundBuffer::midi(c.root + step + ph.riffOctave), 0.13,
+                       Wave::Square, lead, 3500);
             }
             drumBar(b, t0, beat, ph.beat, false, i == 3, 0.7);
         }

@@ -19,8 +19,10 @@ double SoundBuffer::midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 
 
 void SoundBuffer::add(int64_t i, float v) {
     int64_t n = int64_t(data_.size());
-    if (wrap_) i = ((i % n) + n) % n;
-    else if (i < 0 || i >= n) return;
+    if (wrap_)
+        i = ((i % n) + n) % n;
+    else if (i < 0 || i >= n)
+        return;
     data_[size_t(i)] += v;
 }
 
@@ -56,8 +58,8 @@ double SoundBuffer::random() {
     return double(seed_) / 4294967295.0 * 2 - 1;
 }
 
-void SoundBuffer::note(double start, double length, double freq, double amp, Wave w, Envelope env,
-                       double cutoff, double vibrato) {
+void SoundBuffer::note(double start, double length, double freq, double amp, Wave w, Envelope env, double cutoff,
+                       double vibrato) {
     int64_t first = int64_t(std::round(start * kRate));
     int64_t count = int64_t((length + env.release) * kRate);
     double phase = 0, lp = 0;
@@ -142,7 +144,8 @@ void SoundBuffer::hat(double start, double amp, bool open) {
 }
 
 void SoundBuffer::level(double lufs, double ceiling) {
-    const double now = wrap_ ? eng::AudioMeasure::integrated(data_, kRate, true) : eng::AudioMeasure::momentaryMax(data_, kRate);
+    const double now =
+        wrap_ ? eng::AudioMeasure::integrated(data_, kRate, true) : eng::AudioMeasure::momentaryMax(data_, kRate);
     if (now <= -199) return;
     double k = std::pow(10.0, (lufs - now) / 20.0);
     const double peak = eng::AudioMeasure::peak(data_);

@@ -26,8 +26,8 @@ public:
 
     /// A note of `freq` Hz starting at `start` for `length` s (plus its release). `cutoff` > 0 runs it
     /// through a one-pole low-pass at that frequency; `vibrato` is the depth in semitones at 5.5 Hz.
-    void note(double start, double length, double freq, double amp, Wave wave, Envelope env,
-              double cutoff = 0, double vibrato = 0);
+    void note(double start, double length, double freq, double amp, Wave wave, Envelope env, double cutoff = 0,
+              double vibrato = 0);
     /// A note whose pitch glides exponentially from `f0` to `f1` over its length.
     void glide(double start, double length, double f0, double f1, double amp, Wave wave, Envelope env);
     /// White noise shaped by an exponential decay of time constant `decay`, low-passed at `cutoff`

@@ -11,5 +11,6 @@ void AiCollisionTest::onContactBegin(const eng::Contact2D&) { touched(); }
 
 void AiCollisionTest::touched() {
     auto* bike = object().getInParent<DirtBikeController>();
-    if (bike && bike->controltype == DirtBikeController::controlType::PLAYER && bike->hazardsArmed()) bike->DestroyBike();
+    if (bike && bike->controltype == DirtBikeController::controlType::PLAYER && bike->hazardsArmed())
+        bike->DestroyBike();
 }

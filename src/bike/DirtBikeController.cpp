@@ -66,8 +66,7 @@ void DirtBikeController::onFirstFrame() {
     }
     instance = this;
     body = object().get<eng::RigidBody2D>();
-    if (auto* b = body.get(); b && COM)
-        b->setCentreOfMass({COM->localPosition().x, COM->localPosition().y});
+    if (auto* b = body.get(); b && COM) b->setCentreOfMass({COM->localPosition().x, COM->localPosition().y});
     if (auto* fw = frontwheel.get())
         if (auto* c = fw->object().get<eng::CircleCollider2D>()) wheelradius = c->radius;
     int joints = 0;
@@ -192,8 +191,7 @@ void DirtBikeController::playerStep() {
 
     const bool grounded = bool(rayHit_back);
     auto* gm = GameManager::_instance.get();
-    eng::SceneObject* stuntButton =
-        GameManager::_instance.exists() && gm->stuntBtn ? gm->stuntBtn->owner() : nullptr;
+    eng::SceneObject* stuntButton = GameManager::_instance.exists() && gm->stuntBtn ? gm->stuntBtn->owner() : nullptr;
     auto* stunts = stuntController.get();
 
     if (grounded && angvel >= 0) {
@@ -250,7 +248,7 @@ void DirtBikeController::playerStep() {
 const std::vector<std::pair<std::string, std::string>>& DirtBikeController::keyButtons() {
     static const std::vector<std::pair<std::string, std::string>> keys = {
         {"RightArrow", "ForwardInput"}, {"D", "ForwardInput"}, {"LeftArrow", "BackwardInput"}, {"A", "BackwardInput"},
-        {"UpArrow", "LeftLean"},        {"W", "LeftLean"},     {"DownArrow", "RightLean"},    {"S", "RightLean"},
+        {"UpArrow", "LeftLean"},        {"W", "LeftLean"},     {"DownArrow", "RightLean"},     {"S", "RightLean"},
     };
     return keys;
 }
@@ -293,9 +291,12 @@ void DirtBikeController::aiStep() {
     const bool hitAhead = bool(probe(origin, ahead, 40));
     const bool hitDown = bool(probe(origin, down, 40));
     const bool hitDiagonal = bool(probe(origin, diagonal, 40));
-    if (tuned && hitAhead && hitDown && hitDiagonal) chassis->addTorque(tune.torqueAll);
-    else if (tuned && hitDiagonal && hitDown) chassis->addTorque(tune.torqueDiagonalDown);
-    else if (tuned && hitDown) chassis->addTorque(tune.torqueDown);
+    if (tuned && hitAhead && hitDown && hitDiagonal)
+        chassis->addTorque(tune.torqueAll);
+    else if (tuned && hitDiagonal && hitDown)
+        chassis->addTorque(tune.torqueDiagonalDown);
+    else if (tuned && hitDown)
+        chassis->addTorque(tune.torqueDown);
     else if (!hitDown) {
         // Nothing below within reach: turn toward level.
         object().setRotation(glm::slerp(object().rotation(), glm::quat(1, 0, 0, 0), dt));

@@ -145,10 +145,10 @@ private:
     void holdRig(bool hold);
     /// Where the bike comes back: at the crash's x and depth, standing on the track there.
     glm::vec3 respawnPlace() const;
-    bool wrecked_ = false;    // from DestroyBike until ResetBike
-    bool settling_ = false;   // from DestroyBike until the bike is back and on its wheels a moment
-    float onWheels_ = 0;      // seconds with the rear wheel on the ground since the bike came back
-    float restHeight_ = 0;    // the root's height above the ground when both wheels rest on it
+    bool wrecked_ = false;  // from DestroyBike until ResetBike
+    bool settling_ = false;  // from DestroyBike until the bike is back and on its wheels a moment
+    float onWheels_ = 0;  // seconds with the rear wheel on the ground since the bike came back
+    float restHeight_ = 0;  // the root's height above the ground when both wheels rest on it
     eng::Handle<eng::SceneObject> dummyHome_;  // the crash dummy's place on the bike
     glm::vec3 dummyLocalPos_{0.0f};
     glm::quat dummyLocalRot_{1, 0, 0, 0};

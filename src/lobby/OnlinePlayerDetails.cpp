@@ -49,7 +49,8 @@ void OnlinePlayerDetails::GenerateRandomProfilePics() {
     profilePicList = profilePicArray;
     if (profilePicList.empty()) {
         // The slot keeps the picture of its set-up and still counts as connected.
-        if (firstReportFor(g_noPictures)) eng::log().warn("the \"aiicons\" folder has no pictures; opponents keep the default picture");
+        if (firstReportFor(g_noPictures))
+            eng::log().warn("the \"aiicons\" folder has no pictures; opponents keep the default picture");
     } else if (auto* p = profilePic.get()) {
         int i = eng::engine().random().range(0, int(profilePicList.size()));
         p->sprite = profilePicList[size_t(i)];
@@ -80,7 +81,8 @@ std::vector<std::string> OnlinePlayerDetails::Lines(const std::string& text) {
 void OnlinePlayerDetails::GenerateRandomProfileNames() {
     auto text = eng::engine().resources().loadText(resourcesNameTxtFile);
     if (!text) {
-        eng::log().error("Names not found! Please add a .txt file named 'ainames' with a list of names to /Resources folder.");
+        eng::log().error(
+            "Names not found! Please add a .txt file named 'ainames' with a list of names to /Resources folder.");
         return;
     }
     opponentNames = *text;

@@ -53,11 +53,16 @@ int LevelSelectionPage::UnlockedCount() {
 }
 
 bool LevelSelectionPage::ScrollFor(int unlocked, Scroll& out) {
-    if (unlocked >= 12) out = {-2188, 1.5f, 1.5f};
-    else if (unlocked >= 8) out = {-1688, 1.5f, 1.0f};
-    else if (unlocked >= 5) out = {-855, 1.5f, 0.5f};
-    else if (unlocked >= 1) out = {0, 1.0f, 0.1f};
-    else return false;
+    if (unlocked >= 12)
+        out = {-2188, 1.5f, 1.5f};
+    else if (unlocked >= 8)
+        out = {-1688, 1.5f, 1.0f};
+    else if (unlocked >= 5)
+        out = {-855, 1.5f, 0.5f};
+    else if (unlocked >= 1)
+        out = {0, 1.0f, 0.1f};
+    else
+        return false;
     return true;
 }
 
@@ -65,28 +70,30 @@ void LevelSelectionPage::onFirstFrame() {
     _instance = this;
     // The lobby page is built after this page (it draws over it), so the set-up cannot hand it over.
     if (!multiPlayerConnectingPage)
-        if (auto* lobby = eng::engine().world().findByTypeName("Multiplayerpage", true)) multiPlayerConnectingPage = lobby->owner();
+        if (auto* lobby = eng::engine().world().findByTypeName("Multiplayerpage", true))
+            multiPlayerConnectingPage = lobby->owner();
     if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(false);
 }
 
 void LevelSelectionPage::onActivate() {
-    if (PageHandler::_instance.exists())
-        PageHandler::_instance->pageType = PageHandler::pageTypeEnum::levelselection;
+    if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::levelselection;
     for (auto& h : levels)
         if (auto* img = h.get()) showChild(*img, kLockChild, true);
     CheckLevelImages();
     UpdateCoinText();
     for (size_t i = 0; i < levels.size(); ++i)
         if (auto* img = levels[i].get())
-            eng::Tweens::scaleFrom(img->object(), {0, 0, 0}, 0.5,
-                                   {.ease = eng::Ease::OutBack, .delay = (double(i) + 0.1) * 0.1, .axes = eng::Axis::XY});
+            eng::Tweens::scaleFrom(
+                img->object(), {0, 0, 0}, 0.5,
+                {.ease = eng::Ease::OutBack, .delay = (double(i) + 0.1) * 0.1, .axes = eng::Axis::XY});
 }
 
 void LevelSelectionPage::CheckLevelImages() {
     for (auto& h : levels)
         if (auto* img = h.get()) showChild(*img, kBadgeChild, false);
     const int unlocked = UnlockedCount();
-    const bool badges = !ModeSelection::_instance.get() || ModeSelection::_instance->noOfRacers == ModeSelection::NoOfRacers::two;
+    const bool badges =
+        !ModeSelection::_instance.get() || ModeSelection::_instance->noOfRacers == ModeSelection::NoOfRacers::two;
     // A counter past the last button opens them all; a negative one none.
     for (int k = 1; k <= unlocked && size_t(k) <= levels.size(); ++k) {
         auto* img = levels[size_t(k - 1)].get();

@@ -42,7 +42,9 @@ void MainMenu::TweenBikes() {
     for (auto& h : bikes)
         if (auto* bike = h.get())
             eng::Tweens::moveBy(*bike, {0, kBikeBob, 0}, kBikeBobTime,
-                                {.ease = eng::Ease::Linear, .loop = eng::TweenLoop::PingPong, .axes = eng::Axis::Y,
+                                {.ease = eng::Ease::Linear,
+                                 .loop = eng::TweenLoop::PingPong,
+                                 .axes = eng::Axis::Y,
                                  .space = eng::TweenSpace::Local});
 }
 

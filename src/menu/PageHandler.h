@@ -58,5 +58,4 @@ private:
     /// Shows `page` and hides every other page (the backdrops are the callers' business).
     void showOnly(eng::SceneObject* page);
 };
-ENGINE_ENUM_NAMES(PageHandler::pageTypeEnum, "menu", "settings", "upgrade", "levelselection", "levelcomplete",
-                  "ingame")
+ENGINE_ENUM_NAMES(PageHandler::pageTypeEnum, "menu", "settings", "upgrade", "levelselection", "levelcomplete", "ingame")

@@ -6,9 +6,7 @@
 namespace {
 
 // A flag read the way the settings keys are defined: absent counts as on, only 1 is on otherwise.
-bool readFlagDefaultOn(const std::string& key) {
-    return !eng::Prefs::hasKey(key) || eng::Prefs::getInt(key) == 1;
-}
+bool readFlagDefaultOn(const std::string& key) { return !eng::Prefs::hasKey(key) || eng::Prefs::getInt(key) == 1; }
 
 }  // namespace
 
@@ -50,22 +48,16 @@ void SETTINGUTILS::SetSoundStatus() {
     players->setOneShotMuted(!sound);
 }
 
-void SETTINGUTILS::GetSaved_HintStatus() {
-    Hint = readFlagDefaultOn(HintKEY);
-}
+void SETTINGUTILS::GetSaved_HintStatus() { Hint = readFlagDefaultOn(HintKEY); }
 
 bool SETTINGUTILS::GetSaved_Notificationtatus() {
     Notification = readFlagDefaultOn(NotifKey);
     return Notification;
 }
 
-void SETTINGUTILS::saveHintKey() {
-    eng::Prefs::setInt(HintKEY, Hint ? 1 : 0);
-}
+void SETTINGUTILS::saveHintKey() { eng::Prefs::setInt(HintKEY, Hint ? 1 : 0); }
 
-void SETTINGUTILS::saveNotifytKey() {
-    eng::Prefs::setInt(NotifKey, Notification ? 1 : 0);
-}
+void SETTINGUTILS::saveNotifytKey() { eng::Prefs::setInt(NotifKey, Notification ? 1 : 0); }
 
 void SETTINGUTILS::describe(eng::TypeBuilder<SETTINGUTILS>& t) {
     t.statics([](eng::Inspector& in) {

@@ -23,8 +23,10 @@ namespace {
 constexpr const char* kMenuScene = "MenuScene_KTB";
 
 void pages(void (PageHandler::*op)(), const char* name) {
-    if (PageHandler::_instance.exists()) (PageHandler::_instance.get()->*op)();
-    else eng::log().info("button \"{}\": no page switcher in this scene", name);
+    if (PageHandler::_instance.exists())
+        (PageHandler::_instance.get()->*op)();
+    else
+        eng::log().info("button \"{}\": no page switcher in this scene", name);
 }
 
 // The garage's operations are reached by name: the page may not be part of this build yet.
@@ -81,8 +83,10 @@ const std::map<std::string, Action>& actions() {
         {"CarBuy", buyCar},
         {"Sound",
          [] {
-             if (SettingsPage::_instance.exists()) SettingsPage::_instance->CheckSound();
-             else eng::log().info("button \"Sound\": the settings page has not started in this scene");
+             if (SettingsPage::_instance.exists())
+                 SettingsPage::_instance->CheckSound();
+             else
+                 eng::log().info("button \"Sound\": the settings page has not started in this scene");
          }},
         {"Rate", [] { ads("RateUS", "Rate"); }},
         {"MoreGames", [] { ads("Morregames", "MoreGames"); }},
@@ -95,8 +99,15 @@ const std::map<std::string, Action>& actions() {
          }},
         {"Home", home},
         // Buttons that only give the press feedback.
-        {"Achievement", {}}, {"FreeGift", {}}, {"Share", {}}, {"GShare", {}}, {"LeaderBoard", {}},
-        {"PromoCode", {}}, {"LevelComplete", {}}, {"LevelFail", {}}, {"AddMoney", {}},
+        {"Achievement", {}},
+        {"FreeGift", {}},
+        {"Share", {}},
+        {"GShare", {}},
+        {"LeaderBoard", {}},
+        {"PromoCode", {}},
+        {"LevelComplete", {}},
+        {"LevelFail", {}},
+        {"AddMoney", {}},
     };
     return table;
 }

@@ -68,7 +68,8 @@ void UIResolutionSet::onCreate() {
     // What every listed object looks like by design, before anything is adjusted, so that a later
     // change of screen shape starts again from it.
     for (auto& e : UIObjects)
-        if (auto* o = e.MainObject.get()) design_.push_back({e.MainObject, e.transformPropery, read(*o, e.transformPropery)});
+        if (auto* o = e.MainObject.get())
+            design_.push_back({e.MainObject, e.transformPropery, read(*o, e.transformPropery)});
     adjusted_ = true;
     applyAll();
 }

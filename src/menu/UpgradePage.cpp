@@ -163,7 +163,8 @@ void UpgradePage::setBrowseInteractable(bool on) {
 void UpgradePage::resetBars() {
     int i = 0;
     for (auto* bar : {&bikePerformance, &bikeSpeed, &bikeAcceleration}) {
-        if (auto* img = bar->get()) img->fillAmount = std::clamp(barStartFill[i] + kBarStep * float(carIndex), 0.0f, 1.0f);
+        if (auto* img = bar->get())
+            img->fillAmount = std::clamp(barStartFill[i] + kBarStep * float(carIndex), 0.0f, 1.0f);
         ++i;
     }
 }

@@ -46,12 +46,11 @@ public:
                                           "510 HP", "480 HP", "540 HP", "680 HP", "476 HP"};
     std::vector<std::string> vehicleWeight;
     std::vector<std::string> vehicleName{
-        "RONDAI RX450R ", "HUSKARD FX450",   "450_SR-F",      "KTR 450SR-F",   "SUZARI RM-X450",
-        "TN RACING MK450", "YAMARO YR450F",  "HUSKARD FX350", "KTR 350SR-F",   "TN RACING MK300",
-        "RONDAI RX250R",  "HUSKARD FX250",   "HUSKARD TX250", "KAWARIKI KR250F", "KTR 250SR-F",
-        "Rondai",         "Huget",           "Cherystler",    "Amber",         "Taxi Cab",
-        "Quand Yover",    "Cherystler",      "Blue Star",     "Quand Yover",   "Denaulto",
-        "Tinky",          "Flipper",         "Rordai",        "Police Car",    "Luxury lane"};
+        "RONDAI RX450R ", "HUSKARD FX450",   "450_SR-F",    "KTR 450SR-F",     "SUZARI RM-X450", "TN RACING MK450",
+        "YAMARO YR450F",  "HUSKARD FX350",   "KTR 350SR-F", "TN RACING MK300", "RONDAI RX250R",  "HUSKARD FX250",
+        "HUSKARD TX250",  "KAWARIKI KR250F", "KTR 250SR-F", "Rondai",          "Huget",          "Cherystler",
+        "Amber",          "Taxi Cab",        "Quand Yover", "Cherystler",      "Blue Star",      "Quand Yover",
+        "Denaulto",       "Tinky",           "Flipper",     "Rordai",          "Police Car",     "Luxury lane"};
     eng::Handle<eng::Image> bikePerformance, bikeSpeed, bikeAcceleration;
     eng::Handle<eng::Camera> mainCam;
     glm::vec3 camInitPos{0.0f}, camInitRotation{0.0f};
@@ -102,7 +101,6 @@ public:
     static void describe(eng::TypeBuilder<UpgradePage>& t);
 
 private:
-
     /// Marks `index` owned, stores the whole string and reads it back.
     void storeOwned(int index);
     /// Shows each browse button unless the bike on display is at its end of the list.

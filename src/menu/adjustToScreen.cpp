@@ -12,7 +12,9 @@ void adjustToScreen::apply() {
     const float m = UIResolutionSet::Multiplier;
     o.setPosition({designPosition_.x * m, designPosition_.y, designPosition_.z});
     glm::vec3 s = designScale_;
-    if (ShouldScale) s.x *= m;
-    else if (scalexy) s.x *= m, s.y *= m;
+    if (ShouldScale)
+        s.x *= m;
+    else if (scalexy)
+        s.x *= m, s.y *= m;
     o.setLocalScale(s);
 }

@@ -11,7 +11,8 @@ bool loadBikeCatalog(const std::filesystem::path& assetsDir, BikeCatalog& out, s
     out = BikeCatalog{};
     const auto& j = f.root();
     if (const auto* bikes = f.array(j, "bikes", "bikes")) {
-        if (bikes->size() != 10) f.fail("bikes", "the garage holds exactly 10 bikes, got " + std::to_string(bikes->size()));
+        if (bikes->size() != 10)
+            f.fail("bikes", "the garage holds exactly 10 bikes, got " + std::to_string(bikes->size()));
         for (size_t i = 0; i < bikes->size() && f.ok(); ++i) {
             const auto& b = (*bikes)[i];
             std::string w = "bikes[" + std::to_string(i) + "]";

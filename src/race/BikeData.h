@@ -8,18 +8,18 @@
 struct BikeData {
     std::string name;
     int price = 0;
-    float chassisMass = 150;       // kg
-    float wheelMass = 20;          // kg, each wheel
-    float suspensionHz = 6;        // wheel joint frequency
+    float chassisMass = 150;  // kg
+    float wheelMass = 20;  // kg, each wheel
+    float suspensionHz = 6;  // wheel joint frequency
     float suspensionDamping = 0.7f;
-    float boostSpeed = 1500;       // booster force factor
+    float boostSpeed = 1500;  // booster force factor
     float comX = -0.1f, comY = -0.2f;  // centre of mass relative to the chassis origin
 };
 
 struct RiderTemplateData {
     std::string name;
-    int bike = 0;         // which garage bike the rider's machine is built like
-    int difficulty = 0;   // easy, medium, hard, extrahard
+    int bike = 0;  // which garage bike the rider's machine is built like
+    int difficulty = 0;  // easy, medium, hard, extrahard
     // A computer rider cannot lean; its pitch in the air comes from fixed torques, which this damping
     // keeps from spinning the bike over. Damping of its wheels' spin is the rolling resistance that
     // lets the skills' drive forces show as different cruising speeds.

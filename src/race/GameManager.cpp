@@ -177,8 +177,10 @@ void GameManager::GenerateAiBike() {
             }
             d->name = name;
             if (size_t(k) < rm->aiIcons.size()) d->icon = rm->aiIcons[size_t(k)];
-            if (size_t(k) < rm->distanceTxt.size()) d->distanceTxt = rm->distanceTxt[size_t(k)];
-            else eng::log().error("no distance label for computer rider {}", k);
+            if (size_t(k) < rm->distanceTxt.size())
+                d->distanceTxt = rm->distanceTxt[size_t(k)];
+            else
+                eng::log().error("no distance label for computer rider {}", k);
         }
         if (!isInsertedAleardy) InsertPlayerRankImage();
         if (PlayVs == playVs::fourPlayers || PlayVs == playVs::sixPlayers) {
@@ -212,10 +214,14 @@ void GameManager::Set2PlayerDifficulty() {
     auto* bike = rm->currentAiBikes[0]->get<DirtBikeController>();
     if (!bike) return;
     using D = DirtBikeController::Difficulty;
-    if (levelNumber >= 1 && levelNumber <= 3) bike->difficulty = D::easy;
-    else if (levelNumber >= 4 && levelNumber <= 6) bike->difficulty = D::medium;
-    else if (levelNumber >= 7 && levelNumber <= 10) bike->difficulty = D::hard;
-    else bike->difficulty = D::extrahard;
+    if (levelNumber >= 1 && levelNumber <= 3)
+        bike->difficulty = D::easy;
+    else if (levelNumber >= 4 && levelNumber <= 6)
+        bike->difficulty = D::medium;
+    else if (levelNumber >= 7 && levelNumber <= 10)
+        bike->difficulty = D::hard;
+    else
+        bike->difficulty = D::extrahard;
 }
 
 void GameManager::HideEnvironment() {

@@ -213,9 +213,7 @@ void LevelCompletePage::GoToHome() {
     invoke("LoadMainMenu", 3.0);
 }
 
-void LevelCompletePage::LoadMainMenu() {
-    eng::engine().loadScene(kMenuScene);
-}
+void LevelCompletePage::LoadMainMenu() { eng::engine().loadScene(kMenuScene); }
 
 void LevelCompletePage::DoubleScore() { showRewarded(kRewardDoubleCoins); }
 

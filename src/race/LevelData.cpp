@@ -7,8 +7,8 @@
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kRunUp = 40.0f;    // ground behind the start line
-constexpr float kRunOut = 70.0f;   // ground past the finish line
+constexpr float kRunUp = 40.0f;  // ground behind the start line
+constexpr float kRunOut = 70.0f;  // ground past the finish line
 constexpr float kWallHeight = 40.0f;
 
 const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop"};
@@ -27,10 +27,14 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
     out.name = f.text(j, "name", "name");
     std::string theme = f.text(j, "theme", "theme");
     if (f.ok()) {
-        if (theme == "desert") out.theme = 0;
-        else if (theme == "jungle") out.theme = 1;
-        else if (theme == "snow") out.theme = 2;
-        else f.fail("theme", "must be desert, jungle or snow, got \"" + theme + "\"");
+        if (theme == "desert")
+            out.theme = 0;
+        else if (theme == "jungle")
+            out.theme = 1;
+        else if (theme == "snow")
+            out.theme = 2;
+        else
+            f.fail("theme", "must be desert, jungle or snow, got \"" + theme + "\"");
     }
     out.reward = f.integer(j, "reward", "reward", 0, 1000000);
     const auto* segs = f.array(j, "segments", "segments");
@@ -41,7 +45,8 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
             std::string where = "segments[" + std::to_string(i) + "]";
             TerrainSegment seg;
             std::string type = f.text(s, "type", where + ".type");
-            auto kind = std::find_if(std::begin(kKindNames), std::end(kKindNames), [&](const char* n) { return type == n; });
+            auto kind =
+                std::find_if(std::begin(kKindNames), std::end(kKindNames), [&](const char* n) { return type == n; });
             if (!f.ok()) break;
             if (kind == std::end(kKindNames)) {
                 f.fail(where + ".type", "unknown segment type \"" + type + "\"");

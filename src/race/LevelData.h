@@ -13,7 +13,7 @@ struct TerrainSegment {
     float length = 0;  // horizontal extent (for a gap: its width)
     float height = 0;  // hills: amplitude; bumps: bump height; slope: rise (negative: descent);
                        // kicker: lip height; gap: depth; drop: depth
-    float spacing = 0; // hills: wavelength; bumps: distance between bumps
+    float spacing = 0;  // hills: wavelength; bumps: distance between bumps
 };
 
 struct LevelData {
@@ -27,8 +27,8 @@ struct LevelData {
 
 struct TerrainProfile {
     std::vector<glm::vec2> points;  // the ground surface, x strictly increasing
-    float startX = 0;               // where the grid stands
-    float finishX = 0;              // the finish line
+    float startX = 0;  // where the grid stands
+    float finishX = 0;  // the finish line
     float lowestY = 0;
     /// Height of the ground at x (linear between points; ends clamp).
     float heightAt(float x) const;

@@ -6,7 +6,7 @@
 /// One racer's standing on the rank board.
 struct Player {
     std::string name;
-    float distance = 0;        // straight-line distance to the finish at the last update
+    float distance = 0;  // straight-line distance to the finish at the last update
     float targetDistance = 0;  // always 0; the first sort key
 
     /// "distance__name", for diagnostics.

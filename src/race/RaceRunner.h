@@ -12,7 +12,6 @@ namespace eng {
 class App;
 }
 
-
 class RaceRunner {
 public:
     RaceRunner(eng::App& app, RaceRunOptions options) : app_(app), opt_(options) {}

@@ -14,7 +14,7 @@ struct BikeCatalog;
 /// They apply to every load of the race scene in the run.
 struct RaceStartOptions {
     std::optional<int> level;  // counting from 1
-    std::optional<int> bike;   // garage index, counting from 0
+    std::optional<int> bike;  // garage index, counting from 0
     std::optional<GameManager::playVs> mode;
 };
 

@@ -29,7 +29,8 @@ std::vector<Player> RankManager::Ordered() const {
     // targetDistance first, then distance, each stable: ties keep the order names entered the table.
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const Player& a, const Player& b) { return a.targetDistance < b.targetDistance; });
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Player& a, const Player& b) { return a.distance < b.distance; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Player& a, const Player& b) { return a.distance < b.distance; });
     return ordered;
 }
 

@@ -47,8 +47,8 @@ void RouteMap::onFrame() {
     auto* gm = GameManager::_instance.get();
     auto* player = GameManager::_instance.exists() ? gm->currentPlayerBike.get() : nullptr;
     // In the one-racer mode no rider start distance is measured, so the map stands still.
-    if (!GameFinish || !RaceManager::_instance.exists() || !player || Aicar_1_TotalDis <= 0 ||
-        Player_TotalDis <= 0 || !race->isRaceStarted)
+    if (!GameFinish || !RaceManager::_instance.exists() || !player || Aicar_1_TotalDis <= 0 || Player_TotalDis <= 0 ||
+        !race->isRaceStarted)
         return;
     auto* finishMark = Bar_Finish.get();
     auto* startMark = Bar_Start.get();

@@ -3,8 +3,10 @@
 #include "engine/tween/Tweens.h"
 
 void ButtonAnimation::onFrame() {
-    if (_pressed && !mb_btnDown) ButtonDownAnim();
-    else if (!_pressed && mb_btnDown) ButtonUpAnim();
+    if (_pressed && !mb_btnDown)
+        ButtonDownAnim();
+    else if (!_pressed && mb_btnDown)
+        ButtonUpAnim();
 }
 
 void ButtonAnimation::ButtonDownAnim() {

@@ -33,8 +33,10 @@ void FromTweens::settle() {
         if (*e.done) continue;
         eng::Tweens::stop(e.id);
         if (auto* o = e.obj.get()) {
-            if (e.scale) o->setLocalScale(e.rest);
-            else o->setLocalPosition(e.rest);
+            if (e.scale)
+                o->setLocalScale(e.rest);
+            else
+                o->setLocalPosition(e.rest);
         }
     }
     entries_.clear();

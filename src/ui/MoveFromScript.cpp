@@ -9,9 +9,9 @@ void MoveFromScript::onActivate() {
     auto& o = object();
     o.setLocalPosition({kStartX, o.localPosition().y, 0});
     if (moveAxis != moveFromAxis::X) return;
-    slide_ = eng::Tweens::moveTo(o, {moveTo, 0, 0}, moveTime,
-                                 {.ease = eng::Ease::InBack, .delay = moveDelay, .axes = eng::Axis::X,
-                                  .space = eng::TweenSpace::Local});
+    slide_ = eng::Tweens::moveTo(
+        o, {moveTo, 0, 0}, moveTime,
+        {.ease = eng::Ease::InBack, .delay = moveDelay, .axes = eng::Axis::X, .space = eng::TweenSpace::Local});
 }
 
 void MoveFromScript::inspect(eng::Inspector& in) {

@@ -87,9 +87,7 @@ struct PlayRace {
     GameManager& gm() { return *GameManager::_instance.get(); }
     RaceManager& race() { return *RaceManager::_instance.get(); }
     DirtBikeController& player() { return *gm().currentPlayerBike->get<DirtBikeController>(); }
-    DirtBikeController& rider(int k) {
-        return *race().currentAiBikes.at(size_t(k))->get<DirtBikeController>();
-    }
+    DirtBikeController& rider(int k) { return *race().currentAiBikes.at(size_t(k))->get<DirtBikeController>(); }
     static const std::string& nameOf(DirtBikeController& bike) { return bike.object().get<BikeManDetails>()->name; }
     bool finished(DirtBikeController& bike) {
         for (auto& n : race().rank)

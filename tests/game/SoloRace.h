@@ -16,11 +16,11 @@ namespace test {
 
 struct SoloResult {
     bool finished = false;
-    float time = 0;        ///< the rider's recorded finish time (its race clock)
-    float x = 0, y = 0;    ///< where the rider was when the race stopped
+    float time = 0;  ///< the rider's recorded finish time (its race clock)
+    float x = 0, y = 0;  ///< where the rider was when the race stopped
     float finishX = 0;
-    int reversals = 0;     ///< physics steps spent backing off
-    float slowTime = 0;    ///< the rider's stuck count at the end (slow ground time not yet backed off)
+    int reversals = 0;  ///< physics steps spent backing off
+    float slowTime = 0;  ///< the rider's stuck count at the end (slow ground time not yet backed off)
 };
 
 /// Races rider `difficulty` (0..3) alone on `level` for at most `limit` seconds of game time.
@@ -48,8 +48,8 @@ inline SoloResult raceAlone(GameRun& run, int level, int difficulty, float limit
             glm::vec3 p = rider->position();
             glm::vec2 v = bike->body->velocity();
             std::printf("  t %5.1f x %7.1f y %6.1f rot %5.0f v %5.1f %5.1f ground %d throttle %5.2f stuck %.2f\n",
-                        0.02 * s, p.x, p.y, rider->eulerAngles().z, v.x, v.y, bool(bike->rayHit_back),
-                        bike->_vertical, bike->aiStruckedCount);
+                        0.02 * s, p.x, p.y, rider->eulerAngles().z, v.x, v.y, bool(bike->rayHit_back), bike->_vertical,
+                        bike->aiStruckedCount);
         }
     }
     r.finished = !race->rank.empty() && race->rank.front() == details->name;

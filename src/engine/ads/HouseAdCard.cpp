@@ -22,8 +22,8 @@ void HouseAdCard::refresh() {
         if (auto* ads = HouseAds::current()) ads->rewardWatched();
     }
     if (auto* t = countdown.get())
-        t->text = earned ? "Reward earned!"
-                         : "Reward in " + std::to_string(int(std::ceil(kVideoLength - shownFor))) + " s";
+        t->text =
+            earned ? "Reward earned!" : "Reward in " + std::to_string(int(std::ceil(kVideoLength - shownFor))) + " s";
 }
 
 void HouseAdCard::Close() {

@@ -16,8 +16,8 @@ ENGINE_ENUM_NAMES(HouseAdKind, "Interstitial", "Rewarded", "Banner", "AppOpen")
 class HouseAdCard : public Behaviour {
     ENGINE_BEHAVIOUR(HouseAdCard)
 public:
-    static constexpr double kCloseDelay = 2.0;    ///< interstitial: the close button appears after this
-    static constexpr double kVideoLength = 5.0;   ///< rewarded: watched to the end after this
+    static constexpr double kCloseDelay = 2.0;  ///< interstitial: the close button appears after this
+    static constexpr double kVideoLength = 5.0;  ///< rewarded: watched to the end after this
 
     HouseAdKind kind = HouseAdKind::Interstitial;
     std::string headline;

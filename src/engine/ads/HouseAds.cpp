@@ -49,8 +49,8 @@ Text* text(SceneObject& o, const std::string& s, float size, Color c, bool bold 
     return t;
 }
 
-void picture(SceneObject& parent, const HouseAdCreative& c, glm::vec2 pos, glm::vec2 size, glm::vec2 anchor = {0.5f, 0.5f},
-             glm::vec2 pivot = {0.5f, 0.5f}) {
+void picture(SceneObject& parent, const HouseAdCreative& c, glm::vec2 pos, glm::vec2 size,
+             glm::vec2 anchor = {0.5f, 0.5f}, glm::vec2 pivot = {0.5f, 0.5f}) {
     SceneObject* o = element(parent, "Picture", pos, size, anchor, pivot);
     if (!c.picture) return;
     auto* i = o->add<Image>();
@@ -59,8 +59,8 @@ void picture(SceneObject& parent, const HouseAdCreative& c, glm::vec2 pos, glm::
     i->raycastTarget = false;
 }
 
-SceneObject* closeButton(SceneObject& parent, const HouseAdStyle& s, HouseAdCard& card, glm::vec2 pos,
-                         glm::vec2 size, const std::string& caption) {
+SceneObject* closeButton(SceneObject& parent, const HouseAdStyle& s, HouseAdCard& card, glm::vec2 pos, glm::vec2 size,
+                         const std::string& caption) {
     SceneObject* b = element(parent, "CloseButton", pos, size);
     panel(*b, s, s.button);
     text(*element(*b, "Label", {0, 0}, size), caption, size.y * 0.45f, Color(1, 1, 1, 1));
@@ -111,7 +111,7 @@ SceneObject& HouseAds::root() {
     r->survivesLoad = true;
     auto* canvas = r->add<Canvas>();
     canvas->sortOrder = 1000;  // above every interface of the game
-    canvas->expand = true;     // the cards fit screens of every shape
+    canvas->expand = true;  // the cards fit screens of every shape
     root_.reset(r);
     return *r;
 }
@@ -196,7 +196,9 @@ bool HouseAds::showFullScreen(HouseAdKind kind, bool& loaded, int& count) {
     return true;
 }
 
-void HouseAds::showInterstitial() { showFullScreen(HouseAdKind::Interstitial, interstitialLoaded_, counts_.interstitials); }
+void HouseAds::showInterstitial() {
+    showFullScreen(HouseAdKind::Interstitial, interstitialLoaded_, counts_.interstitials);
+}
 
 void HouseAds::loadInterstitial() {
     if (!interstitialLoaded_) log().debug("ads: interstitial loaded");

@@ -22,8 +22,8 @@ class SceneObject;
 class HouseAds : public AdService, public Module {
 public:
     static constexpr const char* kRootName = "HouseAds";
-    static constexpr double kAppOpenAfterBackground = 30.0;     ///< seconds away before the card shows
-    static constexpr double kAppOpenLifetime = 4 * 3600.0;     ///< a loaded app-open ad expires after
+    static constexpr double kAppOpenAfterBackground = 30.0;  ///< seconds away before the card shows
+    static constexpr double kAppOpenLifetime = 4 * 3600.0;  ///< a loaded app-open ad expires after
 
     HouseAds();
     ~HouseAds() override;

@@ -88,8 +88,7 @@ bool StoreOpener::open(const std::string& address) {
     // Reap the opener when it ends, so it leaves no zombie behind; the game never waits for it.
     std::thread([pid] {
         int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

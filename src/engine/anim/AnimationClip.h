@@ -11,9 +11,15 @@ namespace eng {
 
 /// One transform component a track drives. Rotations are local Euler angles in degrees.
 enum class AnimProperty {
-    PositionX, PositionY, PositionZ,
-    RotationX, RotationY, RotationZ,
-    ScaleX, ScaleY, ScaleZ,
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationX,
+    RotationY,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
 };
 
 struct Keyframe {

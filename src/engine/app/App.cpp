@@ -40,15 +40,14 @@ namespace eng {
 App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
     openPreferences();
     engine_ = std::make_unique<Engine>();
-    uint64_t seed = cfg_.seed ? *cfg_.seed
-                              : uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    uint64_t seed =
+        cfg_.seed ? *cfg_.seed : uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     engine_->random().reseed(seed);
     engine_->resources().setAssetsDir(cfg_.assetsDir);
     driver_ = std::make_unique<Driver>(*engine_, cfg_.frameTime, [this](double dt) { frame(dt); });
     installServices();
     wireHooks();
-    std::sort(cfg_.screenshots.begin(), cfg_.screenshots.end(),
-              [](auto& a, auto& b) { return a.first < b.first; });
+    std::sort(cfg_.screenshots.begin(), cfg_.screenshots.end(), [](auto& a, auto& b) { return a.first < b.first; });
 }
 
 App::~App() {
@@ -109,8 +108,8 @@ namespace {
 class EventForwarder final : public EventListener {
 public:
     void handleEvent(const SDL_Event& e) override {
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                                          e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED))
             if (auto* ads = AdService::current()) ads->focusChanged(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
         if (auto* in = Input::current()) in->handleEvent(e);
         UIInput::handleEvent(e);
@@ -224,8 +223,7 @@ void App::takeDueScreenshots() {
            engine_->time().unscaledTime() + 1e-9 >= cfg_.screenshots[nextShot_].first) {
         std::string err;
         auto& path = cfg_.screenshots[nextShot_].second;
-        if (!driver_->screenshot(path.string(), err))
-            log().error("screenshot '{}' failed: {}", path.string(), err);
+        if (!driver_->screenshot(path.string(), err)) log().error("screenshot '{}' failed: {}", path.string(), err);
         ++nextShot_;
     }
 }

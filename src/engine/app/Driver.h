@@ -18,7 +18,7 @@ class SceneObject;
 /// What the driver needs from the input, interface, drawing and preferences services. The application
 /// wires them; a hook left empty makes its verb fail with a clear message.
 struct AutomationHooks {
-    std::function<bool(SceneObject&, std::string& error)> press;    // pointer or touch down on the target
+    std::function<bool(SceneObject&, std::string& error)> press;  // pointer or touch down on the target
     std::function<bool(SceneObject&, std::string& error)> release;  // and up again
     std::function<bool(const std::string& key, bool down, std::string& error)> key;
     std::function<void(const std::string& text)> typeText;

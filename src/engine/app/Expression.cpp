@@ -199,7 +199,9 @@ bool Expression::evalFrom(const Value& start, const std::string& chain, Value& o
             if (close == std::string::npos) return error = "missing ']'", false;
             std::string idx = chain.substr(i + 1, close - i - 1);
             auto l = cur.as<ValueList>();
-            if (!l) return error = "[" + printableLine(idx, 48) + "] applied to " + cur.print() + ", which is not a list", false;
+            if (!l)
+                return error = "[" + printableLine(idx, 48) + "] applied to " + cur.print() + ", which is not a list",
+                       false;
             int64_t k = 0;
             if (!readWhole(idx, 0, INT64_MAX, k, error)) return error = "index " + error, false;
             if (uint64_t(k) >= l->size())
@@ -257,7 +259,8 @@ bool writeField(Behaviour& b, const std::string& path, const Value& v, std::stri
     Value value = v;
     if (dot != std::string::npos) {
         Value current;
-        if (!readField(b, field, current)) return error = std::string(b.typeName()) + " has no field " + quoteInput(field), false;
+        if (!readField(b, field, current))
+            return error = std::string(b.typeName()) + " has no field " + quoteInput(field), false;
         if (!setInRecord(current, path.substr(dot + 1), v, error)) return false;
         value = current;
     }
@@ -297,11 +300,16 @@ bool Expression::assign(const std::string& expr, const Value& v, std::string& er
             return true;
         }
         if (!vec) return error = quoteInput(":" + rest) + " takes a vector (x, y, z)", false;
-        if (rest == "position") obj->setPosition(*vec);
-        else if (rest == "localPosition") obj->setLocalPosition(*vec);
-        else if (rest == "scale") obj->setLocalScale(*vec);
-        else if (rest == "rotation") obj->setEulerAngles(*vec);
-        else return error = "cannot set " + quoteInput(":" + rest), false;
+        if (rest == "position")
+            obj->setPosition(*vec);
+        else if (rest == "localPosition")
+            obj->setLocalPosition(*vec);
+        else if (rest == "scale")
+            obj->setLocalScale(*vec);
+        else if (rest == "rotation")
+            obj->setEulerAngles(*vec);
+        else
+            return error = "cannot set " + quoteInput(":" + rest), false;
         return true;
     }
     if (b) return writeField(*b, rest, v, error);

@@ -26,9 +26,12 @@ bool splitScriptLine(const std::string& line, std::vector<ScriptWord>& words, st
                 if (d == '\\') {
                     if (i >= n) break;
                     char e = line[i++];
-                    if (e == 'n') w.text += '\n';
-                    else if (e == '"') w.text += '"';
-                    else if (e == '\\') w.text += '\\';
+                    if (e == 'n')
+                        w.text += '\n';
+                    else if (e == '"')
+                        w.text += '"';
+                    else if (e == '\\')
+                        w.text += '\\';
                     else {
                         error = std::string("unknown escape \\") + e;
                         return false;

@@ -29,12 +29,14 @@ bool opArg(const ScriptWord& w, OpArg& arg, std::string& error) {
     Value v;
     if (!parseValueLiteral(w.text, v, error)) return false;
     if (auto i = v.as<int64_t>()) {
-        if (*i < INT32_MIN || *i > INT32_MAX) return error = "the argument " + quoteInput(w.text) + " is beyond a 32-bit whole number", false;
+        if (*i < INT32_MIN || *i > INT32_MAX)
+            return error = "the argument " + quoteInput(w.text) + " is beyond a 32-bit whole number", false;
         return arg = int(*i), true;
     }
     if (auto d = v.as<double>()) {
         if (!std::isfinite(*d) || std::fabs(*d) > FLT_MAX)
-            return error = "the argument " + quoteInput(w.text) + " is not a finite number within a float's range", false;
+            return error = "the argument " + quoteInput(w.text) + " is not a finite number within a float's range",
+                   false;
         return arg = float(*d), true;
     }
     return arg = w.text, true;
@@ -94,8 +96,9 @@ bool ScriptRunner::runLine(const std::vector<ScriptWord>& w, const std::function
     size_t argc = w.size() - 1;
     auto need = [&](size_t lo, size_t hi) {
         if (argc >= lo && argc <= hi) return true;
-        error = quoteInput(verb) + " takes " + (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
-                " argument" + (hi == 1 ? "" : "s") + ", got " + std::to_string(argc);
+        error = quoteInput(verb) + " takes " +
+                (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) + " argument" +
+                (hi == 1 ? "" : "s") + ", got " + std::to_string(argc);
         return false;
     };
     bool ok = true;
@@ -140,7 +143,8 @@ bool ScriptRunner::runLine(const std::vector<ScriptWord>& w, const std::function
                     int64_t n = 0;
                     if (!readWhole(w[4].text, INT32_MIN, INT32_MAX, n, error))
                         ok = false, error = "pref set ... int takes a 32-bit whole number: " + error;
-                    else ok = driver_.prefSet(w[2].text, Value(n), error);
+                    else
+                        ok = driver_.prefSet(w[2].text, Value(n), error);
                 } else if (kind == "string") {
                     ok = driver_.prefSet(w[2].text, Value(w[4].text), error);
                 } else {
@@ -166,7 +170,8 @@ bool ScriptRunner::runLine(const std::vector<ScriptWord>& w, const std::function
             bool known = false;
             for (auto* o : ops) known |= op == o;
             double tol = 0;
-            if (!known) ok = false, error = "unknown operator " + quoteInput(op);
+            if (!known)
+                ok = false, error = "unknown operator " + quoteInput(op);
             else if (op == "~=" && argc != 4)
                 ok = false, error = "~= takes a tolerance after the value";
             else if (op != "~=" && argc == 4)

@@ -206,7 +206,8 @@ float AudioMeasure::pairPeak(const std::vector<float>& a, const std::vector<floa
         const auto fb = blockPeaks(first), sb = blockPeaks(second);
         for (size_t d = 0; d < first.size(); d += step) {
             float bound = 0;
-            for (size_t j = 0; j < sb.size() && d / step + j < fb.size(); ++j) bound = std::max(bound, fb[d / step + j] + sb[j]);
+            for (size_t j = 0; j < sb.size() && d / step + j < fb.size(); ++j)
+                bound = std::max(bound, fb[d / step + j] + sb[j]);
             if (bound <= worst) continue;
             const size_t overlap = std::min(first.size() - d, second.size());
             for (size_t i = 0; i < overlap; ++i) worst = std::max(worst, std::abs(first[d + i] + second[i]));

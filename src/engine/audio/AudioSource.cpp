@@ -9,7 +9,8 @@
 namespace eng {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop), mute(o.mute), playOnActivate(o.playOnActivate) {}
+    : Behaviour(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop), mute(o.mute),
+      playOnActivate(o.playOnActivate) {}
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
     t.op("Play", &AudioSource::play);

@@ -157,8 +157,10 @@ void Mixer::skip(int64_t frames) {
         v.pos += v.ratio * v.pitch.advance(frames);
         if (v.stopping && v.gain.left == 0) v.done = true;
         if (v.pos >= n) {
-            if (v.loop) v.pos = std::fmod(v.pos, n);
-            else v.done = true;
+            if (v.loop)
+                v.pos = std::fmod(v.pos, n);
+            else
+                v.done = true;
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.done; });

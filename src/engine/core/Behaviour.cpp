@@ -17,9 +17,7 @@ void Behaviour::setEnabled(bool on) {
         owner_->world()->deactivateBehaviour(this);
 }
 
-void Behaviour::invoke(const std::string& op, double delay) {
-    Engine::current().scheduler().invoke(*this, op, delay);
-}
+void Behaviour::invoke(const std::string& op, double delay) { Engine::current().scheduler().invoke(*this, op, delay); }
 
 void Behaviour::invokeRepeating(const std::string& op, double delay, double period) {
     Engine::current().scheduler().invoke(*this, op, delay, period);

@@ -132,24 +132,25 @@ private:
 /// process-wide fields are listed by an optional `static void describe(eng::TypeBuilder<T>&)`.
 #define ENGINE_BEHAVIOUR(T) ENGINE_BEHAVIOUR_NAMED(T, #T)
 /// The same under another type name: a test double that stands in for a game class in name searches.
-#define ENGINE_BEHAVIOUR_NAMED(T, Name)                                                              \
-public:                                                                                              \
-    using DeclaredType = T;                                                                          \
-    static constexpr const char* kTypeName = Name;                                                   \
-    const char* typeName() const override { return kTypeName; }                                      \
-    const ::eng::TypeInfo& typeInfo() const override { return ::eng::typeInfoOf<T>(); }              \
+#define ENGINE_BEHAVIOUR_NAMED(T, Name)                                                                      \
+public:                                                                                                      \
+    using DeclaredType = T;                                                                                  \
+    static constexpr const char* kTypeName = Name;                                                           \
+    const char* typeName() const override { return kTypeName; }                                              \
+    const ::eng::TypeInfo& typeInfo() const override { return ::eng::typeInfoOf<T>(); }                      \
     std::shared_ptr<::eng::Behaviour> cloneBehaviour() const override { return std::make_shared<T>(*this); } \
-    ::eng::PassSet passes() const override {                                                         \
-        return ::eng::detail::passSet<decltype(&T::onFrame), decltype(&T::onLateFrame),              \
-                                      decltype(&T::onPhysicsStep)>();                                \
+    ::eng::PassSet passes() const override {                                                                 \
+        return ::eng::detail::passSet<decltype(&T::onFrame), decltype(&T::onLateFrame),                      \
+                                      decltype(&T::onPhysicsStep)>();                                        \
     }
 
 namespace eng {
 /// A behaviour class that declared itself with ENGINE_BEHAVIOUR (a subclass of a declared class that
 /// did not would share its base's name and passes).
 template <class T>
-concept DeclaredBehaviour = std::derived_from<T, Behaviour> && requires { typename T::DeclaredType; } &&
-                            std::same_as<typename T::DeclaredType, T>;
+concept DeclaredBehaviour = std::derived_from<T, Behaviour> && requires {
+    typename T::DeclaredType;
+} && std::same_as<typename T::DeclaredType, T>;
 }  // namespace eng
 
 #include "engine/core/TypeInfo.h"

@@ -91,7 +91,8 @@ void Camera::onDeactivate() {
 std::vector<Camera*> Camera::allActive() {
     std::vector<Camera*> cams;
     for (Camera* c : activeCameras())
-        if (c->isActiveAndEnabled() && c->owner() && c->owner()->world() == &Engine::current().world()) cams.push_back(c);
+        if (c->isActiveAndEnabled() && c->owner() && c->owner()->world() == &Engine::current().world())
+            cams.push_back(c);
     std::sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->activation_ < b->activation_;
     });

@@ -42,7 +42,9 @@ void Engine::addModule(Module* m) {
     modules_.insert(at, m);
 }
 
-void Engine::removeModule(Module* m) { modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end()); }
+void Engine::removeModule(Module* m) {
+    modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end());
+}
 
 // ---- scenes ----
 

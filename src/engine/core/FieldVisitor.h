@@ -21,17 +21,21 @@ class Inspector;
 
 /// Enumerations list their names through an ADL function: `std::span<const char* const> enumNames(MyEnum)`.
 /// ENGINE_ENUM_NAMES(Type, "a", "b") writes it.
-#define ENGINE_ENUM_NAMES(Type, ...)                                                                \
-    inline const std::vector<const char*>& enumNames(Type) {                                       \
-        static const std::vector<const char*> names{__VA_ARGS__};                                  \
-        return names;                                                                              \
+#define ENGINE_ENUM_NAMES(Type, ...)                              \
+    inline const std::vector<const char*>& enumNames(Type) {      \
+        static const std::vector<const char*> names{__VA_ARGS__}; \
+        return names;                                             \
     }
 
 template <class T>
-concept InspectableRecord = requires(T& t, Inspector& in) { t.inspect(in); };
+concept InspectableRecord = requires(T& t, Inspector& in) {
+    t.inspect(in);
+};
 
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires(T t) { enumNames(t); };
+concept NamedEnum = std::is_enum_v<T> && requires(T t) {
+    enumNames(t);
+};
 
 /// Conversion between a field type and a Value. Specialised for the engine's handle types elsewhere.
 /// `set(v, field)` takes what it can; a trait whose values can be wrong (numbers out of range, names
@@ -44,7 +48,9 @@ struct ValueTraits;
 template <class T>
 bool assignField(const Value& v, T& field, std::string& error) {
     using Tr = ValueTraits<std::remove_cv_t<T>>;
-    if constexpr (requires { { Tr::set(v, field, error) } -> std::same_as<bool>; }) {
+    if constexpr (requires {
+                      { Tr::set(v, field, error) } -> std::same_as<bool>;
+                  }) {
         return Tr::set(v, field, error);
     } else {
         Tr::set(v, field);

@@ -38,11 +38,13 @@ bool readReal(std::string_view text, double lo, double hi, double& out, std::str
         // from_chars leaves the value alone on a range error: tell overflow from underflow by the exponent.
         const size_t e = text.find_first_of("eE");
         const bool tiny = e != std::string_view::npos && e + 1 < text.size() && text[e + 1] == '-';
-        return error = quoteInput(text) + (tiny ? " is too close to zero to hold (write 0)" : " is out of range " + range(lo, hi)),
+        return error = quoteInput(text) +
+                       (tiny ? " is too close to zero to hold (write 0)" : " is out of range " + range(lo, hi)),
                false;
     }
     if (!std::isfinite(d)) return error = quoteInput(text) + " is not a finite number", false;
-    if (d != 0 && std::fabs(d) < DBL_MIN) return error = quoteInput(text) + " is too close to zero to hold (write 0)", false;
+    if (d != 0 && std::fabs(d) < DBL_MIN)
+        return error = quoteInput(text) + " is too close to zero to hold (write 0)", false;
     if (d < lo || d > hi) return error = quoteInput(text) + " is out of range " + range(lo, hi), false;
     out = d;
     return true;
@@ -55,7 +57,8 @@ bool readWhole(std::string_view text, int64_t lo, int64_t hi, int64_t& out, std:
     auto bounds = [&] { return "(" + std::to_string(lo) + " to " + std::to_string(hi) + ")"; };
     if (r.ec == std::errc::result_out_of_range && whole)
         return error = quoteInput(text) + " is out of range " + bounds(), false;
-    if (text.empty() || r.ec != std::errc() || !whole) return error = quoteInput(text) + " is not a whole number", false;
+    if (text.empty() || r.ec != std::errc() || !whole)
+        return error = quoteInput(text) + " is not a whole number", false;
     if (v < lo || v > hi) return error = quoteInput(text) + " is out of range " + bounds(), false;
     out = v;
     return true;

@@ -41,7 +41,6 @@ public:
     /// The render module installs the PNG loader; without one, folders on disk load no sprites.
     void setSpriteFileLoader(SpriteFileLoader l) { fileLoader_ = std::move(l); }
 
-
 private:
     std::filesystem::path assets_;
     std::map<std::string, TemplateBuilder> builders_;

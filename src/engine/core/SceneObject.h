@@ -89,8 +89,7 @@ public:
 
     // ---- behaviours ----
     /// Adds a behaviour. On an active object outside a scene build it is created and activated at once.
-    template <class T, class... Args>
-        requires DeclaredBehaviour<T>
+    template <DeclaredBehaviour T, class... Args>
     T* add(Args&&... args) {
         (void)typeInfoOf<T>();  // the type's name and operations are known from its first use
         auto b = std::make_shared<T>(std::forward<Args>(args)...);
@@ -167,8 +166,7 @@ struct ValueTraits<Handle<T>> {
                 r.object = std::static_pointer_cast<SceneObject>(t->shared_from_this());
             } else {
                 r.behaviour = std::static_pointer_cast<Behaviour>(t->shared_from_this());
-                if (t->owner())
-                    r.object = std::static_pointer_cast<SceneObject>(t->owner()->shared_from_this());
+                if (t->owner()) r.object = std::static_pointer_cast<SceneObject>(t->owner()->shared_from_this());
             }
         }
         return Value(std::move(r));

@@ -32,8 +32,12 @@ void Scheduler::invoke(Behaviour& owner, const std::string& op, double delay, do
         log().error("timed call of '{}' on {}: the class has no such operation", op, owner.typeName());
         return;
     }
-    Call c{std::static_pointer_cast<Behaviour>(owner.shared_from_this()), op, std::move(arg),
-           time_.time() + std::max(0.0, delay), period, seq_++};
+    Call c{std::static_pointer_cast<Behaviour>(owner.shared_from_this()),
+           op,
+           std::move(arg),
+           time_.time() + std::max(0.0, delay),
+           period,
+           seq_++};
     calls_.push_back(std::move(c));
     std::push_heap(calls_.begin(), calls_.end(), Later{});
 }

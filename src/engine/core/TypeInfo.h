@@ -98,23 +98,17 @@ public:
     }
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)(float)) {
-        info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) {
-            (static_cast<T&>(b).*fn)(detail::opArgFloat(a));
-        };
+        info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(detail::opArgFloat(a)); };
         return *this;
     }
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)(const std::string&)) {
-        info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) {
-            (static_cast<T&>(b).*fn)(detail::opArgString(a));
-        };
+        info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(detail::opArgString(a)); };
         return *this;
     }
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)(std::string)) {
-        info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) {
-            (static_cast<T&>(b).*fn)(detail::opArgString(a));
-        };
+        info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(detail::opArgString(a)); };
         return *this;
     }
     /// Registers the class's process-wide fields: `t.statics([](Inspector& in){ in("_instance", _instance); })`.
@@ -128,7 +122,9 @@ private:
 };
 
 template <class T>
-concept DescribesType = requires(TypeBuilder<T>& b) { T::describe(b); };
+concept DescribesType = requires(TypeBuilder<T>& b) {
+    T::describe(b);
+};
 
 /// The type facts of T, built on first use and entered in the registry.
 template <class T>

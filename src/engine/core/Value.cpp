@@ -86,9 +86,7 @@ std::string Value::print() const {
         std::string operator()(std::monostate) const { return "null"; }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
         std::string operator()(int64_t i) const { return std::to_string(i); }
-        std::string operator()(double d) const {
-            return self.isFloat32 ? formatFloat(float(d)) : formatDouble(d);
-        }
+        std::string operator()(double d) const { return self.isFloat32 ? formatFloat(float(d)) : formatDouble(d); }
         std::string operator()(const std::string& s) const { return quoteString(s); }
         std::string operator()(const EnumValue& e) const { return e.name; }
         std::string operator()(const glm::vec3& p) const {
@@ -190,36 +188,55 @@ bool compareValues(const Value& a, const std::string& op, const Value& b, double
         if (op == "!=") return result = an != bn, true;
     }
     if (a.toNumber(x) && b.toNumber(y)) {
-        if (op == "==") result = x == y;
-        else if (op == "!=") result = x != y;
-        else if (op == "<") result = x < y;
-        else if (op == "<=") result = x <= y;
-        else if (op == ">") result = x > y;
-        else if (op == ">=") result = x >= y;
-        else if (op == "~=") result = std::fabs(x - y) <= tolerance;
-        else return error = "unknown operator " + op, false;
+        if (op == "==")
+            result = x == y;
+        else if (op == "!=")
+            result = x != y;
+        else if (op == "<")
+            result = x < y;
+        else if (op == "<=")
+            result = x <= y;
+        else if (op == ">")
+            result = x > y;
+        else if (op == ">=")
+            result = x >= y;
+        else if (op == "~=")
+            result = std::fabs(x - y) <= tolerance;
+        else
+            return error = "unknown operator " + op, false;
         return true;
     }
     std::string s, t;
     if (textOf(a, s) && textOf(b, t)) {
-        if (op == "==") result = s == t;
-        else if (op == "!=") result = s != t;
-        else if (op == "<") result = s < t;
-        else if (op == "<=") result = s <= t;
-        else if (op == ">") result = s > t;
-        else if (op == ">=") result = s >= t;
-        else return error = "operator " + op + " does not apply to text", false;
+        if (op == "==")
+            result = s == t;
+        else if (op == "!=")
+            result = s != t;
+        else if (op == "<")
+            result = s < t;
+        else if (op == "<=")
+            result = s <= t;
+        else if (op == ">")
+            result = s > t;
+        else if (op == ">=")
+            result = s >= t;
+        else
+            return error = "operator " + op + " does not apply to text", false;
         return true;
     }
     if (auto p = a.as<glm::vec3>()) {
         auto q = b.as<glm::vec3>();
         if (!q || ordered) return error = "a vector compares only with ==, != or ~= against a vector", false;
         float d = std::fabs(p->x - q->x) + std::fabs(p->y - q->y) + std::fabs(p->z - q->z);
-        if (op == "==") result = *p == *q;
-        else if (op == "!=") result = *p != *q;
-        else if (op == "~=") result = std::fabs(p->x - q->x) <= tolerance && std::fabs(p->y - q->y) <= tolerance &&
-                                     std::fabs(p->z - q->z) <= tolerance;
-        else return error = "unknown operator " + op, false;
+        if (op == "==")
+            result = *p == *q;
+        else if (op == "!=")
+            result = *p != *q;
+        else if (op == "~=")
+            result = std::fabs(p->x - q->x) <= tolerance && std::fabs(p->y - q->y) <= tolerance &&
+                     std::fabs(p->z - q->z) <= tolerance;
+        else
+            return error = "unknown operator " + op, false;
         (void)d;
         return true;
     }

@@ -56,8 +56,14 @@ struct Value {
     Value(ValueRecord r) : v(std::move(r)) {}
 
     bool isNull() const { return std::holds_alternative<std::monostate>(v); }
-    template <class T> bool is() const { return std::holds_alternative<T>(v); }
-    template <class T> const T* as() const { return std::get_if<T>(&v); }
+    template <class T>
+    bool is() const {
+        return std::holds_alternative<T>(v);
+    }
+    template <class T>
+    const T* as() const {
+        return std::get_if<T>(&v);
+    }
 
     /// Numeric view of bools, ints, floats and enums; false when the value has no number.
     bool toNumber(double& out) const;

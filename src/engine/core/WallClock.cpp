@@ -12,9 +12,7 @@ std::optional<WallClock::TimePoint>& fake() {
 }
 }  // namespace
 
-WallClock::TimePoint WallClock::now() {
-    return fake() ? *fake() : std::chrono::system_clock::now();
-}
+WallClock::TimePoint WallClock::now() { return fake() ? *fake() : std::chrono::system_clock::now(); }
 
 int64_t WallClock::nowSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(now().time_since_epoch()).count();

@@ -440,7 +440,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<SceneObject> World::cloneTree(const SceneObject& src, std::map<const Object*, std::shared_ptr<Object>>& table,
+std::shared_ptr<SceneObject> World::cloneTree(const SceneObject& src,
+                                              std::map<const Object*, std::shared_ptr<Object>>& table,
                                               std::vector<Behaviour*>& clones) {
     auto copy = std::make_shared<SceneObject>(src.name);
     copy->tag = src.tag;
@@ -585,46 +586,54 @@ std::vector<std::string> World::validate() const {
     std::vector<std::string> faults;
     auto fault = [&](const std::string& what, const Object* o) {
         std::string where;
-        if (auto* so = dynamic_cast<const SceneObject*>(o)) where = so->path();
-        else if (auto* b = dynamic_cast<const Behaviour*>(o)) where = std::string(b->typeName()) + (b->owner() ? " on " + b->owner()->path() : "");
+        if (auto* so = dynamic_cast<const SceneObject*>(o))
+            where = so->path();
+        else if (auto* b = dynamic_cast<const Behaviour*>(o))
+            where = std::string(b->typeName()) + (b->owner() ? " on " + b->owner()->path() : "");
         faults.push_back(what + (where.empty() ? "" : ": " + where));
     };
     // The object tree: every object reachable from the roots belongs here and knows its place.
-    std::function<void(const SceneObject&, const SceneObject*, bool)> walk = [&](const SceneObject& o,
-                                                                                const SceneObject* parent,
-                                                                                bool parentActive) {
-        if (o.world_ != this) fault("object of another world in the tree", &o);
-        if (o.parent_ != parent) fault("object's parent is not the object it hangs under", &o);
-        if (o.destroyed_) fault("destroyed object still in the tree", &o);
-        const bool active = parentActive && o.activeSelf_;
-        if (!building_ && o.activeInHierarchy_ != active) fault("object's activity disagrees with its parents'", &o);
-        for (auto& b : o.behaviours_) {
-            if (!b) {
-                fault("empty behaviour slot", &o);
-                continue;
+    std::function<void(const SceneObject&, const SceneObject*, bool)> walk =
+        [&](const SceneObject& o, const SceneObject* parent, bool parentActive) {
+            if (o.world_ != this) fault("object of another world in the tree", &o);
+            if (o.parent_ != parent) fault("object's parent is not the object it hangs under", &o);
+            if (o.destroyed_) fault("destroyed object still in the tree", &o);
+            const bool active = parentActive && o.activeSelf_;
+            if (!building_ && o.activeInHierarchy_ != active)
+                fault("object's activity disagrees with its parents'", &o);
+            for (auto& b : o.behaviours_) {
+                if (!b) {
+                    fault("empty behaviour slot", &o);
+                    continue;
+                }
+                if (b->owner_ != &o) fault("behaviour's owner is not its object", b.get());
+                if (b->destroyed_) continue;  // leaves its object at the flush
+                if (b->created_ && (b->listIndex_ < 0 || size_t(b->listIndex_) >= live_.size() ||
+                                    live_[size_t(b->listIndex_)] != b.get()))
+                    fault("created behaviour missing from the behaviour list", b.get());
+                if (b->activeAndEnabled_ != (b->created_ && b->enabled_ && o.activeInHierarchy_) && !building_)
+                    fault("behaviour's active-and-enabled flag disagrees with its object", b.get());
+                for (size_t p = 0; p < kPassCount; ++p) {
+                    const bool takes = b->created_ && (b->passes() & passBit(Pass(p)));
+                    const int k = b->stepIndex_[p];
+                    const bool listed = k >= 0 && size_t(k) < steps_[p].size() && steps_[p][size_t(k)] == b.get();
+                    if (takes != listed)
+                        fault(takes ? "behaviour missing from its pass list" : "behaviour in a pass it does not take",
+                              b.get());
+                }
             }
-            if (b->owner_ != &o) fault("behaviour's owner is not its object", b.get());
-            if (b->destroyed_) continue;  // leaves its object at the flush
-            if (b->created_ && (b->listIndex_ < 0 || size_t(b->listIndex_) >= live_.size() ||
-                                live_[size_t(b->listIndex_)] != b.get()))
-                fault("created behaviour missing from the behaviour list", b.get());
-            if (b->activeAndEnabled_ != (b->created_ && b->enabled_ && o.activeInHierarchy_) && !building_)
-                fault("behaviour's active-and-enabled flag disagrees with its object", b.get());
-            for (size_t p = 0; p < kPassCount; ++p) {
-                const bool takes = b->created_ && (b->passes() & passBit(Pass(p)));
-                const int k = b->stepIndex_[p];
-                const bool listed = k >= 0 && size_t(k) < steps_[p].size() && steps_[p][size_t(k)] == b.get();
-                if (takes != listed) fault(takes ? "behaviour missing from its pass list" : "behaviour in a pass it does not take", b.get());
+            for (auto& c : o.children_) {
+                if (!c)
+                    fault("empty child slot", &o);
+                else
+                    walk(*c, &o, active);
             }
-        }
-        for (auto& c : o.children_) {
-            if (!c) fault("empty child slot", &o);
-            else walk(*c, &o, active);
-        }
-    };
+        };
     for (auto& r : roots_) {
-        if (!r) fault("empty root slot", nullptr);
-        else walk(*r, nullptr, true);
+        if (!r)
+            fault("empty root slot", nullptr);
+        else
+            walk(*r, nullptr, true);
     }
     // The lists: holes counted, indices pointing back.
     size_t holes = 0;

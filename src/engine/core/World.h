@@ -85,7 +85,6 @@ public:
     void endBuild();
     bool building() const { return building_; }
 
-
     /// Checks the world's index structures against the objects they index: the object tree (parents,
     /// owners, world pointers), the list of created behaviours, the frame-pass lists and the active
     /// cameras. One line per fault found; empty when they agree. The sanitizer build runs it after
@@ -124,7 +123,7 @@ private:
 
     Engine& engine_;
     std::vector<std::shared_ptr<SceneObject>> roots_;
-    std::vector<Behaviour*> live_;     // created behaviours in creation order; null slots are compacted
+    std::vector<Behaviour*> live_;  // created behaviours in creation order; null slots are compacted
     std::vector<std::weak_ptr<Behaviour>> pendingStart_;
     std::vector<std::weak_ptr<Object>> pendingDestroy_;
     std::vector<Delayed> delayed_;
@@ -133,7 +132,6 @@ private:
     size_t holes_ = 0;
     std::vector<Behaviour*> steps_[kPassCount];  // per pass: the behaviours whose class has its step
     size_t stepHoles_[kPassCount] = {0, 0, 0};
-
 };
 
 }  // namespace eng

@@ -125,9 +125,9 @@ void Input::beginFrame() {
     wentDown_.clear();
     wentUp_.clear();
     // A touch reported as ended last frame is gone; one that went down and up within a frame ends now.
-    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
-                                  [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
-                   touches_.end());
+    touches_.erase(
+        std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
+        touches_.end());
     for (auto& t : touches_) {
         t.delta = {0, 0};
         t.phase = endNextFrame_.count(t.id) ? TouchPhase::Ended : TouchPhase::Stationary;

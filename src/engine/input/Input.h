@@ -93,7 +93,7 @@ private:
     std::set<std::string> held_, wentDown_, wentUp_;
     bool blocked_ = false;
     static inline const std::vector<Touch> kNoTouches{};
-    std::map<long long, int> fingers_;          // SDL finger id → touch id
+    std::map<long long, int> fingers_;  // SDL finger id → touch id
     std::map<int, Handle<SceneObject>> pressed_;  // touch id → the object its touch-down hit
     Input* previous_ = nullptr;
 };

@@ -7,12 +7,23 @@ namespace eng {
 
 namespace {
 constexpr std::array<std::pair<SDL_Keycode, const char*>, 17> kNamed{{
-    {SDLK_SPACE, "Space"},         {SDLK_RETURN, "Return"},         {SDLK_ESCAPE, "Escape"},
-    {SDLK_BACKSPACE, "Backspace"}, {SDLK_TAB, "Tab"},               {SDLK_LSHIFT, "LeftShift"},
-    {SDLK_RSHIFT, "RightShift"},   {SDLK_LCTRL, "LeftControl"},     {SDLK_RCTRL, "RightControl"},
-    {SDLK_LALT, "LeftAlt"},        {SDLK_RALT, "RightAlt"},         {SDLK_LEFT, "LeftArrow"},
-    {SDLK_RIGHT, "RightArrow"},    {SDLK_UP, "UpArrow"},            {SDLK_DOWN, "DownArrow"},
-    {SDLK_KP_ENTER, "Return"},     {SDLK_DELETE, "Delete"},
+    {SDLK_SPACE, "Space"},
+    {SDLK_RETURN, "Return"},
+    {SDLK_ESCAPE, "Escape"},
+    {SDLK_BACKSPACE, "Backspace"},
+    {SDLK_TAB, "Tab"},
+    {SDLK_LSHIFT, "LeftShift"},
+    {SDLK_RSHIFT, "RightShift"},
+    {SDLK_LCTRL, "LeftControl"},
+    {SDLK_RCTRL, "RightControl"},
+    {SDLK_LALT, "LeftAlt"},
+    {SDLK_RALT, "RightAlt"},
+    {SDLK_LEFT, "LeftArrow"},
+    {SDLK_RIGHT, "RightArrow"},
+    {SDLK_UP, "UpArrow"},
+    {SDLK_DOWN, "DownArrow"},
+    {SDLK_KP_ENTER, "Return"},
+    {SDLK_DELETE, "Delete"},
 }};
 }  // namespace
 

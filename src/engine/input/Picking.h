@@ -14,7 +14,7 @@ class Picking {
 public:
     struct Pick {
         Handle<SceneObject> object;  // the object carrying the collider hit
-        Camera* camera = nullptr;    // the camera it was seen through (valid this frame)
+        Camera* camera = nullptr;  // the camera it was seen through (valid this frame)
         float distance = 0;
     };
 

@@ -8,8 +8,7 @@ namespace eng {
 class DesktopNotifier {
 public:
     /// Shows `title` and `text`; false with `error` set when no notification server takes it.
-    static bool show(const std::string& appName, const std::string& title, const std::string& text,
-                     std::string& error);
+    static bool show(const std::string& appName, const std::string& title, const std::string& text, std::string& error);
 };
 
 }  // namespace eng

@@ -138,8 +138,9 @@ bool LocalNotifications::open(const fs::path& file) {
     std::string err;
     auto moved = moveAsideDamaged(file, err);
     if (!moved) {
-        log().error("notifications: {} is damaged ({}) and cannot be moved aside ({}); reminders are kept in memory only",
-                    file.string(), why, err);
+        log().error(
+            "notifications: {} is damaged ({}) and cannot be moved aside ({}); reminders are kept in memory only",
+            file.string(), why, err);
         return false;
     }
     movedAside_.push_back(*moved);
@@ -227,8 +228,7 @@ void LocalNotifications::save() {
                                     {"text", n.text},
                                     {"due", WallClock::utcText(n.dueUtc)}});
     std::string error;
-    const bool ok =
-        writeFileDurably(file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n", error);
+    const bool ok = writeFileDurably(file_, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n", error);
     if (!ok && lastWriteOk_)
         log().error("notifications: {}; the change is kept in memory and written again with the next change", error);
     lastWriteOk_ = ok;

@@ -28,8 +28,8 @@ class FixtureMaker final : public ShapeSink {
 public:
     FixtureMaker(b2Body* body, const b2FixtureDef& proto, glm::vec2 scale, float angle, glm::vec2 shift,
                  std::vector<b2Fixture*>& out, const SceneObject& owner)
-        : body_(body), proto_(proto), scale_(scale), c_(std::cos(angle)), s_(std::sin(angle)), shift_(shift),
-          out_(out), owner_(owner) {}
+        : body_(body), proto_(proto), scale_(scale), c_(std::cos(angle)), s_(std::sin(angle)), shift_(shift), out_(out),
+          owner_(owner) {}
 
     void circle(const glm::vec2& centre, float radius) override {
         const float r = radius * std::max(std::fabs(scale_.x), std::fabs(scale_.y));

@@ -76,11 +76,11 @@ private:
     struct State {
         Physics2D* physics = nullptr;
         std::vector<b2Fixture*> fixtures;
-        b2Body* ownBody = nullptr;       // static body of a collider without a RigidBody2D
+        b2Body* ownBody = nullptr;  // static body of a collider without a RigidBody2D
         RigidBody2D* rigidBody = nullptr;
         bool needsBuild = false;
         Key key{};
-        glm::vec3 lastPosition{0.0f};    // own body's object pose when last synchronised
+        glm::vec3 lastPosition{0.0f};  // own body's object pose when last synchronised
         glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
         bool warnedRefused = false;  // one log line per collider for refused poses
     };

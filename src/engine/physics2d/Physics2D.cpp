@@ -146,7 +146,9 @@ void Physics2D::addJoint(WheelJoint2D* j) {
     jointsDirty_ = true;
 }
 
-void Physics2D::removeJoint(WheelJoint2D* j) { joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end()); }
+void Physics2D::removeJoint(WheelJoint2D* j) {
+    joints_.erase(std::remove(joints_.begin(), joints_.end(), j), joints_.end());
+}
 
 void Physics2D::markSubtreeColliders(SceneObject& root) {
     std::vector<Collider2D*> found;
@@ -193,9 +195,10 @@ void Physics2D::step(float dt) {
         std::string names;
         for (size_t i = 0; i < refused_.size() && i < 8; ++i) names += (i ? ", " : "") + refused_[i];
         if (refused_.size() > 8) names += ", ...";
-        log().warn("physics: refused a non-finite or far-off pose, velocity or force of {} object(s) ({}); "
-                   "each keeps its last good state",
-                   refused_.size(), names);
+        log().warn(
+            "physics: refused a non-finite or far-off pose, velocity or force of {} object(s) ({}); "
+            "each keeps its last good state",
+            refused_.size(), names);
         refused_.clear();
     }
 }
@@ -402,8 +405,7 @@ void Physics2D::writePoses() {
 std::optional<RaycastHit2D> Physics2D::raycast(const glm::vec2& origin, const glm::vec2& direction, float length,
                                                unsigned layerMask) {
     const float len2 = direction.x * direction.x + direction.y * direction.y;
-    if (!(len2 > 0) || !std::isfinite(len2) || !(length >= 0) || !std::isfinite(origin.x) ||
-        !std::isfinite(origin.y))
+    if (!(len2 > 0) || !std::isfinite(len2) || !(length >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
         return std::nullopt;
     flush();
     const glm::vec2 d = direction / std::sqrt(len2);

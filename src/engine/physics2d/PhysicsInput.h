@@ -24,8 +24,8 @@ inline bool usablePosition(const glm::vec2& p) {
 
 /// A world pose the world can hold: position within bounds, a finite rotation.
 inline bool usablePose(const glm::vec3& position, const glm::quat& rotation) {
-    return usablePosition(glm::vec2(position.x, position.y)) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
-           std::isfinite(rotation.z) && std::isfinite(rotation.w);
+    return usablePosition(glm::vec2(position.x, position.y)) && std::isfinite(rotation.x) &&
+           std::isfinite(rotation.y) && std::isfinite(rotation.z) && std::isfinite(rotation.w);
 }
 
 }  // namespace eng

@@ -15,20 +15,10 @@
 namespace eng {
 
 WheelJoint2D::WheelJoint2D(const WheelJoint2D& o)
-    : Behaviour(o),
-      connectedBody(o.connectedBody),
-      anchor(o.anchor),
-      connectedAnchor(o.connectedAnchor),
-      autoConfigureConnectedAnchor(o.autoConfigureConnectedAnchor),
-      suspensionAngle(o.suspensionAngle),
-      frequency(o.frequency),
-      dampingRatio(o.dampingRatio),
-      useMotor(o.useMotor),
-      motorSpeed(o.motorSpeed),
-      maxMotorTorque(o.maxMotorTorque),
-      enableCollision(o.enableCollision),
-      keepOnCopy(o.keepOnCopy),
-      isCopy_(true),
+    : Behaviour(o), connectedBody(o.connectedBody), anchor(o.anchor), connectedAnchor(o.connectedAnchor),
+      autoConfigureConnectedAnchor(o.autoConfigureConnectedAnchor), suspensionAngle(o.suspensionAngle),
+      frequency(o.frequency), dampingRatio(o.dampingRatio), useMotor(o.useMotor), motorSpeed(o.motorSpeed),
+      maxMotorTorque(o.maxMotorTorque), enableCollision(o.enableCollision), keepOnCopy(o.keepOnCopy), isCopy_(true),
       connectedAtCopy_(o.connectedBody.get()) {}
 
 void WheelJoint2D::onCreate() {

@@ -42,7 +42,8 @@ int openNoIntr(const char* path, int flags, mode_t mode = 0) {
 }  // namespace
 
 std::optional<std::filesystem::path> moveAsideDamaged(const std::filesystem::path& file, std::string& error) {
-    const std::string base = file.string() + ".corrupt-" + WallClock::format(WallClock::nowSeconds(), "%Y%m%dT%H%M%SZ", false);
+    const std::string base =
+        file.string() + ".corrupt-" + WallClock::format(WallClock::nowSeconds(), "%Y%m%dT%H%M%SZ", false);
     std::filesystem::path target = base;
     std::error_code ec;
     for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, ec)); ++n)
@@ -101,7 +102,8 @@ bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& ex
     }
     exists = true;
     if (!S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? file.string() + " is a folder, not a file" : file.string() + " is not a regular file";
+        error =
+            S_ISDIR(st.st_mode) ? file.string() + " is a folder, not a file" : file.string() + " is not a regular file";
         return false;
     }
     const int fd = openNoIntr(file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -23,14 +23,10 @@ struct PreferencesStore::Loaded {
 
 namespace {
 
-const char* jsonTypeName(const json& v) {
-    return v.type_name();
-}
+const char* jsonTypeName(const json& v) { return v.type_name(); }
 
 // The key as stored: invalid UTF-8 is replaced, so lookups with the same bytes find what was stored.
-std::string storedKey(std::string_view key) {
-    return utf8::sanitize(key);
-}
+std::string storedKey(std::string_view key) { return utf8::sanitize(key); }
 
 }  // namespace
 
@@ -195,9 +191,7 @@ std::string PreferencesStore::getString(std::string_view key) const {
     return s ? *s : std::string();
 }
 
-bool PreferencesStore::hasKey(std::string_view key) const {
-    return find(key) != nullptr;
-}
+bool PreferencesStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
 
 std::optional<PreferencesStore::Kind> PreferencesStore::kindOf(std::string_view key) const {
     const Entry* e = find(key);
@@ -220,9 +214,7 @@ void PreferencesStore::put(std::string_view key, Entry value) {
     save();
 }
 
-void PreferencesStore::setInt(std::string_view key, int32_t value) {
-    put(key, Entry(value));
-}
+void PreferencesStore::setInt(std::string_view key, int32_t value) { put(key, Entry(value)); }
 
 void PreferencesStore::setString(std::string_view key, std::string_view value) {
     put(key, Entry(utf8::sanitize(value)));

@@ -20,10 +20,10 @@ public:
 
     /// Where the values came from at the last open().
     enum class Source {
-        Memory,            ///< never opened: values live in memory only
-        NewFile,           ///< no file yet; the first write creates it
-        MainFile,          ///< the store file itself
-        LastGoodCopy,      ///< the store file was damaged or missing; the last good copy was used
+        Memory,  ///< never opened: values live in memory only
+        NewFile,  ///< no file yet; the first write creates it
+        MainFile,  ///< the store file itself
+        LastGoodCopy,  ///< the store file was damaged or missing; the last good copy was used
         EmptyAfterDamage,  ///< the store file was damaged and no good copy existed
     };
 

@@ -15,9 +15,7 @@ PreferencesStore& memoryStore() {
 
 }  // namespace
 
-void Prefs::use(PreferencesStore* store) {
-    attached() = store;
-}
+void Prefs::use(PreferencesStore* store) { attached() = store; }
 
 PreferencesStore& Prefs::current() {
     PreferencesStore* s = attached();

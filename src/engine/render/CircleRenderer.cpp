@@ -12,7 +12,6 @@
 
 namespace eng {
 
-
 void CircleRenderer::draw(DrawContext& dc) {
     if (radius <= 0) return;
     glm::mat4 model = dc.model(object());

@@ -89,8 +89,8 @@ void DrawContext::triangles(const DrawVertex* v, size_t n, const int* idx, size_
     backend_.drawTriangles(v, n, idx, ni, tex);
 }
 
-void DrawContext::localTriangles(const glm::mat4& m, const glm::vec3* pos, const uint32_t* colors,
-                                 const glm::vec2* uv, size_t n, const int* idx, size_t ni, const SpriteRef& tex) {
+void DrawContext::localTriangles(const glm::mat4& m, const glm::vec3* pos, const uint32_t* colors, const glm::vec2* uv,
+                                 size_t n, const int* idx, size_t ni, const SpriteRef& tex) {
     scratch_.resize(n);
     std::vector<bool>& behind = behind_;
     bool anyBehind = false;
@@ -121,8 +121,7 @@ void DrawContext::localTriangles(const glm::mat4& m, const glm::vec3* pos, const
         for (size_t i = 0; i + 2 < ni; i += 3) keep(size_t(idx[i]), size_t(idx[i + 1]), size_t(idx[i + 2]));
     else
         for (size_t i = 0; i + 2 < n; i += 3) keep(i, i + 1, i + 2);
-    if (!scratchIdx_.empty())
-        backend_.drawTriangles(scratch_.data(), n, scratchIdx_.data(), scratchIdx_.size(), tex);
+    if (!scratchIdx_.empty()) backend_.drawTriangles(scratch_.data(), n, scratchIdx_.data(), scratchIdx_.size(), tex);
 }
 
 void DrawContext::quad(const glm::vec2 c[4], uint32_t color, const SpriteRef& tex, glm::vec2 uv0, glm::vec2 uv1) {

@@ -16,8 +16,7 @@ class DrawContext;
 class Drawable : public Behaviour {
 public:
     Drawable() = default;
-    Drawable(const Drawable& o)
-        : Behaviour(o), order(o.order), depthOffset(o.depthOffset), fogged(o.fogged) {}
+    Drawable(const Drawable& o) : Behaviour(o), order(o.order), depthOffset(o.depthOffset), fogged(o.fogged) {}
 
     /// Among drawables at the same depth, higher orders draw later (on top).
     int order = 0;

@@ -69,8 +69,9 @@ const std::string& Fonts::file(bool bold) {
     }
     if (f.empty() && bold) f = file(false);  // regular stands in for bold
     if (f.empty()) {
-        s.error = "no DejaVu Sans font found (fontconfig and /usr/share/fonts/truetype/dejavu/); "
-                  "install fonts-dejavu-core";
+        s.error =
+            "no DejaVu Sans font found (fontconfig and /usr/share/fonts/truetype/dejavu/); "
+            "install fonts-dejavu-core";
         log().error("{}", s.error);
     }
     s.files[i] = f;

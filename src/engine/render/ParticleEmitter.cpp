@@ -63,8 +63,9 @@ void ParticleEmitter::simulate(float dt) {
         if (drag > 0) p.vel *= std::max(0.0f, 1.0f - drag * dt);
         p.pos += glm::vec3(p.vel * dt, 0.0f);
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+        particles_.end());
     if (!playing_) return;
     elapsed_ += dt;
     if (!looping && elapsed_ > duration) {

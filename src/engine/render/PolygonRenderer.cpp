@@ -31,8 +31,10 @@ void PolygonRenderer::draw(DrawContext& dc) {
         float y0 = lo->y, y1 = hi->y, span = y1 - y0;
         for (size_t i = 0; i < points.size(); ++i) {
             float t = span > 0 ? (points[i].y - y0) / span : 1.0f;
-            Color c{gradientBottom.r + (color.r - gradientBottom.r) * t, gradientBottom.g + (color.g - gradientBottom.g) * t,
-                    gradientBottom.b + (color.b - gradientBottom.b) * t, gradientBottom.a + (color.a - gradientBottom.a) * t};
+            Color c{gradientBottom.r + (color.r - gradientBottom.r) * t,
+                    gradientBottom.g + (color.g - gradientBottom.g) * t,
+                    gradientBottom.b + (color.b - gradientBottom.b) * t,
+                    gradientBottom.a + (color.a - gradientBottom.a) * t};
             colors_[i] = dc.shade(c, depth, fogged);
         }
     } else {

@@ -41,8 +41,10 @@ void ScrollingTexture::draw(DrawContext& dc) {
             float ya = ys[j].first, yb = ys[j + 1].first;
             float va = ys[j].second, vb = va + (yb - ya) / tileSize.y;
             // texture v runs downward; local y upward
-            glm::vec3 pos[4] = {{origin.x + xa, origin.y + yb, 0}, {origin.x + xb, origin.y + yb, 0},
-                                {origin.x + xb, origin.y + ya, 0}, {origin.x + xa, origin.y + ya, 0}};
+            glm::vec3 pos[4] = {{origin.x + xa, origin.y + yb, 0},
+                                {origin.x + xb, origin.y + yb, 0},
+                                {origin.x + xb, origin.y + ya, 0},
+                                {origin.x + xa, origin.y + ya, 0}};
             glm::vec2 uv[4] = {{ua, 1 - vb}, {ub, 1 - vb}, {ub, 1 - va}, {ua, 1 - va}};
             uint32_t cols[4] = {c, c, c, c};
             dc.localTriangles(m, pos, cols, uv, 4, idx, 6, sprite);

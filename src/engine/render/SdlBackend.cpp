@@ -112,8 +112,10 @@ void SdlBackend::drawTriangles(const DrawVertex* v, size_t count, const int* ind
     }
     if (indices) {
         for (size_t i = 0; i < indexCount; ++i)
-            if (size_t(indices[i]) < count) indices_.push_back(base + indices[i]);
-            else indices_.push_back(base);
+            if (size_t(indices[i]) < count)
+                indices_.push_back(base + indices[i]);
+            else
+                indices_.push_back(base);
     } else {
         for (size_t i = 0; i < count; ++i) indices_.push_back(base + int(i));
     }

@@ -99,8 +99,8 @@ struct Edges {
 
 bool prepare(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, int cx0, int cy0, int cx1, int cy1,
              Edges& e) {
-    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) &&
-          std::isfinite(c.x) && std::isfinite(c.y)))
+    if (!(std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(c.x) &&
+          std::isfinite(c.y)))
         return false;
     e.det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (std::fabs(e.det) < 1e-6f) return false;
@@ -346,8 +346,8 @@ void SoftRaster::triangle(const DrawVertex& a, const DrawVertex& b, const DrawVe
         int64_t u = fix(pu.at(xc, yc)) + du * skip, v = fix(pv.at(xc, yc)) + dv * skip;
         const int64_t last = dx1 - 1 - dx0;
         const int64_t uEnd = u + du * last, vEnd = v + dv * last;
-        const bool inside = std::min(u, uEnd) >= 0 && std::max(u, uEnd) < texW && std::min(v, vEnd) >= 0 &&
-                            std::max(v, vEnd) < texH;
+        const bool inside =
+            std::min(u, uEnd) >= 0 && std::max(u, uEnd) < texW && std::min(v, vEnd) >= 0 && std::max(v, vEnd) < texH;
         const bool constTint = da == 0 && dr == 0 && dg == 0 && db == 0;
         if (inside && constTint) {
             // The common case (sprites, glyphs, tinted panels): texels inside the texture, one tint.

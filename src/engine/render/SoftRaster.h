@@ -43,8 +43,7 @@ public:
     void fillVerticalGradient(const PixelRect& r, uint32_t top, uint32_t bottom);
     /// Draws triangles: `indices` (3 per triangle) into `v`, or consecutive triples when null.
     /// `texture` may be null (colour only). Indices past `count` are skipped.
-    void drawTriangles(const DrawVertex* v, size_t count, const int* indices, size_t indexCount,
-                       const Sprite* texture);
+    void drawTriangles(const DrawVertex* v, size_t count, const int* indices, size_t indexCount, const Sprite* texture);
 
     /// Adds to `coverage` the pixels (within the clip) that these triangles paint opaquely, as
     /// drawTriangles without a texture would. Only triangles large enough to hide something worth

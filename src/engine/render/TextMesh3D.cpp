@@ -22,8 +22,8 @@ void TextMesh3D::draw(DrawContext& dc) {
     float w = float(img->width) * unitsPerPx, h = float(img->height) * unitsPerPx;
     float x0 = -anchor.x * w, y0 = -anchor.y * h;
     auto emit = [&](float dx, float dy, const Color& c) {
-        glm::vec3 pos[4] = {{x0 + dx, y0 + h + dy, 0}, {x0 + w + dx, y0 + h + dy, 0}, {x0 + w + dx, y0 + dy, 0},
-                            {x0 + dx, y0 + dy, 0}};
+        glm::vec3 pos[4] = {
+            {x0 + dx, y0 + h + dy, 0}, {x0 + w + dx, y0 + h + dy, 0}, {x0 + w + dx, y0 + dy, 0}, {x0 + dx, y0 + dy, 0}};
         glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         uint32_t k = dc.shade(c, depth, fogged);
         uint32_t cols[4] = {k, k, k, k};

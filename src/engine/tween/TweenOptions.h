@@ -10,7 +10,7 @@ namespace eng {
 using TweenId = uint64_t;
 
 enum class TweenLoop {
-    None,      ///< runs once and completes
+    None,  ///< runs once and completes
     PingPong,  ///< forth and back, endlessly (never completes; stop it)
 };
 

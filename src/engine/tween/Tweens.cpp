@@ -18,8 +18,7 @@ Tweens& Tweens::of(Engine& engine) {
 
 // ---- starters ----
 
-TweenId Tweens::startTransform(SceneObject& obj, Kind kind, Mode mode, glm::vec3 v, double time,
-                               TweenOptions opt) {
+TweenId Tweens::startTransform(SceneObject& obj, Kind kind, Mode mode, glm::vec3 v, double time, TweenOptions opt) {
     Tween t;
     t.kind = kind;
     t.mode = mode;
@@ -141,9 +140,12 @@ void Tweens::begin(Tween& t) {
     t.to = t.from;
     for (int a = 0; a < 3; ++a) {
         if (!hasAxis(t.opt.axes, a)) continue;
-        if (t.mode == Mode::To) t.to[a] = t.amount[a];
-        else if (t.kind == Kind::Scale) t.to[a] = t.from[a] * t.amount[a];
-        else t.to[a] = t.from[a] + t.amount[a];
+        if (t.mode == Mode::To)
+            t.to[a] = t.amount[a];
+        else if (t.kind == Kind::Scale)
+            t.to[a] = t.from[a] * t.amount[a];
+        else
+            t.to[a] = t.from[a] + t.amount[a];
     }
 }
 
@@ -159,13 +161,19 @@ bool Tweens::apply(Tween& t, double k) {
     for (int a = 0; a < 3; ++a) {
         if (!hasAxis(t.opt.axes, a)) continue;
         // Exact end values at k = 0 and 1, whatever the float rounding of the blend.
-        if (k == 1.0) v[a] = t.to[a];
-        else if (k == 0.0) v[a] = t.from[a];
-        else v[a] = float(t.from[a] + (double(t.to[a]) - t.from[a]) * k);
+        if (k == 1.0)
+            v[a] = t.to[a];
+        else if (k == 0.0)
+            v[a] = t.from[a];
+        else
+            v[a] = float(t.from[a] + (double(t.to[a]) - t.from[a]) * k);
     }
-    if (t.kind == Kind::Scale) o->setLocalScale(v);
-    else if (t.opt.space == TweenSpace::World) o->setPosition(v);
-    else o->setLocalPosition(v);
+    if (t.kind == Kind::Scale)
+        o->setLocalScale(v);
+    else if (t.opt.space == TweenSpace::World)
+        o->setPosition(v);
+    else
+        o->setLocalPosition(v);
     return true;
 }
 

@@ -87,8 +87,7 @@ private:
     /// Advances one tween by its clock's delta; false once it has finished.
     bool advance(Tween& t, double dt);
     glm::vec3 read(const Tween& t) const;
-    static TweenId startTransform(SceneObject& obj, Kind kind, Mode mode, glm::vec3 v, double time,
-                                  TweenOptions opt);
+    static TweenId startTransform(SceneObject& obj, Kind kind, Mode mode, glm::vec3 v, double time, TweenOptions opt);
 
     Engine& engine_;
     std::vector<Tween> tweens_;

@@ -7,8 +7,8 @@
 namespace eng {
 
 namespace {
-void emitQuad(DrawContext& dc, const glm::mat3& m, glm::vec2 a, glm::vec2 b, glm::vec2 uv0, glm::vec2 uv1,
-              uint32_t col, const SpriteRef& tex) {
+void emitQuad(DrawContext& dc, const glm::mat3& m, glm::vec2 a, glm::vec2 b, glm::vec2 uv0, glm::vec2 uv1, uint32_t col,
+              const SpriteRef& tex) {
     auto P = [&](float x, float y) {
         glm::vec3 p = m * glm::vec3(x, y, 1.0f);
         return glm::vec2(p.x, p.y);

@@ -82,8 +82,10 @@ void paintHeadgear(Painter& p, int kind, const AvatarLook& L, float S) {
             break;
         case 2:  // bandana with a knot
             p.fill(both(Painter::circle(head, S * 0.215f), above(S * 0.41f)), gear);
-            for (float x : {0.38f, 0.5f, 0.62f}) p.fill(Painter::circle({S * x, S * 0.33f}, S * 0.015f), eng::Color(1, 1, 1, 0.9f));
-            p.fill(Painter::polygon({{S * 0.68f, S * 0.36f}, {S * 0.82f, S * 0.30f}, {S * 0.80f, S * 0.42f}}), shade(gear, 0.85f));
+            for (float x : {0.38f, 0.5f, 0.62f})
+                p.fill(Painter::circle({S * x, S * 0.33f}, S * 0.015f), eng::Color(1, 1, 1, 0.9f));
+            p.fill(Painter::polygon({{S * 0.68f, S * 0.36f}, {S * 0.82f, S * 0.30f}, {S * 0.80f, S * 0.42f}}),
+                   shade(gear, 0.85f));
             break;
         case 3:  // beanie with a bobble
             p.fill(both(Painter::circle({S * 0.5f, S * 0.45f}, S * 0.22f), above(S * 0.39f)), gear);
@@ -112,8 +114,10 @@ void paintHeadgear(Painter& p, int kind, const AvatarLook& L, float S) {
             p.shadow(shell, {0, 2}, 2, eng::Color(0, 0, 0, 0.3f));
             p.fill(shell, Painter::vertical(shade(gear, 1.1f), shade(gear, 0.75f), S * 0.2f, S * 0.7f));
             p.fill(both(shell, Painter::capsule({S * 0.5f, S * 0.2f}, {S * 0.5f, S * 0.4f}, S * 0.03f)), hex(L.jersey));
-            p.fill(Painter::polygon({{S * 0.30f, S * 0.28f}, {S * 0.72f, S * 0.24f}, {S * 0.74f, S * 0.31f}, {S * 0.32f, S * 0.34f}}),
-                   hex(L.jersey));
+            p.fill(
+                Painter::polygon(
+                    {{S * 0.30f, S * 0.28f}, {S * 0.72f, S * 0.24f}, {S * 0.74f, S * 0.31f}, {S * 0.32f, S * 0.34f}}),
+                hex(L.jersey));
             break;
         }
         default:  // curls, goggles round the neck
@@ -133,7 +137,8 @@ eng::SpriteRef paintAvatar(int i) {
     paintIconBadge(p, hex(L.badge));
     if (i == 5) {
         D badge = Painter::circle(glm::vec2(S * 0.5f), S * 0.42f);
-        p.fill(both(badge, Painter::roundRect({S * 0.27f, S * 0.3f}, {S * 0.73f, S * 0.8f}, S * 0.16f)), shade(hex(L.hair), 0.9f));
+        p.fill(both(badge, Painter::roundRect({S * 0.27f, S * 0.3f}, {S * 0.73f, S * 0.8f}, S * 0.16f)),
+               shade(hex(L.hair), 0.9f));
     }
     paintFigure(p, hex(L.jersey), hex(L.skin), S, true);
     paintHeadgear(p, i, L, S);

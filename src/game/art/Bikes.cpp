@@ -181,9 +181,11 @@ BikeParts buildBike(eng::SceneObject& root, int i) {
     // tank, side panel, seat and fenders by shape
     float tankTop = L.shape == 2 ? 0.34f : L.shape == 3 ? 0.38f : 0.44f;
     polygon(b, {{0.02f, 0.18f}, {0.46f, 0.3f}, {0.40f, tankTop}, {0.12f, tankTop + 0.03f}, {-0.06f, 0.34f}}, frame, 11);
-    polygon(b, {{0.1f, 0.28f}, {0.36f, 0.34f}, {0.33f, tankTop - 0.03f}, {0.14f, tankTop - 0.02f}}, shade(frame, 1.3f), 12);
+    polygon(b, {{0.1f, 0.28f}, {0.36f, 0.34f}, {0.33f, tankTop - 0.03f}, {0.14f, tankTop - 0.02f}}, shade(frame, 1.3f),
+            12);
     float seatBack = L.shape == 3 ? -0.62f : -0.78f;
-    polygon(b, {{-0.06f, 0.36f}, {0.06f, 0.4f}, {-0.1f, 0.46f}, {seatBack, 0.44f}, {seatBack - 0.02f, 0.38f}}, L.seat, 12);
+    polygon(b, {{-0.06f, 0.36f}, {0.06f, 0.4f}, {-0.1f, 0.46f}, {seatBack, 0.44f}, {seatBack - 0.02f, 0.38f}}, L.seat,
+            12);
     // side number panel under the seat
     polygon(b, {{-0.62f, 0.36f}, {-0.1f, 0.34f}, {-0.16f, 0.12f}, {-0.5f, 0.2f}}, L.accent, 11);
     polygon(b, {{-0.56f, 0.33f}, {-0.18f, 0.31f}, {-0.21f, 0.19f}, {-0.48f, 0.23f}}, frame, 12);
@@ -193,9 +195,13 @@ BikeParts buildBike(eng::SceneObject& root, int i) {
     // front fender over the front wheel
     glm::vec2 fa = G.frontAxle;
     float fy = L.shape == 1 ? 0.3f : 0.12f;
-    polygon(b, {{fa.x - 0.32f, fa.y + G.wheelRadius + fy - 0.02f}, {fa.x + 0.1f, fa.y + G.wheelRadius + fy + 0.04f},
-                {fa.x + 0.42f, fa.y + G.wheelRadius + fy - 0.06f}, {fa.x + 0.38f, fa.y + G.wheelRadius + fy - 0.11f},
-                {fa.x + 0.05f, fa.y + G.wheelRadius + fy - 0.04f}, {fa.x - 0.3f, fa.y + G.wheelRadius + fy - 0.08f}},
+    polygon(b,
+            {{fa.x - 0.32f, fa.y + G.wheelRadius + fy - 0.02f},
+             {fa.x + 0.1f, fa.y + G.wheelRadius + fy + 0.04f},
+             {fa.x + 0.42f, fa.y + G.wheelRadius + fy - 0.06f},
+             {fa.x + 0.38f, fa.y + G.wheelRadius + fy - 0.11f},
+             {fa.x + 0.05f, fa.y + G.wheelRadius + fy - 0.04f},
+             {fa.x - 0.3f, fa.y + G.wheelRadius + fy - 0.08f}},
             frame, 11);
     // handlebar and grip
     capsule(b, G.steeringHead, G.grip, 0.028f, hex(0x3A3D42), 12);

@@ -7,7 +7,8 @@
 namespace art {
 
 /// Dirt thrown back from the rear wheel (a stream while active).
-eng::SceneObject* buildDirtSpray(eng::SceneObject& parent, glm::vec2 at, eng::Color dirt = eng::Color::bytes(120, 84, 52));
+eng::SceneObject* buildDirtSpray(eng::SceneObject& parent, glm::vec2 at,
+                                 eng::Color dirt = eng::Color::bytes(120, 84, 52));
 /// The crash explosion: a bright burst, then flames and smoke while active.
 eng::SceneObject* buildExplosion(eng::SceneObject& parent, glm::vec2 at);
 /// Falling snow over a wide area around the object (the camera's rig is a good parent).

@@ -31,7 +31,8 @@ void paintIconBadge(Painter& p, eng::Color badge) {
     glm::vec2 c(S * 0.5f, S * 0.5f);
     p.shadow(Painter::circle(c, S * 0.46f), {0, 3}, 4, eng::Color(0, 0, 0, 0.35f));
     p.fill(Painter::circle(c, S * 0.46f), eng::Color(1, 1, 1, 1));
-    p.fill(Painter::circle(c, S * 0.42f), Painter::vertical(shade(badge, 1.25f), shade(badge, 0.8f), S * 0.1f, S * 0.9f));
+    p.fill(Painter::circle(c, S * 0.42f),
+           Painter::vertical(shade(badge, 1.25f), shade(badge, 0.8f), S * 0.1f, S * 0.9f));
 }
 
 namespace {
@@ -50,19 +51,30 @@ eng::SpriteRef paintIcon(int i) {
     eng::Color hc = hex(L.helmet);
     p.fill(helmet, Painter::vertical(shade(hc, 1.15f), shade(hc, 0.78f), h.y - S * 0.27f, h.y + S * 0.25f));
     eng::Color ac = hex(L.accent);
-    auto inHelmet = [helmet](Painter::Distance d) { return [helmet, d](glm::vec2 q) { return std::max(helmet(q), d(q)); }; };
+    auto inHelmet = [helmet](Painter::Distance d) {
+        return [helmet, d](glm::vec2 q) { return std::max(helmet(q), d(q)); };
+    };
     switch (L.pattern) {
         case 0:
-            p.fill(inHelmet(Painter::capsule({h.x - S * 0.35f, h.y + S * 0.02f}, {h.x + S * 0.1f, h.y - S * 0.3f}, S * 0.05f)), ac);
+            p.fill(inHelmet(Painter::capsule({h.x - S * 0.35f, h.y + S * 0.02f}, {h.x + S * 0.1f, h.y - S * 0.3f},
+                                             S * 0.05f)),
+                   ac);
             break;
         case 1:
-            p.fill(inHelmet(Painter::capsule({h.x - S * 0.3f, h.y - S * 0.02f}, {h.x + S * 0.05f, h.y - S * 0.3f}, S * 0.035f)), ac);
-            p.fill(inHelmet(Painter::capsule({h.x - S * 0.25f, h.y + S * 0.08f}, {h.x + S * 0.12f, h.y - S * 0.22f}, S * 0.035f)), ac);
+            p.fill(inHelmet(Painter::capsule({h.x - S * 0.3f, h.y - S * 0.02f}, {h.x + S * 0.05f, h.y - S * 0.3f},
+                                             S * 0.035f)),
+                   ac);
+            p.fill(inHelmet(Painter::capsule({h.x - S * 0.25f, h.y + S * 0.08f}, {h.x + S * 0.12f, h.y - S * 0.22f},
+                                             S * 0.035f)),
+                   ac);
             break;
         case 2:
-            p.fill(inHelmet(Painter::polygon({{h.x - S * 0.3f, h.y + S * 0.1f}, {h.x - S * 0.12f, h.y - S * 0.12f},
-                                                {h.x - S * 0.1f, h.y + S * 0.0f}, {h.x + S * 0.05f, h.y - S * 0.22f},
-                                                {h.x + S * 0.02f, h.y + S * 0.06f}, {h.x - S * 0.05f, h.y + S * 0.12f}})),
+            p.fill(inHelmet(Painter::polygon({{h.x - S * 0.3f, h.y + S * 0.1f},
+                                              {h.x - S * 0.12f, h.y - S * 0.12f},
+                                              {h.x - S * 0.1f, h.y + S * 0.0f},
+                                              {h.x + S * 0.05f, h.y - S * 0.22f},
+                                              {h.x + S * 0.02f, h.y + S * 0.06f},
+                                              {h.x - S * 0.05f, h.y + S * 0.12f}})),
                    ac);
             break;
         case 3: {
@@ -79,7 +91,8 @@ eng::SpriteRef paintIcon(int i) {
         default:
             for (int k = 0; k < 4; ++k)
                 for (int m = 0; m < 2; ++m) {
-                    glm::vec2 o(h.x - S * 0.26f + float(k) * S * 0.07f, h.y - S * 0.2f + float(m + (k % 2)) * S * 0.07f);
+                    glm::vec2 o(h.x - S * 0.26f + float(k) * S * 0.07f,
+                                h.y - S * 0.2f + float(m + (k % 2)) * S * 0.07f);
                     p.fill(inHelmet(Painter::roundRect(o, o + glm::vec2(S * 0.07f), 1)), ac);
                 }
             break;
@@ -90,7 +103,9 @@ eng::SpriteRef paintIcon(int i) {
     p.fill(Painter::capsule({h.x + S * 0.12f, h.y - S * 0.07f}, {h.x + S * 0.22f, h.y - S * 0.07f}, S * 0.018f),
            eng::Color(1, 1, 1, 0.55f));
     // peak over the visor
-    p.fill(Painter::polygon({{h.x - S * 0.02f, h.y - S * 0.24f}, {h.x + S * 0.36f, h.y - S * 0.17f}, {h.x + S * 0.33f, h.y - S * 0.12f},
+    p.fill(Painter::polygon({{h.x - S * 0.02f, h.y - S * 0.24f},
+                             {h.x + S * 0.36f, h.y - S * 0.17f},
+                             {h.x + S * 0.33f, h.y - S * 0.12f},
                              {h.x + S * 0.02f, h.y - S * 0.15f}}),
            shade(ac, 0.9f));
     // number disc

@@ -37,7 +37,8 @@ eng::SpriteRef paintCard(ThemeKind theme) {
     if (theme == ThemeKind::Desert) p.fill(Painter::circle({kW * 0.8f, kH * 0.42f}, 16), hex(0xFFF1C1));
     if (theme == ThemeKind::Snow)
         for (int i = 0; i < 14; ++i)
-            p.fill(Painter::circle({12 + std::fmod(float(i) * 53.0f, kW - 24), 14 + std::fmod(float(i) * 37.0f, kH * 0.55f)}, 3),
+            p.fill(Painter::circle(
+                       {12 + std::fmod(float(i) * 53.0f, kW - 24), 14 + std::fmod(float(i) * 37.0f, kH * 0.55f)}, 3),
                    Color(1, 1, 1, 0.9f));
     // A white rim so cards read as buttons on any backdrop.
     p.fill([card](glm::vec2 q) { return std::abs(card(q) + 2.5f) - 2.5f; }, Color(1, 1, 1, 0.9f));
@@ -72,13 +73,15 @@ eng::SpriteRef levelPageBackdropSprite() {
     static eng::SpriteRef sprite = [] {
         constexpr float w = 640, h = 360;
         Painter p(int(w), int(h), "level_page_backdrop");
-        p.fill(Painter::roundRect({-10, -10}, {w + 10, h + 10}, 0), Painter::vertical(hex(0x1B2440), hex(0x6D4C7D), 0, h));
+        p.fill(Painter::roundRect({-10, -10}, {w + 10, h + 10}, 0),
+               Painter::vertical(hex(0x1B2440), hex(0x6D4C7D), 0, h));
         const Color rows[] = {hex(0x3E3560), hex(0x2C2B4E), hex(0x1E2038)};
         for (int r = 0; r < 3; ++r) {
             std::vector<glm::vec2> hills{{-10, h + 10}};
             for (int i = 0; i <= 32; ++i) {
                 const float x = w * float(i) / 32;
-                hills.emplace_back(x, h * (0.62f + 0.1f * float(r)) - 18 * std::sin(float(i) * (0.5f + 0.3f * float(r)) + float(r)));
+                hills.emplace_back(
+                    x, h * (0.62f + 0.1f * float(r)) - 18 * std::sin(float(i) * (0.5f + 0.3f * float(r)) + float(r)));
             }
             hills.emplace_back(w + 10, h + 10);
             p.fill(Painter::polygon(hills), rows[r]);

@@ -26,7 +26,8 @@ eng::Color shade(Color c, float f) {
     return mix(c, Color(1, 1, 1, c.a), t);
 }
 
-Painter::Painter(int w, int h, std::string name) : w_(w), h_(h), name_(std::move(name)), rgba_(size_t(w) * size_t(h) * 4, 0.0f) {}
+Painter::Painter(int w, int h, std::string name)
+    : w_(w), h_(h), name_(std::move(name)), rgba_(size_t(w) * size_t(h) * 4, 0.0f) {}
 
 void Painter::fill(const Distance& shape, const Shade& shadeFn) {
     for (int y = 0; y < h_; ++y)
@@ -107,7 +108,8 @@ Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
             glm::vec2 e = v[j] - v[i], w = p - v[i];
             glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / std::max(glm::dot(e, e), 1e-6f), 0.0f, 1.0f);
             d = std::min(d, glm::dot(b, b));
-            if ((v[i].y > p.y) != (v[j].y > p.y) && p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
+            if ((v[i].y > p.y) != (v[j].y > p.y) &&
+                p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
                 inside = !inside;
         }
         return (inside ? -1.0f : 1.0f) * std::sqrt(d);

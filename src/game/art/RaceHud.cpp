@@ -31,13 +31,15 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     // Rank board: six rows down the top-left corner.
     H.slotsParent = element(canvas, "RankBoard", {16, -16}, {250, 6 * 40}, {0, 1}, {0, 1});
     for (int j = 0; j < 6; ++j) {
-        eng::SceneObject* row = element(*H.slotsParent, "Slot" + std::to_string(j), {0, -float(j) * 40}, {250, 34}, {0, 1},
-                                        {0, 1});
+        eng::SceneObject* row =
+            element(*H.slotsParent, "Slot" + std::to_string(j), {0, -float(j) * 40}, {250, 34}, {0, 1}, {0, 1});
         image(*row, panel, Color(0, 0, 0, 1), border);
         eng::SceneObject* label = element(*row, "RankText", {46, 0}, {196, 34}, {0, 0.5f}, {0, 0.5f});
-        H.rankTexts.push_back(art::label(*label, std::to_string(j + 1) + " . ", 19, Color(1, 1, 1, 1), eng::TextAlign::MiddleLeft));
+        H.rankTexts.push_back(
+            art::label(*label, std::to_string(j + 1) + " . ", 19, Color(1, 1, 1, 1), eng::TextAlign::MiddleLeft));
         eng::SceneObject* icon = element(*row, "RankIcon", {20, 0}, {30, 30}, {0, 0.5f});
-        H.rankIcons.push_back(image(*icon, icons.empty() ? nullptr : icons[size_t(j) % icons.size()], Color(1, 1, 1, 1)));
+        H.rankIcons.push_back(
+            image(*icon, icons.empty() ? nullptr : icons[size_t(j) % icons.size()], Color(1, 1, 1, 1)));
         if (j >= 2) row->setActive(false);
         H.slots.push_back(row);
     }
@@ -69,10 +71,11 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     eng::SceneObject* dist = element(canvas, "DistanceLabels", {-16, -16}, {230, 6 * 26}, {1, 1}, {1, 1});
     image(*dist, panel, Color(0, 0, 0, 0.35f), border);
     for (int k = 0; k < 6; ++k) {
-        eng::SceneObject* l = element(*dist, "Distance" + std::to_string(k), {-12, -6 - float(k) * 24}, {210, 24}, {1, 1},
-                                      {1, 1});
-        H.distanceTexts.push_back(art::label(*l, k == 0 ? "You : 0" : "", 16, k == 0 ? hex(0xFFD60A) : Color(1, 1, 1, 1),
-                                       eng::TextAlign::MiddleRight, k == 0));
+        eng::SceneObject* l =
+            element(*dist, "Distance" + std::to_string(k), {-12, -6 - float(k) * 24}, {210, 24}, {1, 1}, {1, 1});
+        H.distanceTexts.push_back(art::label(*l, k == 0 ? "You : 0" : "", 16,
+                                             k == 0 ? hex(0xFFD60A) : Color(1, 1, 1, 1), eng::TextAlign::MiddleRight,
+                                             k == 0));
     }
 
     // Stunt button, above the right-hand controls.
@@ -124,8 +127,8 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
         art::label(*l, items[k].label, 22, hex(0x343A40), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
     }
     eng::SceneObject* tip = element(*card, "Tip", {0, -120}, {820, 40});
-    art::label(*tip, "Tap STUNT in the air - land it before you touch down!", 22, hex(0x6C757D), eng::TextAlign::MiddleCenter,
-         false)
+    art::label(*tip, "Tap STUNT in the air - land it before you touch down!", 22, hex(0x6C757D),
+               eng::TextAlign::MiddleCenter, false)
         ->shadowColor = Color::clear();
     eng::SceneObject* cont = element(*card, "ContinueButton", {0, -200}, {300, 76});
     image(*cont, panel, hex(0x52B788), border);

@@ -17,7 +17,7 @@ class Text;
 namespace art {
 
 struct RaceHudParts {
-    eng::SceneObject* topBar = nullptr;       ///< route bar and distance labels
+    eng::SceneObject* topBar = nullptr;  ///< route bar and distance labels
     eng::SceneObject* slotsParent = nullptr;  ///< the rank board panel
     /// Six rows; each row object's Image is its background, child 0 its Text, child 1 its icon Image.
     std::vector<eng::SceneObject*> slots;
@@ -26,14 +26,14 @@ struct RaceHudParts {
     eng::SceneObject* routeBar = nullptr;
     eng::SceneObject* barStart = nullptr;
     eng::SceneObject* barFinish = nullptr;
-    eng::SceneObject* playerMarker = nullptr;      ///< named "Player_Car_Map"
-    std::vector<eng::SceneObject*> aiMarkers;      ///< five, inactive
-    std::vector<eng::Text*> distanceTexts;         ///< player first, then five computer riders
-    eng::Button* stuntButton = nullptr;            ///< inactive until the bike is in the air
+    eng::SceneObject* playerMarker = nullptr;  ///< named "Player_Car_Map"
+    std::vector<eng::SceneObject*> aiMarkers;  ///< five, inactive
+    std::vector<eng::Text*> distanceTexts;  ///< player first, then five computer riders
+    eng::Button* stuntButton = nullptr;  ///< inactive until the bike is in the air
     eng::SceneObject* countdownPopup = nullptr;
     eng::Text* countdownText = nullptr;
-    eng::SceneObject* resettingImg = nullptr;      ///< inactive
-    eng::SceneObject* helpImg = nullptr;           ///< inactive
+    eng::SceneObject* resettingImg = nullptr;  ///< inactive
+    eng::SceneObject* helpImg = nullptr;  ///< inactive
     eng::Button* helpContinue = nullptr;
 };
 

@@ -50,6 +50,7 @@ struct LoadingOverlayParts {
 };
 /// The "Loading" overlay that covers the screen while the next scene is prepared: its text and a
 /// spinner under it. Inactive. Named `name`, dimmed to `alpha`.
-LoadingOverlayParts buildLoadingOverlay(eng::SceneObject& canvas, const std::string& name = "Loading", float alpha = 0.92f);
+LoadingOverlayParts buildLoadingOverlay(eng::SceneObject& canvas, const std::string& name = "Loading",
+                                        float alpha = 0.92f);
 
 }  // namespace art

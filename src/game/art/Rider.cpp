@@ -60,7 +60,8 @@ RiderParts buildRider(eng::SceneObject& parent, const RiderLook& L, glm::vec2 hi
     bone(*P.torso, B.torso, 0.15f, 0.13f, L.jersey, o + 4);
     // jersey number panel and a darker back stripe
     capsule(*P.torso, {0.08f, -0.07f}, {B.torso - 0.1f, -0.07f}, 0.05f, shade(L.jersey, 0.8f), o + 5);
-    glm::vec2 shoulder = hips + glm::vec2(std::cos(glm::radians(torsoAngle)), std::sin(glm::radians(torsoAngle))) * B.torso;
+    glm::vec2 shoulder =
+        hips + glm::vec2(std::cos(glm::radians(torsoAngle)), std::sin(glm::radians(torsoAngle))) * B.torso;
 
     P.head = child(*P.torso, "Head", {B.torso + 0.1f, 0.0f}, -torsoAngle);
     disc(*P.head, {0, 0.02f}, 0.17f, L.helmet, o + 8);
@@ -70,7 +71,8 @@ RiderParts buildRider(eng::SceneObject& parent, const RiderLook& L, glm::vec2 hi
     capsule(*P.head, {-0.14f, 0.02f}, {-0.02f, 0.16f}, 0.035f, L.accent, o + 9);
 
     // Arms: from the shoulder to the grip, elbows bent down and back.
-    auto arm = [&](const char* up, const char* fore, float depthShade, int ord, eng::SceneObject*& u, eng::SceneObject*& f) {
+    auto arm = [&](const char* up, const char* fore, float depthShade, int ord, eng::SceneObject*& u,
+                   eng::SceneObject*& f) {
         auto [a1, a2] = twoBone(shoulder, grip, B.upperArm, B.foreArm, -1.0f);
         u = child(*P.torso, up, {B.torso - 0.04f, 0}, a1 - torsoAngle);
         bone(*u, B.upperArm, 0.075f, 0.065f, shade(L.jersey, depthShade), ord);
@@ -82,7 +84,8 @@ RiderParts buildRider(eng::SceneObject& parent, const RiderLook& L, glm::vec2 hi
     arm("UpperArmNear", "ForeArmNear", 1.0f, o + 10, P.upperArmNear, P.foreArmNear);
 
     // Legs: from the hips to the pegs, knees forward and up.
-    auto leg = [&](const char* th, const char* sh, float depthShade, int ord, eng::SceneObject*& t, eng::SceneObject*& s) {
+    auto leg = [&](const char* th, const char* sh, float depthShade, int ord, eng::SceneObject*& t,
+                   eng::SceneObject*& s) {
         auto [a1, a2] = twoBone(hips, peg, B.thigh, B.shin, 1.0f);
         t = child(*P.root, th, {0, 0}, a1);
         bone(*t, B.thigh, 0.1f, 0.085f, shade(L.pants, depthShade), ord);
@@ -109,7 +112,8 @@ RiderParts buildCrashDummy(eng::SceneObject& parent, glm::vec2 at) {
     L.boots = hex(0x333333);
     L.gloves = hex(0x333333);
     // Sprawled: hands and feet thrown out.
-    RiderParts P = buildRider(parent, L, at, at + glm::vec2(0.55f, 0.1f), at + glm::vec2(0.6f, -0.45f), 20, "CrashDummy");
+    RiderParts P =
+        buildRider(parent, L, at, at + glm::vec2(0.55f, 0.1f), at + glm::vec2(0.6f, -0.45f), 20, "CrashDummy");
     // the dummy's target marks
     if (P.torso) {
         disc(*P.torso, {0.26f, 0.0f}, 0.09f, hex(0x111111), 26);

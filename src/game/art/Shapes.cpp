@@ -30,7 +30,8 @@ eng::CircleRenderer* disc(eng::SceneObject& o, glm::vec2 at, float r, eng::Color
     return d;
 }
 
-eng::CapsuleRenderer* capsule(eng::SceneObject& o, glm::vec2 a, glm::vec2 b, float r, eng::Color c, int order, float rb) {
+eng::CapsuleRenderer* capsule(eng::SceneObject& o, glm::vec2 a, glm::vec2 b, float r, eng::Color c, int order,
+                              float rb) {
     auto* k = o.add<eng::CapsuleRenderer>();
     k->a = a;
     k->b = b;

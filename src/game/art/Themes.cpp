@@ -54,8 +54,11 @@ void mesa(eng::SceneObject& o, float x, float w, float h, float base, const Them
             L.far, order);
     polygon(o, {{x + w * 0.1f, base}, {x + w * 0.25f, base + h}, {x + w * 0.5f, base + h}, {x + w * 0.5f + t, base}},
             L.farShade, order + 1);
-    polygon(o, {{x - w * 0.5f, base + h}, {x + w * 0.5f, base + h}, {x + w * 0.48f, base + h - h * 0.08f},
-                {x - w * 0.48f, base + h - h * 0.08f}},
+    polygon(o,
+            {{x - w * 0.5f, base + h},
+             {x + w * 0.5f, base + h},
+             {x + w * 0.48f, base + h - h * 0.08f},
+             {x - w * 0.48f, base + h - h * 0.08f}},
             shade(L.far, 1.15f), order + 2);
 }
 
@@ -88,7 +91,8 @@ void pine(eng::SceneObject& o, float x, float base, float h, const ThemeLook& L,
     for (int k = 0; k < 3; ++k) {
         float y0 = base + h * (0.12f + 0.26f * float(k)), w = h * (0.34f - 0.08f * float(k)), th = h * 0.42f;
         polygon(o, {{x - w, y0}, {x + w, y0}, {x, y0 + th}}, shade(green, 1.0f + 0.08f * float(k)), order + 1 + k);
-        polygon(o, {{x - w * 0.45f, y0 + th * 0.55f}, {x + w * 0.45f, y0 + th * 0.55f}, {x, y0 + th}}, snow, order + 1 + k);
+        polygon(o, {{x - w * 0.45f, y0 + th * 0.55f}, {x + w * 0.45f, y0 + th * 0.55f}, {x, y0 + th}}, snow,
+                order + 1 + k);
     }
 }
 
@@ -126,7 +130,10 @@ eng::SceneObject* buildBackdrop(eng::SceneObject& parent, ThemeKind t, float x0,
     if (t == ThemeKind::Snow)
         for (size_t k = 1; k + 1 < ridge.size(); k += 1)
             if (ridge[k].y > ridge[k - 1].y && ridge[k].y > ridge[k + 1].y && ridge[k].y > 14)
-                polygon(*far, {{ridge[k].x - 7, ridge[k].y - 4}, {ridge[k].x, ridge[k].y + 0.2f}, {ridge[k].x + 7, ridge[k].y - 4}},
+                polygon(*far,
+                        {{ridge[k].x - 7, ridge[k].y - 4},
+                         {ridge[k].x, ridge[k].y + 0.2f},
+                         {ridge[k].x + 7, ridge[k].y - 4}},
                         hex(0xFFFFFF), 2);
 
     // Near layer: hills with the theme's plants.
@@ -186,7 +193,8 @@ eng::SceneObject* buildTerrain(eng::SceneObject& parent, ThemeKind t, const std:
         body->points.emplace_back(q.x, bottomY, 0.0f);
         body->pointColors.push_back(L.groundDeep);
     }
-    for (int i = 0; i + 1 < n; ++i) body->indices.insert(body->indices.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
+    for (int i = 0; i + 1 < n; ++i)
+        body->indices.insert(body->indices.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
     body->depthOffset = sortBack - 1;
     body->order = 1;
 

@@ -13,8 +13,7 @@ namespace art {
 enum class ThemeKind { Desert = 0, Jungle = 1, Snow = 2 };
 
 struct ThemeLook {
-    eng::Color skyTop, skyBottom, far, farShade, near, nearShade, groundTop, groundEdge, groundBody, groundDeep,
-        fog;
+    eng::Color skyTop, skyBottom, far, farShade, near, nearShade, groundTop, groundEdge, groundBody, groundDeep, fog;
 };
 
 ThemeLook themeLook(ThemeKind t);

@@ -14,7 +14,8 @@ std::vector<vec2> hills(float w, float h, float base, float amp, float freq, flo
     std::vector<vec2> pts;
     for (int i = 0; i <= 32; ++i) {
         const float x = w * float(i) / 32.0f;
-        const float y = base - amp * (std::sin(x * freq + phase) * 0.6f + std::sin(x * freq * 2.3f + phase * 1.7f) * 0.4f);
+        const float y =
+            base - amp * (std::sin(x * freq + phase) * 0.6f + std::sin(x * freq * 2.3f + phase * 1.7f) * 0.4f);
         pts.push_back({x, y});
     }
     pts.push_back({w, h});
@@ -33,11 +34,11 @@ void bike(Painter& p, vec2 rear, vec2 front, float r, eng::Color body) {
         p.fill(Painter::circle(c, r), tyre);
         p.fill(Painter::ring(c, r * 0.55f, r * 0.12f), rim);
     }
-    p.fill(Painter::capsule(at(0, 0), at(L * 0.45f, r * 0.9f), r * 0.16f), rim);            // swing arm
-    p.fill(Painter::capsule(at(L, 0), at(L * 0.78f, r * 1.5f), r * 0.14f), rim);            // fork
-    p.fill(Painter::polygon({at(L * 0.2f, r * 1.2f), at(L * 0.8f, r * 1.55f), at(L * 0.62f, r * 0.7f),
-                             at(L * 0.3f, r * 0.65f)}),
-           body);                                                                             // tank and frame
+    p.fill(Painter::capsule(at(0, 0), at(L * 0.45f, r * 0.9f), r * 0.16f), rim);  // swing arm
+    p.fill(Painter::capsule(at(L, 0), at(L * 0.78f, r * 1.5f), r * 0.14f), rim);  // fork
+    p.fill(Painter::polygon(
+               {at(L * 0.2f, r * 1.2f), at(L * 0.8f, r * 1.55f), at(L * 0.62f, r * 0.7f), at(L * 0.3f, r * 0.65f)}),
+           body);  // tank and frame
     p.fill(Painter::capsule(at(L * 0.05f, r * 1.25f), at(L * 0.45f, r * 1.35f), r * 0.2f), shade(body, 0.7f));  // seat
     p.fill(Painter::capsule(at(L * 0.88f, r * 1.15f), at(L * 1.12f, r * 1.0f), r * 0.16f), body);  // front fender
     // The rider: leg to the peg, torso leaning forward, arm to the bars, helmet.
@@ -60,14 +61,20 @@ eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look) {
     p.fill(Painter::polygon(hills(W, H, H * 0.7f, 40 * s, 0.009f / s, 2.5f)), t.near);
     // The track: flat ground with a kicker ramp on the left and the landing on the right.
     const float ground = H * 0.84f;
-    p.fill(Painter::polygon({{0, ground}, {W * 0.18f, ground}, {W * 0.34f, ground - 120 * s}, {W * 0.36f, ground},
-                             {W, ground}, {W, H}, {0, H}}),
+    p.fill(Painter::polygon({{0, ground},
+                             {W * 0.18f, ground},
+                             {W * 0.34f, ground - 120 * s},
+                             {W * 0.36f, ground},
+                             {W, ground},
+                             {W, H},
+                             {0, H}}),
            t.groundTop);
     p.fill(Painter::polygon({{0, ground + 22 * s}, {W, ground + 22 * s}, {W, H}, {0, H}}), t.groundBody);
     p.fill(Painter::polygon({{0, ground + 70 * s}, {W, ground + 70 * s}, {W, H}, {0, H}}), t.groundDeep);
     // Dust kicked up at the lip, then the bike in the air, nose up.
     for (int i = 0; i < 6; ++i)
-        p.fill(Painter::circle({W * 0.34f - float(i) * 22 * s, ground - 120 * s + float(i % 3) * 14 * s}, (18 - 2 * i) * s),
+        p.fill(Painter::circle({W * 0.34f - float(i) * 22 * s, ground - 120 * s + float(i % 3) * 14 * s},
+                               (18 - 2 * i) * s),
                hex(0xF2C67E, 0.55f));
     bike(p, {W * 0.45f, H * 0.68f}, {W * 0.57f, H * 0.6f}, 36 * s, look.bike);
     if (!look.title.empty()) {

@@ -16,8 +16,11 @@ eng::SceneObject* buildStartGate(eng::SceneObject& parent, glm::vec2 at, float z
     eng::SceneObject* arm = child(*root, "GateArm", {0.0f, 0.05f});
     polygon(*arm, {{-0.06f, 0}, {0.06f, 0}, {0.06f, 0.95f}, {-0.06f, 0.95f}}, hex(0xF1FAEE), 4);
     for (int k = 0; k < 3; ++k)
-        polygon(*arm, {{-0.06f, 0.1f + 0.3f * float(k)}, {0.06f, 0.1f + 0.3f * float(k)}, {0.06f, 0.25f + 0.3f * float(k)},
-                       {-0.06f, 0.25f + 0.3f * float(k)}},
+        polygon(*arm,
+                {{-0.06f, 0.1f + 0.3f * float(k)},
+                 {0.06f, 0.1f + 0.3f * float(k)},
+                 {0.06f, 0.25f + 0.3f * float(k)},
+                 {-0.06f, 0.25f + 0.3f * float(k)}},
                 hex(0xE63946), 5);
     // Base box and the posts behind the arm.
     polygon(*root, {{-0.5f, -0.1f}, {0.25f, -0.1f}, {0.25f, 0.08f}, {-0.5f, 0.08f}}, hex(0x495057), 2);
@@ -39,13 +42,21 @@ eng::SceneObject* buildFinishArch(eng::SceneObject& parent, glm::vec2 at, float 
     // chequered banner
     const int cols = 14, rows = 3;
     float bw = w + 0.6f, bh = 1.5f, x0 = -bw * 0.5f, y0 = h - bh * 0.5f;
-    polygon(*root, {{x0 - 0.1f, y0 - 0.1f}, {x0 + bw + 0.1f, y0 - 0.1f}, {x0 + bw + 0.1f, y0 + bh + 0.1f}, {x0 - 0.1f, y0 + bh + 0.1f}},
+    polygon(*root,
+            {{x0 - 0.1f, y0 - 0.1f},
+             {x0 + bw + 0.1f, y0 - 0.1f},
+             {x0 + bw + 0.1f, y0 + bh + 0.1f},
+             {x0 - 0.1f, y0 + bh + 0.1f}},
             hex(0x212529), 3);
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r) {
             if ((c + r) % 2) continue;
             float cx = x0 + bw * float(c) / float(cols), cy = y0 + bh * float(r) / float(rows);
-            polygon(*root, {{cx, cy}, {cx + bw / float(cols), cy}, {cx + bw / float(cols), cy + bh / float(rows)}, {cx, cy + bh / float(rows)}},
+            polygon(*root,
+                    {{cx, cy},
+                     {cx + bw / float(cols), cy},
+                     {cx + bw / float(cols), cy + bh / float(rows)},
+                     {cx, cy + bh / float(rows)}},
                     hex(0xF8F9FA), 4);
         }
     eng::SceneObject* label = child(*root, "FinishLabel", {0, h + 1.25f});
@@ -82,7 +93,13 @@ TrackPieceParts buildTrackPiece(eng::SceneObject& parent, ThemeKind theme, glm::
             auto* right = mesh(*p.root, "PillarRight", {{2.2f, -0.5f}, {3.6f, -0.5f}, {3.4f, 4.0f}, {2.0f, 3.8f}},
                                hex(0xC0774A), 2);
             mesh(*p.root, "ArchTop",
-                 {{-3.6f, 3.6f}, {-1.5f, 4.6f}, {1.5f, 4.6f}, {3.6f, 3.6f}, {3.7f, 5.0f}, {1.4f, 6.0f}, {-1.4f, 6.0f},
+                 {{-3.6f, 3.6f},
+                  {-1.5f, 4.6f},
+                  {1.5f, 4.6f},
+                  {3.6f, 3.6f},
+                  {3.7f, 5.0f},
+                  {1.4f, 6.0f},
+                  {-1.4f, 6.0f},
                   {-3.7f, 5.0f}},
                  hex(0xD08C5B), 3);
             p.solids.push_back({left, {-2.8f, 1.75f}, {1.4f, 4.5f}});
@@ -107,10 +124,17 @@ TrackPieceParts buildTrackPiece(eng::SceneObject& parent, ThemeKind theme, glm::
         }
         case ThemeKind::Snow: {
             p.root = child(parent, "WoodBridge", at, 0, z);
-            auto* deck = mesh(*p.root, "Deck", {{-4.0f, 0.0f}, {4.0f, 0.0f}, {4.0f, 0.35f}, {-4.0f, 0.35f}},
-                              hex(0x8D6E63), 3);
-            mesh(*p.root, "RailNear", {{-4.0f, 0.35f}, {4.0f, 0.35f}, {4.0f, 1.3f}, {3.8f, 1.3f}, {3.8f, 0.55f},
-                                       {-3.8f, 0.55f}, {-3.8f, 1.3f}, {-4.0f, 1.3f}},
+            auto* deck =
+                mesh(*p.root, "Deck", {{-4.0f, 0.0f}, {4.0f, 0.0f}, {4.0f, 0.35f}, {-4.0f, 0.35f}}, hex(0x8D6E63), 3);
+            mesh(*p.root, "RailNear",
+                 {{-4.0f, 0.35f},
+                  {4.0f, 0.35f},
+                  {4.0f, 1.3f},
+                  {3.8f, 1.3f},
+                  {3.8f, 0.55f},
+                  {-3.8f, 0.55f},
+                  {-3.8f, 1.3f},
+                  {-4.0f, 1.3f}},
                  hex(0x5D4037), 4);
             mesh(*p.root, "Handrail", {{-4.1f, 1.25f}, {4.1f, 1.25f}, {4.1f, 1.4f}, {-4.1f, 1.4f}}, hex(0xA1887F), 5);
             p.solids.push_back({deck, {0.0f, 0.175f}, {8.0f, 0.35f}});

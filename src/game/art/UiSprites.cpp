@@ -89,19 +89,24 @@ void drawGlyph(Painter& p, Glyph g, glm::vec2 c, float s, Color col) {
         }
         case Glyph::Reset: {
             auto ring = Painter::ring(c, 0.3f * s, 0.12f * s);
-            auto gaps = Painter::unite(Painter::roundRect(c + glm::vec2(-0.5f * s, -0.07f * s), c + glm::vec2(-0.1f * s, 0.07f * s), 0),
-                                       Painter::roundRect(c + glm::vec2(0.1f * s, -0.07f * s), c + glm::vec2(0.5f * s, 0.07f * s), 0));
+            auto gaps = Painter::unite(
+                Painter::roundRect(c + glm::vec2(-0.5f * s, -0.07f * s), c + glm::vec2(-0.1f * s, 0.07f * s), 0),
+                Painter::roundRect(c + glm::vec2(0.1f * s, -0.07f * s), c + glm::vec2(0.5f * s, 0.07f * s), 0));
             p.fill(Painter::subtract(ring, gaps), col);
             arrowHead(c + glm::vec2(-0.3f * s, -0.02f * s) + glm::vec2(0, 0.2f * s), {0, 1}, 0.2f * s);
             arrowHead(c + glm::vec2(0.3f * s, 0.02f * s) - glm::vec2(0, 0.2f * s), {0, -1}, 0.2f * s);
             break;
         }
         case Glyph::Play:
-            p.fill(Painter::polygon({c + glm::vec2(-0.22f * s, -0.3f * s), c + glm::vec2(0.32f * s, 0), c + glm::vec2(-0.22f * s, 0.3f * s)}), col);
+            p.fill(Painter::polygon({c + glm::vec2(-0.22f * s, -0.3f * s), c + glm::vec2(0.32f * s, 0),
+                                     c + glm::vec2(-0.22f * s, 0.3f * s)}),
+                   col);
             break;
         case Glyph::Check:
-            p.fill(Painter::capsule(c + glm::vec2(-0.28f * s, 0.0f), c + glm::vec2(-0.08f * s, 0.2f * s), 0.08f * s), col);
-            p.fill(Painter::capsule(c + glm::vec2(-0.08f * s, 0.2f * s), c + glm::vec2(0.3f * s, -0.2f * s), 0.08f * s), col);
+            p.fill(Painter::capsule(c + glm::vec2(-0.28f * s, 0.0f), c + glm::vec2(-0.08f * s, 0.2f * s), 0.08f * s),
+                   col);
+            p.fill(Painter::capsule(c + glm::vec2(-0.08f * s, 0.2f * s), c + glm::vec2(0.3f * s, -0.2f * s), 0.08f * s),
+                   col);
             break;
     }
 }
@@ -131,7 +136,8 @@ eng::SpriteRef spinnerSprite() {
         for (int i = 0; i < 12; ++i) {
             const float a = float(i) / 12.0f * 6.2831853f;
             const glm::vec2 c(64 + 46 * std::sin(a), 64 - 46 * std::cos(a));
-            p.fill(Painter::circle(c, 6 + 4 * float(12 - i) / 12.0f), Color(1, 1, 1, 0.15f + 0.85f * float(12 - i) / 12.0f));
+            p.fill(Painter::circle(c, 6 + 4 * float(12 - i) / 12.0f),
+                   Color(1, 1, 1, 0.15f + 0.85f * float(12 - i) / 12.0f));
         }
         return p.sprite();
     }();
@@ -156,12 +162,13 @@ eng::SpriteRef flagSprite(bool finish) {
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 4; ++j)
                 if ((i + j) % 2)
-                    p.fill([cloth, i, j](glm::vec2 q) {
-                        float x0 = 16 + float(i) * 7, y0 = 8 + float(j) * 6.5f;
-                        float box = std::max({x0 - q.x, q.x - x0 - 7, y0 - q.y, q.y - y0 - 6.5f});
-                        return std::max(box, cloth(q));
-                    },
-                           hex(0x212529));
+                    p.fill(
+                        [cloth, i, j](glm::vec2 q) {
+                            float x0 = 16 + float(i) * 7, y0 = 8 + float(j) * 6.5f;
+                            float box = std::max({x0 - q.x, q.x - x0 - 7, y0 - q.y, q.y - y0 - 6.5f});
+                            return std::max(box, cloth(q));
+                        },
+                        hex(0x212529));
     } else {
         p.fill(cloth, hex(0x52B788));
     }

@@ -52,19 +52,23 @@ void wall(eng::SceneObject& root) {
     p->gradient = true;
     p->gradientBottom = hex(0x4A5568);
     // Panel seams and a painted band along the bottom.
-    for (int i = -10; i <= 10; ++i) rect(*w, float(i) * 4.0f - 0.05f, kWorkshopFloorY, float(i) * 4.0f + 0.05f, 16,
-                                         hex(0x222a3a), 1);
+    for (int i = -10; i <= 10; ++i)
+        rect(*w, float(i) * 4.0f - 0.05f, kWorkshopFloorY, float(i) * 4.0f + 0.05f, 16, hex(0x222a3a), 1);
     rect(*w, -40, kWorkshopFloorY, 40, kWorkshopFloorY + 1.1f, hex(0xF4B400), 2);
     for (int i = -40; i < 40; ++i)
-        polygon(*w, {{float(i), kWorkshopFloorY}, {float(i) + 0.5f, kWorkshopFloorY}, {float(i) + 1.0f, kWorkshopFloorY + 1.1f},
-                     {float(i) + 0.5f, kWorkshopFloorY + 1.1f}},
+        polygon(*w,
+                {{float(i), kWorkshopFloorY},
+                 {float(i) + 0.5f, kWorkshopFloorY},
+                 {float(i) + 1.0f, kWorkshopFloorY + 1.1f},
+                 {float(i) + 0.5f, kWorkshopFloorY + 1.1f}},
                 hex(0x1F1F1F), 3);
 }
 
 void rollUpDoor(eng::SceneObject& root, float x) {
     auto* d = child(root, "RollUpDoor", {x, 0}, 0, kWallZ - 0.1f);
     rect(*d, -6.4f, kWorkshopFloorY, 6.4f, 6.6f, hex(0x1A202C), 0);
-    auto* face = polygon(*d, {{-6, kWorkshopFloorY + 1.1f}, {6, kWorkshopFloorY + 1.1f}, {6, 6.2f}, {-6, 6.2f}}, hex(0x8D99AE), 1);
+    auto* face = polygon(*d, {{-6, kWorkshopFloorY + 1.1f}, {6, kWorkshopFloorY + 1.1f}, {6, 6.2f}, {-6, 6.2f}},
+                         hex(0x8D99AE), 1);
     face->gradient = true;
     face->gradientBottom = hex(0x5C677D);
     for (float y = kWorkshopFloorY + 1.6f; y < 6.2f; y += 0.55f) rect(*d, -6, y, 6, y + 0.08f, hex(0x4A5568), 2);
@@ -76,7 +80,8 @@ void toolBoard(eng::SceneObject& root, float x) {
     rect(*b, -3.2f, -1.8f, 3.2f, 2.2f, hex(0x9C6B3C), 0);
     rect(*b, -3.0f, -1.6f, 3.0f, 2.0f, hex(0xB9854F), 1);
     for (int i = 0; i < 9; ++i)
-        for (int j = 0; j < 6; ++j) disc(*b, {-2.7f + float(i) * 0.68f, -1.35f + float(j) * 0.65f}, 0.05f, hex(0x7A5230), 2);
+        for (int j = 0; j < 6; ++j)
+            disc(*b, {-2.7f + float(i) * 0.68f, -1.35f + float(j) * 0.65f}, 0.05f, hex(0x7A5230), 2);
     const Color steel = hex(0xCBD5E1), grip = hex(0xD62828);
     // Wrenches, a hammer, screwdrivers and pliers hanging on the board.
     for (int i = 0; i < 4; ++i) {
@@ -117,9 +122,12 @@ void drums(eng::SceneObject& root, float x) {
     for (int i = 0; i < 3; ++i) {
         const float cx = float(i) * 1.35f;
         rect(*d, cx - 0.6f, kWorkshopFloorY, cx + 0.6f, kWorkshopFloorY + 1.8f, colors[i], i * 3);
-        rect(*d, cx - 0.6f, kWorkshopFloorY + 0.55f, cx + 0.6f, kWorkshopFloorY + 0.65f, shade(colors[i], 0.7f), i * 3 + 1);
-        rect(*d, cx - 0.6f, kWorkshopFloorY + 1.2f, cx + 0.6f, kWorkshopFloorY + 1.3f, shade(colors[i], 0.7f), i * 3 + 1);
-        rect(*d, cx - 0.45f, kWorkshopFloorY + 0.1f, cx - 0.3f, kWorkshopFloorY + 1.7f, shade(colors[i], 1.25f), i * 3 + 2);
+        rect(*d, cx - 0.6f, kWorkshopFloorY + 0.55f, cx + 0.6f, kWorkshopFloorY + 0.65f, shade(colors[i], 0.7f),
+             i * 3 + 1);
+        rect(*d, cx - 0.6f, kWorkshopFloorY + 1.2f, cx + 0.6f, kWorkshopFloorY + 1.3f, shade(colors[i], 0.7f),
+             i * 3 + 1);
+        rect(*d, cx - 0.45f, kWorkshopFloorY + 0.1f, cx - 0.3f, kWorkshopFloorY + 1.7f, shade(colors[i], 1.25f),
+             i * 3 + 2);
     }
 }
 

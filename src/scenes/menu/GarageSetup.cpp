@@ -108,12 +108,14 @@ void buildDetails(eng::SceneObject& page, UpgradePage& garage) {
 }
 
 void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
-    auto* select = anchored(art::panelButton(page, "SelectBtn", "SELECT", {-200, 80}, {300, 96}, art::hex(0x2DC653), nullptr), {1, 0});
+    auto* select = anchored(
+        art::panelButton(page, "SelectBtn", "SELECT", {-200, 80}, {300, 96}, art::hex(0x2DC653), nullptr), {1, 0});
     select->addOnClick(eng::ClickBinding::call(garage, "SelectClick"));
     garage.selectBtn = &select->object();
 
     eng::Text* caption = nullptr;
-    auto* buy = anchored(art::panelButton(page, "CarBuy", "BUY", {-200, 80}, {300, 96}, art::hex(0xFF8C00), &caption), {1, 0});
+    auto* buy =
+        anchored(art::panelButton(page, "CarBuy", "BUY", {-200, 80}, {300, 96}, art::hex(0xFF8C00), &caption), {1, 0});
     namedButton(b, buy, "CarBuy");
     caption->owner()->setLocalPosition({-85, 0, 0});
     art::coinIcon(buy->object(), {5, 0}, 36);
@@ -123,7 +125,8 @@ void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
     buy->object().setActive(false);
 
     eng::Text* videoCaption = nullptr;
-    auto* video = anchored(art::panelButton(page, "ShareBtn", "UNLOCK", {-200, 80}, {300, 96}, art::hex(0x8E44AD), &videoCaption), {1, 0});
+    auto* video = anchored(
+        art::panelButton(page, "ShareBtn", "UNLOCK", {-200, 80}, {300, 96}, art::hex(0x8E44AD), &videoCaption), {1, 0});
     video->addOnClick(eng::ClickBinding::call(garage, "Wathctounlockclick"));
     videoCaption->owner()->setLocalPosition({35, 0, 0});
     videoCaption->fontSize = 34;
@@ -145,8 +148,8 @@ void buildLoading(eng::SceneObject& page, UpgradePage& garage) {
     auto* loading = art::element(page, "Loading", {0, 0}, {1280, 720});
     art::image(*loading, nullptr, Color(0, 0, 0, 0.6f));
     // The words stay put from a fixed start while the dots come and go; the spinner turns above them.
-    auto* label = art::label(*art::element(*loading, "Label", {0, 40}, {210, 60}), "Loading", 40, kWhite,
-                             TextAlign::MiddleLeft);
+    auto* label =
+        art::label(*art::element(*loading, "Label", {0, 40}, {210, 60}), "Loading", 40, kWhite, TextAlign::MiddleLeft);
     auto* spinner = art::element(*loading, "Spinner", {0, 130}, {90, 90});
     art::image(*spinner, art::spinnerSprite(), kWhite)->raycastTarget = false;
     auto* dots = loading->add<LoadingDotsAnim>();

@@ -40,7 +40,8 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
     // Child 0: the number, its caption and what the level pays.
     auto* number = art::element(*o, "Number", {0, 0}, {190, 240});
     art::label(*art::element(*number, "Caption", {0, 80}, {180, 30}), "LEVEL", 22, kWhite, TextAlign::MiddleCenter);
-    art::label(*art::element(*number, "Value", {0, 20}, {180, 90}), std::to_string(k), 76, kWhite, TextAlign::MiddleCenter);
+    art::label(*art::element(*number, "Value", {0, 20}, {180, 90}), std::to_string(k), 76, kWhite,
+               TextAlign::MiddleCenter);
     auto* reward = art::element(*number, "Reward", {0, -86}, {150, 40});
     art::panel(*reward, Color(0, 0, 0, 0.45f))->raycastTarget = false;
     art::coinIcon(*reward, {-45, 0}, 28);
@@ -48,8 +49,8 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
                TextAlign::MiddleCenter);
     // Child 1: the lock; child 2: the unlocked badge.
     art::image(*art::element(*o, "Lock", {0, 0}, {190, 240}), art::levelLockSprite(), kWhite);
-    art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}), art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)),
-               kWhite);
+    art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}),
+               art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)), kWhite);
 }
 
 }  // namespace

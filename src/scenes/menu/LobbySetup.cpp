@@ -75,7 +75,8 @@ void buildLobbyPage(MenuBuild& b) {
     lobby->playerConnectingTxt = me.status;
     lobby->playerLoadingImg = me.loading;
     for (int k = 1; k <= kOpponentSlots; ++k) {
-        SlotParts s = buildSlot(*panel, "Opponent" + std::to_string(k), k, art::hex(0x495057), "RIDER " + std::to_string(k + 1));
+        SlotParts s =
+            buildSlot(*panel, "Opponent" + std::to_string(k), k, art::hex(0x495057), "RIDER " + std::to_string(k + 1));
         s.name->text = "- - -";
         auto* slot = s.slot->add<OnlinePlayerDetails>();
         slot->profilePic = s.picture;

@@ -22,8 +22,8 @@ using eng::Color;
 using eng::TextAlign;
 
 // A round picture button of `size` units.
-eng::Button* roundButton(eng::SceneObject& parent, const char* name, eng::SpriteRef sprite, glm::vec2 pos,
-                         float size, glm::vec2 anchor) {
+eng::Button* roundButton(eng::SceneObject& parent, const char* name, eng::SpriteRef sprite, glm::vec2 pos, float size,
+                         glm::vec2 anchor) {
     auto* o = art::element(parent, name, pos, {size, size}, anchor);
     art::image(*o, std::move(sprite), Color(1, 1, 1, 1));
     return o->add<eng::Button>();
@@ -53,8 +53,8 @@ void buildMainMenuPage(MenuBuild& b) {
     menu->totalCoinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
 
     // Top corners: settings on the left, the store beside the balance on the right.
-    auto* settings = roundButton(*page, "SettingsButton", art::gearButtonSprite(art::hex(0x6C757D)), {70, -70}, 92,
-                                 {0.0f, 1.0f});
+    auto* settings =
+        roundButton(*page, "SettingsButton", art::gearButtonSprite(art::hex(0x6C757D)), {70, -70}, 92, {0.0f, 1.0f});
     namedButton(b, settings, "SettingsOpen");
     auto* store = roundButton(*page, "StoreButton", art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)),
                               {-330, -56}, 80, {1.0f, 1.0f});

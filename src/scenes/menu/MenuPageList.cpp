@@ -13,8 +13,8 @@ void buildProfilePage(MenuBuild&);
 
 std::span<const PageBuilder> menuPages() {
     static const PageBuilder pages[] = {
-        buildMainMenuPage,  buildModeSelectionPage, buildGaragePage,   buildLevelSelectionPage,
-        buildLobbyPage,     buildStorePage,         buildSettingsPage, buildProfilePage,
+        buildMainMenuPage, buildModeSelectionPage, buildGaragePage,   buildLevelSelectionPage,
+        buildLobbyPage,    buildStorePage,         buildSettingsPage, buildProfilePage,
     };
     return pages;
 }

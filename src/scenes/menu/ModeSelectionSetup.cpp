@@ -59,15 +59,16 @@ void buildModeSelectionPage(MenuBuild& b) {
         auto* band = art::element(*card, "Band", {0, 130}, {300, 104});
         art::panel(*band, art::hex(m.color))->raycastTarget = false;
         auto* count = art::element(*band, "Count", {0, 0}, {300, 100});
-        art::label(*count, std::to_string(m.racers), 84, Color(1, 1, 1, 1), TextAlign::MiddleCenter)->raycastTarget = false;
+        art::label(*count, std::to_string(m.racers), 84, Color(1, 1, 1, 1), TextAlign::MiddleCenter)->raycastTarget =
+            false;
         auto* word = art::element(*card, "Racers", {0, 50}, {300, 40});
         art::label(*word, "RACERS", 34, Color(1, 1, 1, 1), TextAlign::MiddleCenter)->raycastTarget = false;
         // A row of racer icons: the player's and the riders'.
         auto* row = art::element(*card, "Icons", {0, -20}, {300, 48});
         for (int k = 0; k < m.racers; ++k) {
             const float step = 46.0f;
-            auto* ic = art::element(*row, "Icon" + std::to_string(k), {(float(k) - float(m.racers - 1) * 0.5f) * step, 0},
-                                    {42, 42});
+            auto* ic = art::element(*row, "Icon" + std::to_string(k),
+                                    {(float(k) - float(m.racers - 1) * 0.5f) * step, 0}, {42, 42});
             art::image(*ic, icons[size_t(k == 0 ? 9 : k)], Color(1, 1, 1, 1))->raycastTarget = false;
         }
         auto* rule = art::element(*card, "Rule", {0, -75}, {300, 30});

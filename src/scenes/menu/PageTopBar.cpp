@@ -18,8 +18,9 @@ eng::Text* buildPageTopBar(MenuBuild& b, eng::SceneObject& page, const std::stri
                            const std::string& coinTextName) {
     const eng::Color white(1, 1, 1, 1);
     // Escape presses a page's "BackButton".
-    namedButton(b, anchored(art::panelButton(page, "BackButton", "BACK", {110, -56}, {170, 70}, art::hex(0x3A86FF)), {0, 1}),
-                backName.c_str());
+    namedButton(
+        b, anchored(art::panelButton(page, "BackButton", "BACK", {110, -56}, {170, 70}, art::hex(0x3A86FF)), {0, 1}),
+        backName.c_str());
     art::label(*art::element(page, "Title", {0, -56}, {600, 70}, {0.5f, 1.0f}), title, 48, white,
                eng::TextAlign::MiddleCenter);
     auto* coins = art::element(page, "Coins", {-215, -56}, {240, 64}, {1, 1});

@@ -29,7 +29,8 @@ eng::Text* buildNameField(eng::SceneObject& card) {
     eng::Text* typed = art::label(*to, "", 32, kInk, eng::TextAlign::MiddleLeft);
     typed->shadowColor = eng::Color::clear();
     eng::SceneObject* po = art::element(*fo, "Placeholder", {0, 0}, {516, 72});
-    eng::Text* hint = art::label(*po, "Click here and type your name", 28, art::hex(0xADB5BD), eng::TextAlign::MiddleLeft, false);
+    eng::Text* hint =
+        art::label(*po, "Click here and type your name", 28, art::hex(0xADB5BD), eng::TextAlign::MiddleLeft, false);
     hint->shadowColor = eng::Color::clear();
     eng::SceneObject* co = art::element(*to, "Caret", {0, 0}, {3, 40});
     eng::Image* caret = art::image(*co, nullptr, kInk);
@@ -72,12 +73,13 @@ void buildProfilePage(MenuBuild& b) {
     profile->playerName = buildNameField(*card);
 
     eng::SceneObject* avatarLabel = art::element(*card, "AvatarLabel", {0, 66}, {560, 30});
-    art::label(*avatarLabel, "PICK YOUR AVATAR", 22, kMuted, eng::TextAlign::MiddleLeft)->shadowColor = eng::Color::clear();
+    art::label(*avatarLabel, "PICK YOUR AVATAR", 22, kMuted, eng::TextAlign::MiddleLeft)->shadowColor =
+        eng::Color::clear();
     eng::SceneObject* grid = art::element(*card, "Avatars", {0, -60}, {560, 240});
     for (int k = 1; k <= art::kAvatarCount; ++k) {
         int col = (k - 1) % 4, row = (k - 1) / 4;
-        eng::SceneObject* a = art::element(*grid, "Avatar" + std::to_string(k), {-210.0f + 140.0f * float(col), 60.0f - 122.0f * float(row)},
-                                           {112, 112});
+        eng::SceneObject* a = art::element(*grid, "Avatar" + std::to_string(k),
+                                           {-210.0f + 140.0f * float(col), 60.0f - 122.0f * float(row)}, {112, 112});
         profile->allSprites.emplace_back(art::image(*a, art::makeAvatar(k - 1), eng::Color(1, 1, 1, 1)));
         a->add<eng::Button>()->addOnClick(eng::ClickBinding::call(*profile, "SelectAvatar", k));
     }

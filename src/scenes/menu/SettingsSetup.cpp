@@ -53,7 +53,8 @@ void buildSettingsPage(MenuBuild& b) {
 
     auto* terms = art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -50}, {460, 66}, art::hex(0x495057));
     terms->addOnClick(eng::ClickBinding::call(*settings, "TermsAndConditions"));
-    auto* privacy = art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -130}, {460, 66}, art::hex(0x495057));
+    auto* privacy =
+        art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -130}, {460, 66}, art::hex(0x495057));
     privacy->addOnClick(eng::ClickBinding::call(*settings, "PrivacyPolicy"));
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));

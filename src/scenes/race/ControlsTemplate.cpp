@@ -27,8 +27,10 @@ void registerRaceTemplates() {
             auto* c = button->add<eng::BoxCollider3D>();
             c->size = {2.6f, 2.6f, 1.0f};
             // The pedals grow while held; the lean buttons are pushed in.
-            if (button->name == "ForwardInput" || button->name == "BackwardInput") button->add<JoyStickTest>();
-            else button->add<IngameButtonEffect>();
+            if (button->name == "ForwardInput" || button->name == "BackwardInput")
+                button->add<JoyStickTest>();
+            else
+                button->add<IngameButtonEffect>();
         }
     });
 }

@@ -31,8 +31,14 @@ void buildGrid(RaceBuild& b) {
     auto* templates = w.create("RiderTemplates");
     for (size_t k = 0; k < catalog.riders.size(); ++k) {
         const auto& r = catalog.riders[k];
-        BikeRigSpec spec{"AiBike" + std::to_string(k), r.bike, catalog.bikes[size_t(r.bike)], false, r.difficulty,
-                         icons[k % icons.size()], r.pitchDamping, r.wheelDamping};
+        BikeRigSpec spec{"AiBike" + std::to_string(k),
+                         r.bike,
+                         catalog.bikes[size_t(r.bike)],
+                         false,
+                         r.difficulty,
+                         icons[k % icons.size()],
+                         r.pitchDamping,
+                         r.wheelDamping};
         gm.aiBikes.push_back(buildBikeRig(w, templates, spec, 0.0f));
     }
     gm.fireEffect = art::buildExplosion(*templates, {0, 0});

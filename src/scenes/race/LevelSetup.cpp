@@ -62,25 +62,25 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     // What the route map measures to, found by name on the level being raced.
     auto* mapFinish = w.create("FinishCollider", level);
     mapFinish->setPosition({profile.finishX, finishY, 0});
-    level->add<BuildOnFirstActivation>()->build = [at = glm::vec2(profile.finishX, finishY),
-                                                   finishTrigger = eng::Handle<LevelCompleteTrigger>(trigger)](
-                                                      eng::SceneObject& o) {
-        art::buildFinishArch(o, at);
-        for (float dx : {-3.5f, 3.5f}) {
-            auto* burst = art::buildCelebration(o, {at.x + dx, at.y + 0.5f});
-            burst->setActive(false);
-            if (auto* t = finishTrigger.get()) t->particleEffs.push_back(burst);
-        }
-        // A ribbon under the arch's banner that runs toward the finish.
-        auto* ribbon = eng::engine().world().create("FinishRibbon", &o);
-        ribbon->setPosition({at.x, at.y + 5.2f, 13.4f});
-        auto* strip = ribbon->add<eng::ScrollingTexture>();
-        strip->sprite = chevronSprite();
-        strip->origin = {-3.8f, -0.3f};
-        strip->size = {7.6f, 0.6f};
-        strip->tileSize = {0.6f, 0.6f};
-        ribbon->add<MaterialOffset>()->scrollSpeed = -0.5f;
-    };
+    level->add<BuildOnFirstActivation>()->build =
+        [at = glm::vec2(profile.finishX, finishY),
+         finishTrigger = eng::Handle<LevelCompleteTrigger>(trigger)](eng::SceneObject& o) {
+            art::buildFinishArch(o, at);
+            for (float dx : {-3.5f, 3.5f}) {
+                auto* burst = art::buildCelebration(o, {at.x + dx, at.y + 0.5f});
+                burst->setActive(false);
+                if (auto* t = finishTrigger.get()) t->particleEffs.push_back(burst);
+            }
+            // A ribbon under the arch's banner that runs toward the finish.
+            auto* ribbon = eng::engine().world().create("FinishRibbon", &o);
+            ribbon->setPosition({at.x, at.y + 5.2f, 13.4f});
+            auto* strip = ribbon->add<eng::ScrollingTexture>();
+            strip->sprite = chevronSprite();
+            strip->origin = {-3.8f, -0.3f};
+            strip->size = {7.6f, 0.6f};
+            strip->tileSize = {0.6f, 0.6f};
+            ribbon->add<MaterialOffset>()->scrollSpeed = -0.5f;
+        };
 
     // Past the finish, where the finish view shows it and no race is decided on it.
     buildTrackPiece(*level, data.theme, {profile.finishX + 10.0f, finishY});

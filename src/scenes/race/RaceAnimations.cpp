@@ -56,9 +56,12 @@ Pose readPose(const art::RiderParts& r) {
     for (const auto& c : kChannels) {
         const eng::SceneObject* o = r.*c.bone;
         if (!o) continue;
-        if (c.property == AnimProperty::PositionX) p.*c.field = o->localPosition().x;
-        else if (c.property == AnimProperty::PositionY) p.*c.field = o->localPosition().y;
-        else p.*c.field = signedAngle(o->localEulerAngles().z);
+        if (c.property == AnimProperty::PositionX)
+            p.*c.field = o->localPosition().x;
+        else if (c.property == AnimProperty::PositionY)
+            p.*c.field = o->localPosition().y;
+        else
+            p.*c.field = signedAngle(o->localEulerAngles().z);
     }
     return p;
 }
@@ -72,7 +75,7 @@ std::string pathBelow(const eng::SceneObject& root, const eng::SceneObject* o) {
 using Keys = std::vector<std::pair<float, Pose>>;
 
 std::shared_ptr<eng::AnimationClip> makeClip(const std::string& name, float length, bool loop, const Keys& keys,
-                               const art::RiderParts& rider, const eng::SceneObject& root) {
+                                             const art::RiderParts& rider, const eng::SceneObject& root) {
     auto clip = std::make_shared<eng::AnimationClip>(name, length, loop);
     for (const auto& c : kChannels) {
         const eng::SceneObject* bone = rider.*c.bone;
@@ -251,14 +254,16 @@ eng::AnimatorControllerRef riderController(const art::RiderParts& rider, const e
     Pose breath = B;
     breath.torso += 2;
     breath.head -= 2;
-    const int idle = c->addState("SittingIdle", makeClip("SittingIdle", 2.0f, true, {{0, B}, {1, breath}, {2, B}}, rider, root));
+    const int idle =
+        c->addState("SittingIdle", makeClip("SittingIdle", 2.0f, true, {{0, B}, {1, breath}, {2, B}}, rider, root));
 
     std::vector<std::pair<std::string, int>> byTrigger;
     for (const auto& lean : kLeans) {
         const Pose P = lean.pose(B);
         const std::string n = lean.trigger;
         int to = c->addState(n, makeClip(n, kLeanTime, false, {{0, B}, {kLeanTime, P}}, rider, root));
-        int back = c->addState(n + "Return", makeClip(n + "Return", kLeanTime, false, {{0, P}, {kLeanTime, B}}, rider, root));
+        int back =
+            c->addState(n + "Return", makeClip(n + "Return", kLeanTime, false, {{0, P}, {kLeanTime, B}}, rider, root));
         // Leaving a lean for the seat eases back instead of snapping.
         c->addTransition({to, back, {eng::AnimCondition::trigger("SittingIdle")}, false, false});
         c->onClipEnd(back, idle);

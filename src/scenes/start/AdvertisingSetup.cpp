@@ -26,8 +26,9 @@ eng::SceneObject* buildRatePrompt(eng::SceneObject& canvas) {
     art::label(*art::element(*card, "Title", {0, 130}, {600, 60}), "ENJOYING DIRT RUSH?", 40, art::hex(0x212529),
                eng::TextAlign::MiddleCenter)
         ->shadowColor = eng::Color::clear();
-    art::label(*art::element(*card, "Message", {0, 40}, {600, 80}), "Give us five stars in the store\nand keep the bikes coming!",
-               26, art::hex(0x495057), eng::TextAlign::MiddleCenter, false)
+    art::label(*art::element(*card, "Message", {0, 40}, {600, 80}),
+               "Give us five stars in the store\nand keep the bikes coming!", 26, art::hex(0x495057),
+               eng::TextAlign::MiddleCenter, false)
         ->shadowColor = eng::Color::clear();
     auto* rateButton = art::panelButton(*card, "RateButton", "RATE NOW", {0, -100}, {320, 84}, art::hex(0x2B9348));
     auto* close = art::panelButton(*card, "CloseButton", "X", {-14, -14}, {64, 64}, art::hex(0xD62828));

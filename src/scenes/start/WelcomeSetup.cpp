@@ -47,14 +47,13 @@ void buildWelcome(StartBuild& b) {
     art::panelButton(*card, "WelcomeClaim", "CLAIM", {0, -150}, {320, 90}, hex(0x2B9348))
         ->addOnClick(eng::ClickBinding::call(b.ads, "welcomeclaim"));
 
-    b.ads.Welcomebackpoup = popup(b.canvas, "WelcomeBackPopup", "WELCOME BACK!",
-                                  "Your launch bonus is ready. A video makes it bigger!",
-                                  AdManager::kWelcomeBackCoins, &card);
+    b.ads.Welcomebackpoup =
+        popup(b.canvas, "WelcomeBackPopup", "WELCOME BACK!", "Your launch bonus is ready. A video makes it bigger!",
+              AdManager::kWelcomeBackCoins, &card);
     art::panelButton(*card, "WelcomeBackClaim", "CLAIM", {-170, -150}, {300, 90}, hex(0x2B9348))
         ->addOnClick(eng::ClickBinding::call(b.ads, "welcomebackclaim"));
-    art::panelButton(*card, "WelcomeBackVideo",
-                     "VIDEO: " + std::to_string(AdManager::kWelcomeBackVideoCoins), {170, -150}, {300, 90},
-                     hex(0x3A86FF))
+    art::panelButton(*card, "WelcomeBackVideo", "VIDEO: " + std::to_string(AdManager::kWelcomeBackVideoCoins),
+                     {170, -150}, {300, 90}, hex(0x3A86FF))
         ->addOnClick(eng::ClickBinding::call(b.ads, "welcomebackvideo"));
 }
 

@@ -84,7 +84,8 @@ protected:
     }
     /// The opener's recorded arguments, once it has run (empty when it never ran).
     std::string recorded() {
-        for (int i = 0; i < 200 && !fs::exists(dir / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 200 && !fs::exists(dir / "args"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::ifstream in(dir / "args");
         return std::string((std::istreambuf_iterator<char>(in)), {});

@@ -100,8 +100,8 @@ TEST_F(DriverFixture, ExpressionsReadFieldsRecordsListsAndProperties) {
         ASSERT_TRUE(d.eval(c.expr, v, err)) << c.expr << ": " << err;
         EXPECT_EQ(v.print(), c.printed) << c.expr;
     }
-    const char* bad[] = {"Nope.x", "Board.nope", "Board.rows[5]", "Board.rows[0].nope", "Board@Missing.x",
-                         "Missing::x", "Board:nothing", "Slot#3:name"};
+    const char* bad[] = {"Nope.x",          "Board.nope", "Board.rows[5]", "Board.rows[0].nope",
+                         "Board@Missing.x", "Missing::x", "Board:nothing", "Slot#3:name"};
     for (auto* b : bad) {
         Value v;
         std::string err;

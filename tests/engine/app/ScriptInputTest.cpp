@@ -60,7 +60,8 @@ protected:
     }
     std::string readFieldsText() {
         std::string s;
-        for (const char* f : {"count", "small", "unsignedCount", "level", "precise", "on", "gear", "offset", "calls", "marks"})
+        for (const char* f :
+             {"count", "small", "unsignedCount", "level", "precise", "on", "gear", "offset", "calls", "marks"})
             s += d.get(std::string("Gauge.") + f).print() + " ";
         return s;
     }
@@ -151,9 +152,14 @@ TEST_F(ScriptInput, MessagesQuoteAShortEscapedPrefixOfTheInput) {
 }
 
 TEST_F(ScriptInput, AByteOrderMarkStartsAScriptQuietly) {
-    EXPECT_EQ(run("\xEF\xBB\xBF" "frames 1\nexpect Gauge.count == 3\n"), 0) << errs.str();
+    EXPECT_EQ(run("\xEF\xBB\xBF"
+                  "frames 1\nexpect Gauge.count == 3\n"),
+              0)
+        << errs.str();
     // Only at the very start: anywhere else it is part of a word.
-    EXPECT_EQ(run("frames 1\n\xEF\xBB\xBF" "frames 1\n"), 2);
+    EXPECT_EQ(run("frames 1\n\xEF\xBB\xBF"
+                  "frames 1\n"),
+              2);
 }
 
 }  // namespace

@@ -56,8 +56,10 @@ std::string blankComments(const std::string& s, std::vector<size_t>* markers = n
 size_t matchingBrace(const std::string& s, size_t open) {
     int depth = 0;
     for (size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '{') ++depth;
-        else if (s[i] == '}' && --depth == 0) return i;
+        if (s[i] == '{')
+            ++depth;
+        else if (s[i] == '}' && --depth == 0)
+            return i;
     }
     return std::string::npos;
 }
@@ -123,7 +125,7 @@ std::vector<std::string> fieldNames(std::string decl) {
 struct ClassFields {
     std::string file;
     std::vector<std::string> fields;  // public data members, in order
-    std::set<std::string> listed;     // names its inspect lists
+    std::set<std::string> listed;  // names its inspect lists
     bool hasInspect = false;
 };
 
@@ -160,7 +162,8 @@ void scanHeader(const fs::path& file, const std::string& raw, std::map<std::stri
                 if (end == std::string::npos) break;
                 const std::string inner = body.substr(i + 1, end - i - 1);
                 const bool function = stmt.find('(') != std::string::npos && stmt.find('=') == std::string::npos;
-                if (function && std::regex_search(stmt, std::regex(R"(\binspect\s*\()"))) collectListed(inner, c.listed);
+                if (function && std::regex_search(stmt, std::regex(R"(\binspect\s*\()")))
+                    collectListed(inner, c.listed);
                 if (function || std::regex_search(stmt, std::regex(R"(^\s*(enum|struct|class|union)\b)"))) {
                     // A function body or a nested type ends the statement (nested types are scanned on their own).
                     stmt.clear();

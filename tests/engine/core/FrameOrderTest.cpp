@@ -115,9 +115,9 @@ TEST(FrameOrder, EveryStageRunsInTheDocumentedOrderWhateverOrderTheModulesWereAd
     e.frame(1.0 / 60.0);
 
     const std::vector<std::string> documented = {
-        "input",        "pointer bridge", "first frame", "physics step", "contact delivery",
-        "frame",        "animation",      "timed call",  "routine",      "late frame",
-        "tweens",       "drawing",        "deferred destroy", "audio",   "scene load",
+        "input",  "pointer bridge", "first frame",      "physics step", "contact delivery",
+        "frame",  "animation",      "timed call",       "routine",      "late frame",
+        "tweens", "drawing",        "deferred destroy", "audio",        "scene load",
     };
     EXPECT_EQ(callLog(), documented);
 }

@@ -42,7 +42,9 @@ public:
 };
 
 template <class T>
-concept Addable = requires(SceneObject& o) { o.add<T>(); };
+concept Addable = requires(SceneObject& o) {
+    o.add<T>();
+};
 
 static_assert(DeclaredBehaviour<Quiet> && DeclaredBehaviour<TickingQuiet> && DeclaredBehaviour<TickingTwice>);
 static_assert(!DeclaredBehaviour<Undeclared>, "an undeclared subclass is not a declared behaviour");

@@ -13,7 +13,7 @@ namespace {
 TEST(NumberText, RealsAreFiniteInRangeAndWholeText) {
     struct Case {
         const char* text;
-        double value;      // when read
+        double value;  // when read
         const char* says;  // part of the refusal; empty when read
     };
     const Case cases[] = {
@@ -87,7 +87,9 @@ TEST(QuoteInput, CutsLongTextAndEscapesWhatDrivesATerminal) {
     EXPECT_EQ(quoteInput("it's"), "'it\\'s'");
     // Well-formed UTF-8 is text and stays; a C1 control (U+009B, a terminal's CSI) does not.
     EXPECT_EQ(quoteInput("Zoë"), "'Zoë'");
-    EXPECT_EQ(quoteInput("\xc2\x9b" "2J"), "'\\xC2\\x9B2J'");
+    EXPECT_EQ(quoteInput("\xc2\x9b"
+                         "2J"),
+              "'\\xC2\\x9B2J'");
     // A cut never splits a character.
     const std::string q2 = quoteInput(std::string(47, 'a') + "ë", 48);
     EXPECT_EQ(q2.find("\\x"), std::string::npos) << q2;

@@ -26,7 +26,7 @@ TEST_F(Contacts, BeginOncePerTouchingPairAndStayEveryStep) {
     EXPECT_EQ(groundLog->begins, 1);
     EXPECT_EQ(groundLog->stays, log->stays);
     EXPECT_EQ(log->touched, std::vector<std::string>{"Ground"});
-    EXPECT_NEAR(log->lastNormal.y, 1.0f, 1e-3f);         // pushed up, away from the ground
+    EXPECT_NEAR(log->lastNormal.y, 1.0f, 1e-3f);  // pushed up, away from the ground
     EXPECT_NEAR(groundLog->lastNormal.y, -1.0f, 1e-3f);  // and the ground's view is mirrored
 
     o->setPosition({0, 5, 0});
@@ -82,7 +82,7 @@ TEST_F(Contacts, TriggerEntryReachesBothSides) {
     EXPECT_EQ(zoneLog->touched, std::vector<std::string>{"Wheel"});
     EXPECT_EQ(wheelLog->touched, (std::vector<std::string>{"Ground", "Finish"}));
     EXPECT_EQ(zoneLog->begins + zoneLog->stays, 0);  // triggers do not push or stay
-    EXPECT_GT(w->position().x, 2.0f);                // and did not stop the wheel
+    EXPECT_GT(w->position().x, 2.0f);  // and did not stop the wheel
 }
 
 TEST_F(Contacts, CallbacksMayChangeTheWorldSafely) {
@@ -110,7 +110,9 @@ TEST_F(Contacts, CallbacksMayChangeTheWorldSafely) {
                 case Action::Destroy: w.destroy(&self.object()); break;
                 case Action::DestroyNow: w.destroyImmediate(&self.object()); break;
                 case Action::Deactivate: self.object().setActive(false); break;
-                case Action::Instantiate: w.instantiate(other.object(), glm::vec3(50, 50, 0), glm::quat(1, 0, 0, 0)); break;
+                case Action::Instantiate:
+                    w.instantiate(other.object(), glm::vec3(50, 50, 0), glm::quat(1, 0, 0, 0));
+                    break;
                 case Action::DestroyOther: w.destroyImmediate(&other.object()); break;
                 case Action::MoveAway: other.object().setPosition({100, 0, 0}); break;
             }

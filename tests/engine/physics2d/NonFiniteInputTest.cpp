@@ -46,7 +46,8 @@ TEST_F(NonFinite, AMovedPoseThatIsNotFiniteOrFarOffIsRefused) {
         auto* b = o->get<eng::RigidBody2D>();
         EXPECT_TRUE(finite(b->position())) << c.what;
         EXPECT_NEAR(b->position().x, before.x, 0.1f) << c.what;
-        EXPECT_TRUE(std::isfinite(o->position().x) && std::isfinite(o->position().y)) << c.what << ": the object is back";
+        EXPECT_TRUE(std::isfinite(o->position().x) && std::isfinite(o->position().y))
+            << c.what << ": the object is back";
         steps(20);
         EXPECT_LT(b->position().y, before.y) << c.what << ": it goes on falling";
         world.destroy(o);

@@ -40,9 +40,9 @@ TEST_F(ControlsScene, ATouchThroughEitherCameraHitsTheNamedBox) {
     for (bool ortho : {false, true}) {
         SCOPED_TRACE(ortho ? "orthographic" : "perspective");
         auto* cam = camera(ortho);
-        std::vector<eng::SceneObject*> buttons{
-            button("BackwardInput", {96, -3, 0}), button("ForwardInput", {99, -3, 0}, 30),
-            button("LeftLean", {101, -3, 0}), button("RightLean", {104, -3, 0})};
+        std::vector<eng::SceneObject*> buttons{button("BackwardInput", {96, -3, 0}),
+                                               button("ForwardInput", {99, -3, 0}, 30),
+                                               button("LeftLean", {101, -3, 0}), button("RightLean", {104, -3, 0})};
         for (auto* b : buttons) {
             const glm::vec3 s = cam->worldToScreenPoint(b->position() + glm::vec3(0.3f, 0.2f, 0));
             auto hit = eng::Physics3D::raycastFromCamera(*cam, {s.x, s.y});

@@ -20,14 +20,10 @@ namespace {
 
 constexpr size_t kLongLength = 10000;
 
-std::string keyName(int i) {
-    return "key_" + std::to_string(i);
-}
+std::string keyName(int i) { return "key_" + std::to_string(i); }
 
 // A long value that names the step that wrote it, so a torn or stale one is recognisable.
-std::string longValue(int i) {
-    return std::string(kLongLength, char('a' + i % 26)) + ":" + std::to_string(i);
-}
+std::string longValue(int i) { return std::string(kLongLength, char('a' + i % 26)) + ":" + std::to_string(i); }
 
 // -1 when `v` is not exactly what some step wrote.
 int stepOfLongValue(const std::string& v) {

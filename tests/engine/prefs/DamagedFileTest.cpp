@@ -44,7 +44,8 @@ const std::vector<Damage>& damages() {
         {"an int beyond 32 bits", contents("{\"totalCoins\": 4294967296}")},
         {"invalid UTF-8 inside a string", contents("{\"playername\": \"Jos\xE9\"}")},
         // Runs as root in CI, so permissions cannot make a file unreadable; a folder in its place can.
-        {"a folder in place of the file", [](const fs::path& p) {
+        {"a folder in place of the file",
+         [](const fs::path& p) {
              fs::create_directory(p);
              prefs_test::writeFile(p / "inside", "x");
          }},

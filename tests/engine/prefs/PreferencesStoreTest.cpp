@@ -39,17 +39,44 @@ const std::vector<SemanticsCase>& semanticsCases() {
         {"string", [](PreferencesStore& s) { s.setString("k", "abc"); }, 0, "abc", Kind::String},
         {"digits stay a string", [](PreferencesStore& s) { s.setString("k", "17"); }, 0, "17", Kind::String},
         {"empty string is present", [](PreferencesStore& s) { s.setString("k", ""); }, 0, "", Kind::String},
-        {"string replaces int", [](PreferencesStore& s) { s.setInt("k", 5); s.setString("k", "x"); }, 0, "x",
-         Kind::String},
-        {"int replaces string", [](PreferencesStore& s) { s.setString("k", "x"); s.setInt("k", 5); }, 5, "",
-         Kind::Int},
-        {"last write wins", [](PreferencesStore& s) { s.setInt("k", 1); s.setInt("k", 2); }, 2, "", Kind::Int},
-        {"deleted", [](PreferencesStore& s) { s.setInt("k", 9); s.deleteKey("k"); }, 0, "", std::nullopt},
+        {"string replaces int",
+         [](PreferencesStore& s) {
+             s.setInt("k", 5);
+             s.setString("k", "x");
+         },
+         0, "x", Kind::String},
+        {"int replaces string",
+         [](PreferencesStore& s) {
+             s.setString("k", "x");
+             s.setInt("k", 5);
+         },
+         5, "", Kind::Int},
+        {"last write wins",
+         [](PreferencesStore& s) {
+             s.setInt("k", 1);
+             s.setInt("k", 2);
+         },
+         2, "", Kind::Int},
+        {"deleted",
+         [](PreferencesStore& s) {
+             s.setInt("k", 9);
+             s.deleteKey("k");
+         },
+         0, "", std::nullopt},
         {"deleting an absent key", [](PreferencesStore& s) { s.deleteKey("k"); }, 0, "", std::nullopt},
-        {"written after delete", [](PreferencesStore& s) { s.setInt("k", 9); s.deleteKey("k"); s.setString("k", "b"); },
+        {"written after delete",
+         [](PreferencesStore& s) {
+             s.setInt("k", 9);
+             s.deleteKey("k");
+             s.setString("k", "b");
+         },
          0, "b", Kind::String},
-        {"other keys do not leak", [](PreferencesStore& s) { s.setInt("k2", 3); s.setString("K", "z"); }, 0, "",
-         std::nullopt},
+        {"other keys do not leak",
+         [](PreferencesStore& s) {
+             s.setInt("k2", 3);
+             s.setString("K", "z");
+         },
+         0, "", std::nullopt},
     };
     return cases;
 }

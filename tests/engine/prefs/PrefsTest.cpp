@@ -4,8 +4,8 @@
 #include "TestFolder.h"
 #include "engine/prefs/Prefs.h"
 
-using eng::Prefs;
 using eng::PreferencesStore;
+using eng::Prefs;
 
 TEST(Prefs, WithoutAStoreWritesStayInMemory) {
     Prefs::use(nullptr);

@@ -136,6 +136,6 @@ TEST(StringRoundTrip, ValidTextPassesTheCheckUnchanged) {
     }
     // The edges of each sequence length are all valid.
     for (const std::string& edge : {"\x7F"s, "\xC2\x80"s, "\xDF\xBF"s, "\xE0\xA0\x80"s, "\xED\x9F\xBF"s,
-                                   "\xEE\x80\x80"s, "\xEF\xBF\xBF"s, "\xF0\x90\x80\x80"s, "\xF4\x8F\xBF\xBF"s})
+                                    "\xEE\x80\x80"s, "\xEF\xBF\xBF"s, "\xF0\x90\x80\x80"s, "\xF4\x8F\xBF\xBF"s})
         EXPECT_TRUE(eng::utf8::isValid(edge)) << nlohmann::json(edge).dump();
 }

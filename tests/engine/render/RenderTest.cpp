@@ -40,7 +40,7 @@ TEST(SoftRaster, SharedEdgesAreFilledOnceAndCoverageFollowsPixelCentres) {
     uint32_t inside = px[20 * 64 + 20];
     EXPECT_NEAR(channelR(inside), 128, 1);
     for (int i = 10; i < 50; ++i) EXPECT_EQ(px[size_t(i) * 64 + size_t(i)], inside) << "diagonal pixel " << i;
-    EXPECT_EQ(px[9 * 64 + 20], packRGBA(0, 0, 0));   // row above the top edge
+    EXPECT_EQ(px[9 * 64 + 20], packRGBA(0, 0, 0));  // row above the top edge
     EXPECT_EQ(px[50 * 64 + 20], packRGBA(0, 0, 0));  // the bottom edge is exclusive
     EXPECT_EQ(px[20 * 64 + 10], inside);
     EXPECT_EQ(px[20 * 64 + 50], packRGBA(0, 0, 0));

@@ -45,7 +45,8 @@ Diff compare(const Picture& a, const Picture& b, int tolerance) {
     Diff d;
     for (size_t i = 0; i < a.px.size() && i < b.px.size(); ++i) {
         int m = 0;
-        for (int s = 0; s < 24; s += 8) m = std::max(m, std::abs(int((a.px[i] >> s) & 255) - int((b.px[i] >> s) & 255)));
+        for (int s = 0; s < 24; s += 8)
+            m = std::max(m, std::abs(int((a.px[i] >> s) & 255) - int((b.px[i] >> s) & 255)));
         d.maxChannel = std::max(d.maxChannel, m);
         d.over += m > tolerance;
     }
@@ -58,7 +59,8 @@ void drawScene(RenderBackend& b, uint64_t seed) {
     std::mt19937 rnd{uint32_t(seed)};
     auto f = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rnd); };
     auto col = [&](int alphaLo) {
-        return packRGBA(int(rnd() % 256), int(rnd() % 256), int(rnd() % 256), alphaLo + int(rnd() % unsigned(256 - alphaLo)));
+        return packRGBA(int(rnd() % 256), int(rnd() % 256), int(rnd() % 256),
+                        alphaLo + int(rnd() % unsigned(256 - alphaLo)));
     };
     const int W = b.width(), H = b.height();
     b.setClip(nullptr);
@@ -74,7 +76,8 @@ void drawScene(RenderBackend& b, uint64_t seed) {
             v.push_back({x, base + f(-30, 30), top});
             v.push_back({x, float(H) * 4, bottom});
         }
-        for (int i = 0; i + 1 < n; ++i) idx.insert(idx.end(), {2 * i, 2 * i + 2, 2 * i + 3, 2 * i, 2 * i + 3, 2 * i + 1});
+        for (int i = 0; i + 1 < n; ++i)
+            idx.insert(idx.end(), {2 * i, 2 * i + 2, 2 * i + 3, 2 * i, 2 * i + 3, 2 * i + 1});
         b.drawTriangles(v.data(), v.size(), idx.data(), idx.size(), {});
     }
     auto tex = std::make_shared<Sprite>();
@@ -91,23 +94,27 @@ void drawScene(RenderBackend& b, uint64_t seed) {
         for (int c = 0; c < 3; ++c) {
             uint32_t near = shade;
             for (int s = 0; s < 24; s += 8)
-                near = (near & ~(255u << s)) | uint32_t(std::clamp(int((shade >> s) & 255) + int(rnd() % 61) - 30, 0, 255)) << s;
+                near = (near & ~(255u << s)) |
+                       uint32_t(std::clamp(int((shade >> s) & 255) + int(rnd() % 61) - 30, 0, 255)) << s;
             v[c] = {cx + f(-r, r), cy + f(-r, r), near, f(-2, 3), f(-2, 3)};
         }
         if (kind == 1) v[1].color = v[2].color = v[0].color;  // flat, maybe translucent
-        if (kind == 3) v[0].x = f(-1e9f, 1e9f);                 // a corner far off the view
+        if (kind == 3) v[0].x = f(-1e9f, 1e9f);  // a corner far off the view
         SpriteRef t = kind == 2 ? tex : SpriteRef{};
-        if (kind == 2) v[1].color = v[2].color = v[0].color;    // one tint, as sprites have
+        if (kind == 2) v[1].color = v[2].color = v[0].color;  // one tint, as sprites have
         b.drawTriangles(v, 3, nullptr, 0, t);
     }
     // An axis-aligned tinted sprite inside its texture and a clipped pass on top.
-    DrawVertex q[4] = {{100, 80, 0xc080ffffu, 0, 0}, {300, 80, 0xc080ffffu, 1, 0}, {300, 200, 0xc080ffffu, 1, 1},
+    DrawVertex q[4] = {{100, 80, 0xc080ffffu, 0, 0},
+                       {300, 80, 0xc080ffffu, 1, 0},
+                       {300, 200, 0xc080ffffu, 1, 1},
                        {100, 200, 0xc080ffffu, 0, 1}};
     static const int quad[6] = {0, 1, 2, 0, 2, 3};
     b.drawTriangles(q, 4, quad, 6, tex);
     PixelRect clip{W / 4, H / 4, W / 2, H / 2};
     b.setClip(&clip);
-    DrawVertex big[3] = {{-100, -100, packRGBA(20, 200, 40)}, {float(W) * 2, 0, packRGBA(20, 200, 40)},
+    DrawVertex big[3] = {{-100, -100, packRGBA(20, 200, 40)},
+                         {float(W) * 2, 0, packRGBA(20, 200, 40)},
                          {0, float(H) * 2, packRGBA(20, 200, 40)}};
     b.drawTriangles(big, 3, nullptr, 0, {});
     b.setClip(nullptr);

@@ -93,10 +93,9 @@ TEST(Easing, SpringOvershootsThenSettlesAndPunchKicksAndDiesOut) {
 }
 
 TEST(Easing, CurvesAreNumberedInTheListOrderAndFoundByNameOrNumber) {
-    const std::map<int, const char*> spots{{0, "easeInQuad"},   {2, "easeInOutQuad"}, {13, "easeOutSine"},
-                                           {21, "linear"},      {22, "spring"},       {23, "easeInBounce"},
-                                           {26, "easeInBack"},  {27, "easeOutBack"},  {31, "easeInOutElastic"},
-                                           {32, "punch"}};
+    const std::map<int, const char*> spots{
+        {0, "easeInQuad"},    {2, "easeInOutQuad"}, {13, "easeOutSine"}, {21, "linear"},           {22, "spring"},
+        {23, "easeInBounce"}, {26, "easeInBack"},   {27, "easeOutBack"}, {31, "easeInOutElastic"}, {32, "punch"}};
     for (auto& [n, name] : spots) EXPECT_STREQ(eng::easeName(Ease(n)), name);
     for (int n = 0; n < eng::kEaseCount; ++n) {
         EXPECT_EQ(eng::easeFromName(eng::easeName(Ease(n))), Ease(n));

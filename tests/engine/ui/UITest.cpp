@@ -200,7 +200,9 @@ TEST_F(UI, TypingBackspaceAndALongPasteKeepTwentyWholeCharacters) {
 
     // Malformed bytes and control characters are dropped.
     field->setText("");
-    UIInput::typeText("a\xFF\n\x80" "b");
+    UIInput::typeText(
+        "a\xFF\n\x80"
+        "b");
     EXPECT_EQ(field->text, "ab");
 
     // A press elsewhere takes the keyboard away.
@@ -316,7 +318,10 @@ TEST_F(UI, FadesReachTheirAlphaInScaledOrUnscaledTime) {
         double timeScale;
         float wantAfter;
     };
-    const Case cases[] = {{false, 1.0, 0.0f}, {true, 1.0, 0.0f}, {true, 0.0, 0.0f}, {false, 0.0, 1.0f},
+    const Case cases[] = {{false, 1.0, 0.0f},
+                          {true, 1.0, 0.0f},
+                          {true, 0.0, 0.0f},
+                          {false, 0.0, 1.0f},
                           {false, 0.5, 1.0f - 70.0f / 120.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "unscaled " << c.unscaled << " scale " << c.timeScale);
@@ -344,7 +349,10 @@ TEST_F(UI, CanvasMatchesHeightOrWidthAndAnchorsPlaceElements) {
         int w, h;
         float match, wantScale;
     };
-    const Case cases[] = {{1280, 720, 1, 1}, {2560, 1440, 1, 2}, {2340, 1080, 1, 1.5f}, {2340, 1080, 0, 2340.0f / 1280},
+    const Case cases[] = {{1280, 720, 1, 1},
+                          {2560, 1440, 1, 2},
+                          {2340, 1080, 1, 1.5f},
+                          {2340, 1080, 0, 2340.0f / 1280},
                           {640, 720, 1, 1}};
     auto* cv = canvas->get<Canvas>();
     for (const auto& c : cases) {

@@ -23,7 +23,9 @@ namespace {
 
 struct Shot {
     SurfacePtr s;
-    uint32_t at(int x, int y) const { return static_cast<const uint32_t*>(s->pixels)[size_t(y) * size_t(s->pitch / 4) + size_t(x)]; }
+    uint32_t at(int x, int y) const {
+        return static_cast<const uint32_t*>(s->pixels)[size_t(y) * size_t(s->pitch / 4) + size_t(x)];
+    }
     /// Pixels in the box within `tol` of the colour in every channel.
     int count(int x0, int y0, int x1, int y1, Color c, int tol = 12) const {
         uint32_t want = packColor(c);
@@ -53,9 +55,9 @@ TEST_P(RaceScreenshot, FrameIsNotBlankAndBikeAndInterfaceAreInPlace) {
     test::GameRun run;
     Shot countdown;
     std::string err;
-    ASSERT_TRUE(scenes::rideToMidRace(run.app(), GetParam().level, 3.0, err,
-                                      [&] { countdown.s = Renderer::current()->capture(); }))
-        << err;
+    ASSERT_TRUE(scenes::rideToMidRace(run.app(), GetParam().level, 3.0, err, [&] {
+        countdown.s = Renderer::current()->capture();
+    })) << err;
     auto* gm = GameManager::_instance.get();
     auto* level = gm->levels.at(size_t(GetParam().level - 1))->get<Level_Details>();
     ASSERT_EQ(level->theme, GetParam().theme);
@@ -84,8 +86,9 @@ TEST_P(RaceScreenshot, FrameIsNotBlankAndBikeAndInterfaceAreInPlace) {
     // Interface: the rank board's first row (dark, or dark green when it is the player's) in the
     // top-left corner where the six-racer grid puts the board, the throttle button at the bottom
     // right, the brake button left of it, the leans on the left.
-    EXPECT_GT(shot.count(150, 20, 380, 46, Color(0, 0, 0, 1), 6) + shot.count(150, 20, 380, 46, Color::bytes(8, 100, 0), 6),
-              4000);
+    EXPECT_GT(
+        shot.count(150, 20, 380, 46, Color(0, 0, 0, 1), 6) + shot.count(150, 20, 380, 46, Color::bytes(8, 100, 0), 6),
+        4000);
     EXPECT_GT(shot.count(1100, 540, 1240, 660, art::hex(0x52B788), 40), 3000) << "throttle";
     EXPECT_GT(shot.count(910, 540, 1050, 660, art::hex(0xE63946), 40), 3000) << "brake";
     EXPECT_GT(shot.count(40, 540, 380, 660, art::hex(0x3A86FF), 40), 6000) << "the two lean buttons";

@@ -87,8 +87,9 @@ float enginesAtFullRevs() {
 TEST(SoundLevels, MusicWithAnyEffectsAtEvery5msOffsetNeverReachesFullScale) {
     const SceneMix scenes[] = {
         {"menu", GameSounds::menuMusic(), {GameSounds::click(), GameSounds::connectChime()}},
-        {"race", GameSounds::raceMusic(), {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost(),
-                                           GameSounds::crash()},
+        {"race",
+         GameSounds::raceMusic(),
+         {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost(), GameSounds::crash()},
          enginesAtFullRevs()},
     };
     for (const auto& s : scenes) {
@@ -104,7 +105,8 @@ TEST(SoundLevels, MusicWithAnyEffectsAtEvery5msOffsetNeverReachesFullScale) {
         for (size_t i = 0; i < s.effects.size(); ++i)
             for (size_t j = i; j < s.effects.size(); ++j) {
                 SCOPED_TRACE(s.effects[i]->name() + " + " + s.effects[j]->name());
-                const float pair = AudioMeasure::pairPeak(s.effects[i]->samples(), s.effects[j]->samples(), 44100, 0.005);
+                const float pair =
+                    AudioMeasure::pairPeak(s.effects[i]->samples(), s.effects[j]->samples(), 44100, 0.005);
                 EXPECT_LT(musicPeak + pair, 1.0f);
             }
     }

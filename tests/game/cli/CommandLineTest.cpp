@@ -25,9 +25,8 @@ struct Outcome {
 class GameBinary : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dirtrush-cli-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("dirtrush-cli-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "data");
     }
@@ -129,10 +128,11 @@ TEST_F(GameBinary, ScriptNumbersAreScriptErrorsNotAborts) {
 
 TEST_F(GameBinary, AWreckAfterARefusedNonFinitePoseLogsOneLineAndPlayGoesOn) {
     for (const char* pose : {"position (nan, nan, nan)", "scale (1e30, 1e30, 1e30)"}) {
-        const std::string file = write("wreck.txt", std::string("load GameScene\nadvance 7\n") + "set DirtBikeController:" +
-                                                        pose + "\ncall DirtBikeController.DestroyBike\nadvance 3\n" +
-                                                        "expect DirtBikeController:position.x > -1000\n" +
-                                                        "expect DirtBikeController:position.y > -1000\n");
+        const std::string file =
+            write("wreck.txt", std::string("load GameScene\nadvance 7\n") + "set DirtBikeController:" + pose +
+                                   "\ncall DirtBikeController.DestroyBike\nadvance 3\n" +
+                                   "expect DirtBikeController:position.x > -1000\n" +
+                                   "expect DirtBikeController:position.y > -1000\n");
         const Outcome r = game(headless() + " --script " + file);
         EXPECT_EQ(r.code, 0) << pose << "\n" << r.err;
         const std::string said = complaints(r.err);
@@ -155,7 +155,9 @@ TEST_F(GameBinary, AHugeOrBinaryTokenIsQuotedShortAndEscaped) {
     EXPECT_EQ(r.err.find('\x07'), std::string::npos);
     EXPECT_NE(r.err.find("unknown verb 'frob\\x1B[2J\\x07\\xFF\\x9B'"), std::string::npos) << r.err;
 
-    const std::string bom = write("bom.txt", "\xEF\xBB\xBF" "advance 0.1\nexpect time > 0\n");
+    const std::string bom = write("bom.txt",
+                                  "\xEF\xBB\xBF"
+                                  "advance 0.1\nexpect time > 0\n");
     r = game(headless() + " --script " + bom);
     EXPECT_EQ(r.code, 0) << r.err;
 }
@@ -184,7 +186,8 @@ TEST_F(GameBinary, RaceWithoutDataDirLeavesThePlayersSaveAloneAndRepeats) {
     EXPECT_EQ(first["totalCoins"], first["coinsPaid"]) << "a fresh store starts from no coins";
     EXPECT_EQ(slurp(save), progress);
     // Nothing is left behind in the temporary folder either.
-    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().string().find("dirt-rush-"), std::string::npos) << e.path();
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().string().find("dirt-rush-"), std::string::npos) << e.path();
 }
 
 }  // namespace

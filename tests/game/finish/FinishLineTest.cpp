@@ -26,7 +26,8 @@ TEST(FinishLine, RidingThroughTheLineKeepsTheBikeAndLeavesTheRiderOnTheGround) {
         wrecks.look(me, p.now());
         for (auto* bike : {&me, &rider}) {
             const glm::vec3 at = bike->object().position();
-            if (lastY.count(bike) && at.y - lastY[bike] > 1.5f && std::abs(at.x - lineX) < 6) liftsNearLine.push_back(at.x);
+            if (lastY.count(bike) && at.y - lastY[bike] > 1.5f && std::abs(at.x - lineX) < 6)
+                liftsNearLine.push_back(at.x);
             lastY[bike] = at.y;
         }
     });

@@ -31,8 +31,8 @@ public:
 
 namespace {
 
-using test::PlayRace;
 using test::Mode;
+using test::PlayRace;
 
 eng::NullAudioBackend* audio(PlayRace& p) { return eng::AudioSystem::of(p.run.engine()).nullBackend(); }
 size_t winCuePlays(PlayRace& p) {
@@ -151,8 +151,8 @@ TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
     p.playUntil([&] { return p.race().rank.size() == p.race().allRacers.size(); }, 60);
     EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, rank) << "set once";
 }
-INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank, ::testing::Values(std::tuple{Mode::twoPlayers, 0, 1},
-                                                                  std::tuple{Mode::fourPlayers, 2, 3}));
+INSTANTIATE_TEST_SUITE_P(FirstAndThird, FinishRank,
+                         ::testing::Values(std::tuple{Mode::twoPlayers, 0, 1}, std::tuple{Mode::fourPlayers, 2, 3}));
 
 TEST(Finish, AComputerRidersFinishLeavesCameraPageAndSoundAlone) {
     PlayRace p;

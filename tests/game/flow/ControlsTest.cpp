@@ -70,7 +70,8 @@ struct FeedbackCase {
 };
 
 TEST(Controls, ThePedalsGrowAndTheLeanButtonsShrinkWhileHeld) {
-    const FeedbackCase cases[] = {{"ForwardInput", 1.0f}, {"BackwardInput", 1.0f}, {"LeftLean", 0.6f}, {"RightLean", 0.6f}};
+    const FeedbackCase cases[] = {
+        {"ForwardInput", 1.0f}, {"BackwardInput", 1.0f}, {"LeftLean", 0.6f}, {"RightLean", 0.6f}};
     FlowRun f;
     f.race(Mode::onePlayer);
     f.steps(3);

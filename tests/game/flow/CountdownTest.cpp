@@ -17,11 +17,11 @@ using test::FlowRun;
 using test::Mode;
 
 struct Moment {
-    double at;           // seconds after the countdown started
-    const char* text;    // the number shown
-    float scale;         // its x and y scale; NAN: not checked
-    float alpha;         // its fade; NAN: not checked
-    bool started;        // the race has started
+    double at;  // seconds after the countdown started
+    const char* text;  // the number shown
+    float scale;  // its x and y scale; NAN: not checked
+    float alpha;  // its fade; NAN: not checked
+    bool started;  // the race has started
 };
 
 TEST(Countdown, NumbersPopAndFadeOnTheTimelineAndTheRaceStartsAtFivePointThree) {
@@ -30,11 +30,11 @@ TEST(Countdown, NumbersPopAndFadeOnTheTimelineAndTheRaceStartsAtFivePointThree) 
     auto& text = *f.gm().raceCountDownTxt;
     const float base = text.object().localScale().x;
     const Moment moments[] = {
-        {0.46, "3", base, 1.0f, false},       // nothing yet
-        {0.60, "3", NAN, 1.0f, false},        // growing from the set-up scale; the fade starts now
-        {1.10, "3", NAN, 0.5f, false},        // half faded (real time, frames of 0.02 s)
+        {0.46, "3", base, 1.0f, false},  // nothing yet
+        {0.60, "3", NAN, 1.0f, false},  // growing from the set-up scale; the fade starts now
+        {1.10, "3", NAN, 0.5f, false},  // half faded (real time, frames of 0.02 s)
         {1.66, "3", NAN, 0.0f, false},
-        {1.74, "2", 1.0f, NAN, false},        // popped back to 1, grows after 0.1 s
+        {1.74, "2", 1.0f, NAN, false},  // popped back to 1, grows after 0.1 s
         {2.30, "2", 1.0f + 4.0f * 0.5f, NAN, false},
         {2.94, "1", 1.0f, NAN, false},
         {4.14, "GO", 1.0f, NAN, false},

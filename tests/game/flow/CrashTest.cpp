@@ -171,7 +171,8 @@ TEST(Crash, ASecondWreckBeforeTheResetRemovesTheFirstWrecksPieces) {
     EXPECT_TRUE(bike.instantiatedBikeBody->activeSelf());
     EXPECT_NE(bike.instantiatedBikeBody->childNamed("Explosion"), nullptr) << "the flame burns on the new wreck";
     f.until(6.0);
-    for (const char* name : {"BikeBody", "FrontWheel", "RearWheel", "Explosion"}) EXPECT_EQ(rootsNamed(w, name), 0u) << name;
+    for (const char* name : {"BikeBody", "FrontWheel", "RearWheel", "Explosion"})
+        EXPECT_EQ(rootsNamed(w, name), 0u) << name;
     EXPECT_TRUE(bike.bikeBody->activeSelf());
 }
 

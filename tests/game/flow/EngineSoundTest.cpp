@@ -153,7 +153,8 @@ TEST(EngineSound, OnlyTheNearestComputerRidersAreHeardFainterWithDistance) {
     h.f.steps(5);
     EXPECT_GT(riders[0]->volume, riders[1]->volume) << "the nearer rider is the louder";
     EXPECT_GT(riders[1]->volume, 0.0f);
-    for (int k = 2; k < 5; ++k) EXPECT_EQ(riders[size_t(k)]->volume, 0.0f) << "rider " << k << " is not among the nearest";
+    for (int k = 2; k < 5; ++k)
+        EXPECT_EQ(riders[size_t(k)]->volume, 0.0f) << "rider " << k << " is not among the nearest";
     EXPECT_LT(riders[0]->volume, h.engine->volume) << "every rider is fainter than the player's own bike";
 }
 

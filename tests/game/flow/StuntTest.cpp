@@ -37,7 +37,7 @@ TEST(Stunts, EveryStuntIsOneOfTheEightTriggersForPlayerAndComputerRider) {
             anim.resetTrigger(t);
         }
         EXPECT_EQ(seen, (std::set<std::string>{"Stunt1", "Stunt2", "Stunt3", "Stunt4", "Stunt5", "Stunt6", "Stunt7",
-                                              "Stunt8"}));
+                                               "Stunt8"}));
     }
 }
 
@@ -65,7 +65,8 @@ TEST(Stunts, EightDistinctClipsOfPointEightToOnePointSixSecondsEachEndingInStunt
             // Each stunt starts and ends on the seated pose.
             EXPECT_NEAR(t.sample(0), t.sample(clip.length), 1e-4f) << t.path;
         }
-        for (size_t m = 0; m < middles.size(); ++m) EXPECT_NE(pose, middles[m]) << "stunt " << n << " looks like " << m + 1;
+        for (size_t m = 0; m < middles.size(); ++m)
+            EXPECT_NE(pose, middles[m]) << "stunt " << n << " looks like " << m + 1;
         middles.push_back(pose);
     }
 }

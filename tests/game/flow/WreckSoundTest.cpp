@@ -43,9 +43,9 @@ bool wreck(FlowRun& f, Cause cause) {
 }
 
 TEST(WreckSound, EveryWreckOfThePlayersBikePlaysTheCrashOnceWhateverCausedIt) {
-    for (const WreckCase& c : {WreckCase{"stunt landing", Cause::StuntLanding},
-                               WreckCase{"head sensor", Cause::HeadSensor},
-                               WreckCase{"top sensor", Cause::TopSensor}}) {
+    for (const WreckCase& c :
+         {WreckCase{"stunt landing", Cause::StuntLanding}, WreckCase{"head sensor", Cause::HeadSensor},
+          WreckCase{"top sensor", Cause::TopSensor}}) {
         SCOPED_TRACE(c.name);
         FlowRun f;
         f.race(test::Mode::twoPlayers);

@@ -159,7 +159,8 @@ TEST_F(Garage, TheBarsRiseAStepPerPressUpToFullAndFallBack) {
     for (int press = 1; press <= 9; ++press) {
         run.tap(kNext, kBrowse);
         std::vector<float> now = bars();
-        for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(now[i], std::min(1.0f, start[i] + 0.05f * float(press)), 1e-5f) << press;
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(now[i], std::min(1.0f, start[i] + 0.05f * float(press)), 1e-5f) << press;
     }
     EXPECT_FLOAT_EQ(bars()[2], 1.0f) << "the fullest bar stops at full";
     run.tap(kPrevious, kBrowse);
@@ -247,7 +248,8 @@ TEST(GarageOwnership, AStoredStringOfAnyShapeReadsSafelyAndIsWrittenBackWhole) {
         EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), c.afterBuyingBike2);
         run.up().BuyClick(10);
         run.up().BuyClick(-1);
-        EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), c.afterBuyingBike2) << "no place past the list is bought";
+        EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), c.afterBuyingBike2)
+            << "no place past the list is bought";
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {
         int firstInView, lastInView;
     };
     const Case cases[] = {
-        {7, -855, 0.5f, 1.5f, 5, 7},     {8, -1688, 1.0f, 1.5f, 8, 11},    {11, -1688, 1.0f, 1.5f, 8, 11},
+        {7, -855, 0.5f, 1.5f, 5, 7},     {8, -1688, 1.0f, 1.5f, 8, 11},   {11, -1688, 1.0f, 1.5f, 8, 11},
         {12, -2188, 1.5f, 1.5f, 12, 15}, {40, -2188, 1.5f, 1.5f, 12, 15}, {4, 0, 0.1f, 1.0f, 1, 4},
     };
     for (const Case& c : cases) {
@@ -59,14 +59,16 @@ TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {
         r.open();
         Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, c.unlocked);
         // Start away from the target so that the wait and the move show.
-        PageHandler::_instance->levelSelectionPage->get<LevelSelectionPage>()->levelsContent->setLocalPosition({-300, 0, 0});
+        PageHandler::_instance->levelSelectionPage->get<LevelSelectionPage>()->levelsContent->setLocalPosition(
+            {-300, 0, 0});
         r.levels();
         auto& page = r.ls();
         r.d().advance(c.delay - 0.05);
         EXPECT_FLOAT_EQ(page.levelsContent->localPosition().x, -300) << "waits for its delay";
         r.d().advance(c.time + 0.1);
         EXPECT_FLOAT_EQ(page.levelsContent->localPosition().x, c.x);
-        for (int k = 1; k <= int(page.levels.size()); ++k) EXPECT_EQ(page.levels[size_t(k - 1)]->object().child(1)->activeSelf(), k > c.unlocked) << k;
+        for (int k = 1; k <= int(page.levels.size()); ++k)
+            EXPECT_EQ(page.levels[size_t(k - 1)]->object().child(1)->activeSelf(), k > c.unlocked) << k;
         // The newest levels stand wholly inside a 1280-unit view.
         for (int k : {c.firstInView, c.lastInView}) {
             auto* o = &page.levels.at(size_t(k - 1))->object();
@@ -115,7 +117,8 @@ TEST_F(LevelSelection, ChoosingALevel) {
         r.levels();
         auto& page = r.ls();
         ASSERT_TRUE(page.multiPlayerConnectingPage);
-        ASSERT_TRUE(r.d().tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(c.level), err));
+        ASSERT_TRUE(
+            r.d().tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(c.level), err));
         r.d().advance(0.2);
         EXPECT_EQ(page.levelNumber, c.level);
         EXPECT_EQ(MenuRun::card(eng::HouseAdKind::Interstitial) != nullptr, c.interstitial);

@@ -23,7 +23,8 @@ protected:
     }
     void choose(N mode, int bike, int level) {
         run.garage(mode);
-        while (run.up().carIndex < bike) run.tap("Canvas/UpgradePage/NextCar", 0.95);  // dispatched 0.4 s later, swapped 0.5 s after
+        while (run.up().carIndex < bike)
+            run.tap("Canvas/UpgradePage/NextCar", 0.95);  // dispatched 0.4 s later, swapped 0.5 s after
         run.tap("Canvas/UpgradePage/SelectBtn", 0.1);
         run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(level), 0.1);
     }
@@ -73,9 +74,11 @@ TEST_F(MenuToRace, ALevelTheRaceDoesNotHaveIsRefusedWithAClearLine) {
     EXPECT_EQ(gm->levelNumber, 1);
     EXPECT_EQ(gm->myLevel, gm->levels.at(0));
     const auto& lines = log.lines();
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.find("level 99 is refused: the race has levels 1 to 15") != std::string::npos;
-    })) << "logged: " << (lines.empty() ? std::string("nothing") : lines.back());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("level 99 is refused: the race has levels 1 to 15") != std::string::npos;
+                            }))
+        << "logged: " << (lines.empty() ? std::string("nothing") : lines.back());
 }
 
 }  // namespace

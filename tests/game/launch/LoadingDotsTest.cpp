@@ -37,8 +37,8 @@ TEST_F(LoadingDots, TextCyclesThroughItsFourStatesInAboutOneSecond) {
         l.d().frames(1);
         if (text() != last) changes.push_back({f * dt, last = text()});
     }
-    const std::vector<Change> want = {{0, "Loading"}, {0.2, "Loading."}, {0.4, "Loading.."}, {0.6, "Loading..."},
-                                      {1.0, "Loading"}};
+    const std::vector<Change> want = {
+        {0, "Loading"}, {0.2, "Loading."}, {0.4, "Loading.."}, {0.6, "Loading..."}, {1.0, "Loading"}};
     ASSERT_EQ(changes.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);

@@ -36,7 +36,8 @@ void untilAllConnected(test::MenuRun& run) {
     Multiplayerpage& lobby = run.lobby();
     for (int f = 0; f < 60 * 16; ++f) {
         run.d().frames(1);
-        if (!lobby.ais.empty() && std::all_of(lobby.ais.begin(), lobby.ais.end(), [](auto& a) { return a->isConnected; }))
+        if (!lobby.ais.empty() &&
+            std::all_of(lobby.ais.begin(), lobby.ais.end(), [](auto& a) { return a->isConnected; }))
             return;
     }
     ADD_FAILURE() << "the opponents did not connect within 16 s";
@@ -165,7 +166,8 @@ TEST(Lobby, ThePlayerSlotReadsThreeDotsJustBeforeConnectedInGreenAndChimesOnce) 
         run.d().frames(1);
         note();
         if (playerAt < 0 && lobby.isConnected) playerAt = eng::engine().time().time();
-        if (lobby.playerConnectingTxt->text == ConnectingStatus::kConnected) connectedAt = eng::engine().time().time() - (playerAt - 2.0);
+        if (lobby.playerConnectingTxt->text == ConnectingStatus::kConnected)
+            connectedAt = eng::engine().time().time() - (playerAt - 2.0);
     }
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[shown.size() - 2], "CONNECTING\n...");
@@ -185,8 +187,8 @@ TEST(Lobby, ThePlayerSlotReadsThreeDotsJustBeforeConnectedInGreenAndChimesOnce) 
     ASSERT_GE(w.loadedAt, 0);
     auto& backend = dynamic_cast<eng::NullAudioBackend&>(eng::AudioSystem::of(eng::engine()).backend());
     const std::string chime = game::GameSounds::connectChime()->name();
-    long chimes = std::count_if(backend.plays().begin(), backend.plays().end(),
-                                [&](const auto& p) { return p.clip == chime; });
+    long chimes =
+        std::count_if(backend.plays().begin(), backend.plays().end(), [&](const auto& p) { return p.clip == chime; });
     EXPECT_EQ(chimes, 1) << "the player's slot chimes; the opponents' do not";
 }
 
@@ -224,7 +226,9 @@ TEST(Lobby, AConnectedOpponentShowsAPictureOfTheFolderAndANameOfTheResourceInGre
     ASSERT_GE(names.size(), 100u);
     // The texts follow at their routines' next check, before the race scene replaces the menu.
     auto& ais = run.lobby().ais;
-    for (int f = 0; f < 60 && !std::all_of(ais.begin(), ais.end(), [](auto& a) { return a->connectingTxt->text == "CONNECTED."; }); ++f)
+    for (int f = 0;
+         f < 60 && !std::all_of(ais.begin(), ais.end(), [](auto& a) { return a->connectingTxt->text == "CONNECTED."; });
+         ++f)
         run.d().frames(1);
     ASSERT_EQ(run.scene(), "MenuScene_KTB");
     for (auto& ai : ais) {
@@ -343,10 +347,11 @@ TEST(RaceLabels, LongNamesEndInAnEllipsisWithoutSplittingACharacter) {
         {"", ""},
         {"TwelveLetter", "TwelveLetter"},
         {"ThirteenChars", "ThirteenCha" + e},
-        {"ÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄ"},                    // 12 two-byte characters: whole
-        {"ÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄ" + e},                // 13: eleven and the ellipsis
+        {"ÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄ"},  // 12 two-byte characters: whole
+        {"ÄÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄ" + e},  // 13: eleven and the ellipsis
         {"日本語のライダーの名前です", "日本語のライダーの名前" + e},  // three-byte characters
-        {"Rider\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D",
+        {"Rider\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F"
+         "\x8F\x8D\xF0\x9F\x8F\x8D",
          "Rider\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D\xF0\x9F\x8F\x8D" + e},
     };
     for (const auto& c : cases) {

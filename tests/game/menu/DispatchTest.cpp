@@ -17,9 +17,9 @@
 
 namespace {
 
+using eng::Prefs;
 using test::MenuRun;
 using test::RecordingAds;
-using eng::Prefs;
 
 class Dispatch : public ::testing::Test {
 protected:
@@ -123,11 +123,10 @@ TEST_P(NamedPages, EachNameRunsItsPageOperation) {
 INSTANTIATE_TEST_SUITE_P(Table, NamedPages,
                          ::testing::Values(NameCase{"Play", "UpgradePage"}, NameCase{"BackBtn", "UpgradePage"},
                                            NameCase{"Store", "StorePage"}, NameCase{"SettingsOpen", "SettingsPage"},
-                                           NameCase{"CarSelect", "LevelSelectionPage"},
-                                           NameCase{"Back", "MainMenu"}, NameCase{"StoreClose", "MainMenu"},
-                                           NameCase{"SettingsClose", "MainMenu"}, NameCase{"store", "MainMenu"},
-                                           NameCase{"", "MainMenu"}, NameCase{"Achievement", "MainMenu"},
-                                           NameCase{"LevelComplete", "MainMenu"}),
+                                           NameCase{"CarSelect", "LevelSelectionPage"}, NameCase{"Back", "MainMenu"},
+                                           NameCase{"StoreClose", "MainMenu"}, NameCase{"SettingsClose", "MainMenu"},
+                                           NameCase{"store", "MainMenu"}, NameCase{"", "MainMenu"},
+                                           NameCase{"Achievement", "MainMenu"}, NameCase{"LevelComplete", "MainMenu"}),
                          [](const auto& i) {
                              std::string n = i.param.name;
                              return n.empty() ? std::string("empty") : n == "store" ? std::string("lowercase") : n;

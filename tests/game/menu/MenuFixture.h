@@ -19,7 +19,6 @@ namespace test {
 class RecordingAds : public eng::Behaviour {
     ENGINE_BEHAVIOUR_NAMED(RecordingAds, "AdManager")
 public:
-
     static inline std::map<std::string, int> calls;
     static inline std::map<std::string, int> rewardAtCall;
     int rewardadnum = 0;

@@ -19,9 +19,9 @@
 
 namespace {
 
+using eng::Prefs;
 using test::MenuRun;
 using test::RecordingAds;
-using eng::Prefs;
 
 class MenuScene : public ::testing::Test {
 protected:
@@ -129,7 +129,10 @@ TEST_P(CloseStore, ReturnsToThePageThatAnnouncedItselfLast) {
 void fromMenu(MenuRun&) {}
 void fromModes(MenuRun& r) { r.press("Canvas/MainMenu/PlayButton"); }
 void fromSettings(MenuRun& r) { r.press("Canvas/MainMenu/SettingsButton"); }
-void fromGarage(MenuRun& r) { PageHandler::_instance->Open_Upgrade(); r.d().frames(1); }
+void fromGarage(MenuRun& r) {
+    PageHandler::_instance->Open_Upgrade();
+    r.d().frames(1);
+}
 void fromLevels(MenuRun& r) {
     fromGarage(r);
     PageHandler::_instance->Open_LevelSelection();

@@ -8,8 +8,8 @@
 
 namespace {
 
-using test::PlayRace;
 using test::pitchOf;
+using test::PlayRace;
 
 float groundAt(float x) {
     auto hit = eng::Physics2D::current()->raycast({x, 200}, {0, -1}, 400);
@@ -34,11 +34,14 @@ struct CrashWatch {
         if (wrecks.wrecks.size() > before) dummyAtWreck.push_back(bike.dummyChar->position());
         const bool shown = bike.bikeBody->activeSelf();
         if (!shown && !wrecks.wrecks.empty())
-            driftDuringWreck = std::max(driftDuringWreck, glm::distance(bike.object().position(), wrecks.wrecks.back().where));
+            driftDuringWreck =
+                std::max(driftDuringWreck, glm::distance(bike.object().position(), wrecks.wrecks.back().where));
         if (shown && !wasShown) {
-            const float spin = std::max({std::abs(bike.body->angularVelocity()), std::abs(bike.frontwheel->angularVelocity()),
-                                         std::abs(bike.backwheel->angularVelocity())});
-            returns.push_back({bike.object().position(), pitchOf(bike.object()), spin, glm::length(bike.body->velocity())});
+            const float spin =
+                std::max({std::abs(bike.body->angularVelocity()), std::abs(bike.frontwheel->angularVelocity()),
+                          std::abs(bike.backwheel->angularVelocity())});
+            returns.push_back(
+                {bike.object().position(), pitchOf(bike.object()), spin, glm::length(bike.body->velocity())});
         }
         wasShown = shown;
     }

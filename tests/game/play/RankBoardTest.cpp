@@ -40,7 +40,8 @@ TEST(RankBoard, TheHighlightIsOnThePlayersRowAfterEveryUpdate) {
         }
         if (named != lastRow) ++rowsThePlayerHeld, lastRow = named;
         if (named < 0 || lit != 1 || !litNamed) {
-            if (!wrong++) firstWrong = "at " + std::to_string(p.now()) + " s the player is in row " + std::to_string(named);
+            if (!wrong++)
+                firstWrong = "at " + std::to_string(p.now()) + " s the player is in row " + std::to_string(named);
         }
     });
     p.advance(30);
@@ -67,7 +68,8 @@ TEST(RankBoard, EveryShownRowIsWholeOnScreenInEveryModeAndScreenShape) {
     const glm::ivec2 screens[] = {{1280, 720}, {2340, 1080}, {960, 720}, {1024, 1024}, {720, 1280}};
     for (int mode : {1, 2, 3}) {
         for (glm::ivec2 size : screens) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(size.x) + " x " + std::to_string(size.y));
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", " + std::to_string(size.x) + " x " +
+                         std::to_string(size.y));
             PlayRace p;
             eng::Renderer::current()->resize(size.x, size.y);
             p.race(test::Mode(mode), 1);

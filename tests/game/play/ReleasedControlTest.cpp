@@ -11,14 +11,14 @@ using test::PlayRace;
 /// One control held all along, another held for 0.3 s and let go, each by a key or a finger.
 struct TapCase {
     const char* what;
-    const char* held;   // key name, or a button name for a finger
+    const char* held;  // key name, or a button name for a finger
     bool heldIsKey;
     const char* tapped;
     bool tappedIsKey;
     float DirtBikeController::*heldField;
     float heldFull;
     float DirtBikeController::*tappedField;
-    float heldFor;      // seconds before the tap
+    float heldFor;  // seconds before the tap
     bool staysUpright;  // a lean held on and on tips any bike over
 };
 

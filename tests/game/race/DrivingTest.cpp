@@ -165,7 +165,7 @@ TEST_F(Driving, FinishedBikeIsLevelledAndHeldInXAboutPointSevenSecondsLater) {
     hold("ForwardInput");
     steps(50);
     bike->enableControlls = false;  // what the finish line does
-    steps(30);                      // 0.6 s
+    steps(30);  // 0.6 s
     EXPECT_FALSE(bike->isFreez);
     steps(8);
     EXPECT_TRUE(bike->isFreez);

@@ -67,7 +67,8 @@ TEST_F(BrokenLevel, MessagesNameTheFileAndTheField) {
     const Case cases[] = {
         {"{" + good + "}", "level_01.json: segments: missing"},
         {"{" + good + R"(, "segments": [{"type": "flat"}]})", "segments[0].length: missing"},
-        {"{" + good + R"(, "segments": [{"type": "flat", "length": "long"}]})", "segments[0].length: expected a number"},
+        {"{" + good + R"(, "segments": [{"type": "flat", "length": "long"}]})",
+         "segments[0].length: expected a number"},
         {"{" + good + R"(, "segments": [{"type": "loop", "length": 5}]})", "segments[0].type: unknown segment type"},
         {"{" + good + R"(, "segments": [{"type": "kicker", "length": 4, "height": 9}]})", "segments[0].height"},
         {R"({"number": 1, "name": "T", "theme": "lava", "reward": 1, "segments": []})", "theme: must be desert"},
@@ -108,7 +109,8 @@ TEST_F(BrokenLevel, SyntaxErrorsNameTheLineAndColumnAndDoNotRepeatTheFile) {
 TEST(BikeData, ASyntaxErrorNamesTheLineAndColumn) {
     const fs::path dir = fs::temp_directory_path() / ("dirtrush-bike-test-" + std::to_string(::getpid()));
     fs::create_directories(dir / "bikes");
-    std::ofstream(dir / "bikes" / "bikes.json") << "{\n  \"bikes\": [\n    {\"name\": \"A\", \"price\": 0,, }\n  ]\n}\n";
+    std::ofstream(dir / "bikes" / "bikes.json")
+        << "{\n  \"bikes\": [\n    {\"name\": \"A\", \"price\": 0,, }\n  ]\n}\n";
     BikeCatalog c;
     std::string err;
     EXPECT_FALSE(loadBikeCatalog(dir, c, err));

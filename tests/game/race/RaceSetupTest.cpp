@@ -61,11 +61,10 @@ TEST(RaceSetup, GridGatesAndBoardFollowTheMode) {
 }
 
 TEST(RaceSetup, TwoRacerRivalSkillFollowsTheLevel) {
-    const std::pair<int, DirtBikeController::Difficulty> cases[] = {
-        {3, DirtBikeController::Difficulty::easy},
-        {4, DirtBikeController::Difficulty::medium},
-        {10, DirtBikeController::Difficulty::hard},
-        {11, DirtBikeController::Difficulty::extrahard}};
+    const std::pair<int, DirtBikeController::Difficulty> cases[] = {{3, DirtBikeController::Difficulty::easy},
+                                                                    {4, DirtBikeController::Difficulty::medium},
+                                                                    {10, DirtBikeController::Difficulty::hard},
+                                                                    {11, DirtBikeController::Difficulty::extrahard}};
     for (auto [level, want] : cases) {
         GameRun run;
         run.race(Mode::twoPlayers, level);
@@ -171,8 +170,8 @@ TEST(RaceSetup, ABrokenDataFileStopsTheStartWithOneMessageNamingFileAndField) {
         GameRun run(1, assets);
         std::string err;
         ASSERT_TRUE(run.d().load("GameScene", err)) << err;
-        EXPECT_EQ(run.engine().sceneError(), (assets / "bikes" / "bikes.json").string() +
-                                                 ": bikes: the garage holds exactly 10 bikes, got 1");
+        EXPECT_EQ(run.engine().sceneError(),
+                  (assets / "bikes" / "bikes.json").string() + ": bikes: the garage holds exactly 10 bikes, got 1");
         EXPECT_TRUE(run.engine().world().roots().empty()) << "nothing half-built is left";
     }
     fs::remove_all(assets);

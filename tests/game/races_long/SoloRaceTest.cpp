@@ -18,8 +18,8 @@ TEST_P(SoloRace, RiderFinishesInTime) {
     test::GameRun run{uint64_t(seed)};
     // The seed also picks how long the grid settles, so the three runs start from different states.
     test::SoloResult r = test::raceAlone(run, level, skill, kLimit, 10 + 17 * seed);
-    std::printf("SOLO level %d %s seed %d: %s %.2f s at x %.1f of %.1f, %d steps backing off, slow %.2f s\n",
-                level, kSkill[skill], seed, r.finished ? "finished" : "stopped", r.time, r.x, r.finishX, r.reversals,
+    std::printf("SOLO level %d %s seed %d: %s %.2f s at x %.1f of %.1f, %d steps backing off, slow %.2f s\n", level,
+                kSkill[skill], seed, r.finished ? "finished" : "stopped", r.time, r.x, r.finishX, r.reversals,
                 r.slowTime);
     RecordProperty("finish_time", std::to_string(r.time));
     EXPECT_TRUE(r.finished) << "stopped at x " << r.x << " y " << r.y << " of " << r.finishX;

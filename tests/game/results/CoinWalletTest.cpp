@@ -22,12 +22,8 @@ TEST(CoinWallet, CreditsStopAtTheLargestBalanceAndNeverGoNegative) {
         int64_t coins;
         int32_t after;
     } cases[] = {
-        {100, 2500, 2600},
-        {0, 0, 0},
-        {kMax - 10, 100, kMax},  // would overflow a 32-bit signed integer
-        {kMax, 1, kMax},
-        {kMax, kMax, kMax},
-        {500, -200, 500},  // a negative credit is refused
+        {100, 2500, 2600}, {0, 0, 0},          {kMax - 10, 100, kMax},  // would overflow a 32-bit signed integer
+        {kMax, 1, kMax},   {kMax, kMax, kMax}, {500, -200, 500},  // a negative credit is refused
     };
     for (const auto& c : cases) {
         eng::Prefs::setInt(GameEnum::totalCoins, c.before);

@@ -92,21 +92,19 @@ TEST_P(Decision, UnlocksPaysAndLabelsByPlaceAndMode) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, Decision,
-    ::testing::Values(
-        Case{"SixThirdCounts", Mode::sixPlayers, 1, 1, 3, true, 2, ""},
-        Case{"SixFourthFails", Mode::sixPlayers, 1, 1, 4, false, 1,
-             "YOU MUST COME ATLEAST\n 3rd POSITION TO UNLOCK NEXT LEVEL."},
-        Case{"FourSecondCounts", Mode::fourPlayers, 3, 3, 2, true, 4, ""},
-        Case{"FourThirdFails", Mode::fourPlayers, 3, 3, 3, false, 3,
-             "YOU MUST COME ATLEAST\n 2nd POSITION TO UNLOCK NEXT LEVEL."},
-        Case{"TwoFirstCounts", Mode::twoPlayers, 1, 1, 1, true, 2, ""},
-        Case{"TwoSecondFails", Mode::twoPlayers, 1, 1, 2, false, 1,
-             "YOU MUST COME \n 1st POSITION TO UNLOCK NEXT LEVEL."},
-        Case{"ReplayingLevel2Of5Keeps5", Mode::sixPlayers, 2, 5, 1, true, 5, ""},
-        Case{"WinningLevel5Of5Makes6", Mode::sixPlayers, 5, 5, 1, true, 6, ""}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Places, Decision,
+                         ::testing::Values(Case{"SixThirdCounts", Mode::sixPlayers, 1, 1, 3, true, 2, ""},
+                                           Case{"SixFourthFails", Mode::sixPlayers, 1, 1, 4, false, 1,
+                                                "YOU MUST COME ATLEAST\n 3rd POSITION TO UNLOCK NEXT LEVEL."},
+                                           Case{"FourSecondCounts", Mode::fourPlayers, 3, 3, 2, true, 4, ""},
+                                           Case{"FourThirdFails", Mode::fourPlayers, 3, 3, 3, false, 3,
+                                                "YOU MUST COME ATLEAST\n 2nd POSITION TO UNLOCK NEXT LEVEL."},
+                                           Case{"TwoFirstCounts", Mode::twoPlayers, 1, 1, 1, true, 2, ""},
+                                           Case{"TwoSecondFails", Mode::twoPlayers, 1, 1, 2, false, 1,
+                                                "YOU MUST COME \n 1st POSITION TO UNLOCK NEXT LEVEL."},
+                                           Case{"ReplayingLevel2Of5Keeps5", Mode::sixPlayers, 2, 5, 1, true, 5, ""},
+                                           Case{"WinningLevel5Of5Makes6", Mode::sixPlayers, 5, 5, 1, true, 6, ""}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(ResultPage, OnePlayerModeChangesNothing) {
     start(Mode::onePlayer, 1, 700, 1);

@@ -60,7 +60,14 @@ TEST_F(ScreenAdaptation, EntriesAdjustByTheRoundedAspectMultiplier) {
         {"position x, w 0", 2340, 1080, {4, 2, 3}, one, {{}, P::POSITION, D::X, 0}, {4.875f, 2, 3}, one},
         {"position x, w 1", 2340, 1080, {4, 2, 3}, one, {{}, P::POSITION, D::X, 1}, {0.875f, 2, 3}, one},
         {"scale xy, w 0", 2340, 1080, {4, 2, 3}, one, {{}, P::SCALE, D::XY, 0}, {4, 2, 3}, {1.2188f, 1.2188f, 1}},
-        {"position xyz, w 0", 2340, 1080, {1, 1, 1}, one, {{}, P::POSITION, D::XYZ, 0}, {1.2188f, 1.2188f, 1.2188f}, one},
+        {"position xyz, w 0",
+         2340,
+         1080,
+         {1, 1, 1},
+         one,
+         {{}, P::POSITION, D::XYZ, 0},
+         {1.2188f, 1.2188f, 1.2188f},
+         one},
         {"design ratio: nothing", 1920, 1080, {4, 2, 3}, one, {{}, P::POSITION, D::X, 0}, {4, 2, 3}, one},
         {"4:3 shrinks", 1024, 768, {4, 2, 3}, one, {{}, P::POSITION, D::X, 0}, {3.0f, 2, 3}, one},
     };
@@ -105,8 +112,8 @@ TEST_F(ScreenAdaptation, AdjustToScreenMovesOnlyXUnlessItScales) {
         glm::vec3 wantScale;
     };
     const float m = 2.167f / 1.778f;
-    for (const Flags f : {Flags{false, false, {2, 3, 4}}, Flags{true, false, {2 * m, 3, 4}},
-                          Flags{false, true, {2 * m, 3 * m, 4}}}) {
+    for (const Flags f :
+         {Flags{false, false, {2, 3, 4}}, Flags{true, false, {2 * m, 3, 4}}, Flags{false, true, {2 * m, 3 * m, 4}}}) {
         start(2340, 1080, {0, 0, 0}, {1, 1, 1}, {});
         auto* o = e.world().create("Stretched");
         o->setPosition({4, 5, 6});

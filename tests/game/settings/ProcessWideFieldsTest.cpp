@@ -46,8 +46,8 @@ TEST(ProcessWideFields, SettingsFlagsCanBeReadAndWritten) {
     SETTINGUTILS::music = true;
     SETTINGUTILS::Hint = false;
     const std::vector<std::pair<std::string, std::string>> want{
-        {"music", "true"},       {"sound", "false"},      {"Notification", "false"},
-        {"Hint", "false"},       {"musicKEY", "mkey"},    {"soundKEY", "skey"},
+        {"music", "true"},        {"sound", "false"},     {"Notification", "false"},
+        {"Hint", "false"},        {"musicKEY", "mkey"},   {"soundKEY", "skey"},
         {"NotifKey", "NotifKey"}, {"HintKEY", "Hintkey"}, {"LIVES_KEY", "GameLifes"},
     };
     SETTINGUTILS::sound = SETTINGUTILS::Notification = false;

@@ -17,8 +17,7 @@ using eng::Prefs;
 namespace {
 
 // Read before any test runs: the flags are constant-initialised, so this sees the program-start values.
-const bool kFlagsAtStart[] = {SETTINGUTILS::music, SETTINGUTILS::sound, SETTINGUTILS::Notification,
-                              SETTINGUTILS::Hint};
+const bool kFlagsAtStart[] = {SETTINGUTILS::music, SETTINGUTILS::sound, SETTINGUTILS::Notification, SETTINGUTILS::Hint};
 
 class SettingsTest : public testing::Test {
 protected:
@@ -119,8 +118,13 @@ TEST_F(SettingsTest, HintAndNotificationCountAbsentOrOneAsOnAndWriteNothing) {
         std::function<bool()> load;  // returns the flag after loading
     };
     const std::vector<Flag> flags{
-        {"Hintkey", [] { SETTINGUTILS::GetSaved_HintStatus(); return SETTINGUTILS::Hint; }},
-        {"NotifKey", [] {
+        {"Hintkey",
+         [] {
+             SETTINGUTILS::GetSaved_HintStatus();
+             return SETTINGUTILS::Hint;
+         }},
+        {"NotifKey",
+         [] {
              const bool returned = SETTINGUTILS::GetSaved_Notificationtatus();
              EXPECT_EQ(returned, SETTINGUTILS::Notification);
              return SETTINGUTILS::Notification;

@@ -40,9 +40,7 @@ protected:
     void run(double seconds) {
         for (int i = 0, n = int(std::lround(seconds / kDt)); i < n; ++i) e.frame(kDt);
     }
-    std::vector<eng::Handle<eng::SceneObject>> handles() {
-        return {buttons.begin(), buttons.end()};
-    }
+    std::vector<eng::Handle<eng::SceneObject>> handles() { return {buttons.begin(), buttons.end()}; }
     float sx(int i) const { return buttons[size_t(i)]->localScale().x; }
     float px(int i) const { return buttons[size_t(i)]->localPosition().x; }
 
@@ -119,8 +117,8 @@ TEST_P(PopIn, ScaleObjsStaggersTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Times, PopIn,
                          ::testing::Values(PopCase{0.0, 0, 0, 0}, PopCase{0.19, 0, 0, 0}, PopCase{0.3, -1, 0, 0},
-                                           PopCase{0.5, -1, -1, 0}, PopCase{0.71, 1, -1, -1},
-                                           PopCase{0.91, 1, 1, -1}, PopCase{1.11, 1, 1, 1}));
+                                           PopCase{0.5, -1, -1, 0}, PopCase{0.71, 1, -1, -1}, PopCase{0.91, 1, 1, -1},
+                                           PopCase{1.11, 1, 1, 1}));
 
 TEST_F(Motion, ScaleObjsHiddenMidwayLeavesEveryButtonFullSizeAndReplays) {
     auto* pop = page->add<ScaleObjs>();
@@ -309,14 +307,15 @@ TEST_P(Fade, CrossFadeBlinksTheTextInRealTime) {
     EXPECT_NEAR(text->fadeAlpha(), GetParam().alpha, 0.03f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, Fade,
-    ::testing::Values(FadeCase{"hiddenAtFirst", false, 0.02, 0}, FadeCase{"beforeDelay", false, 0.49, 0},
-                      FadeCase{"halfIn", false, 0.75, 0.5f}, FadeCase{"onceIn", false, 1.05, 1},
-                      FadeCase{"onceStays", false, 3.0, 1}, FadeCase{"loopHolds", true, 1.45, 1},
-                      FadeCase{"loopHalfOut", true, 1.75, 0.5f},
-                      FadeCase{"loopInAgain", true, 2.55, 1}, FadeCase{"loopPeriod", true, 3.25, 0.5f}),
-    [](const auto& i) { return std::string(i.param.what); });
+INSTANTIATE_TEST_SUITE_P(Times, Fade,
+                         ::testing::Values(FadeCase{"hiddenAtFirst", false, 0.02, 0},
+                                           FadeCase{"beforeDelay", false, 0.49, 0},
+                                           FadeCase{"halfIn", false, 0.75, 0.5f}, FadeCase{"onceIn", false, 1.05, 1},
+                                           FadeCase{"onceStays", false, 3.0, 1}, FadeCase{"loopHolds", true, 1.45, 1},
+                                           FadeCase{"loopHalfOut", true, 1.75, 0.5f},
+                                           FadeCase{"loopInAgain", true, 2.55, 1},
+                                           FadeCase{"loopPeriod", true, 3.25, 0.5f}),
+                         [](const auto& i) { return std::string(i.param.what); });
 
 TEST_F(Motion, CrossFadeShownTwiceRunsOneBlink) {
     auto* canvas = e.world().create("Canvas");
