@@ -2,6 +2,8 @@
 #include <iostream>
 
 #include "CommandLine.h"
+#include "bike/PadControls.h"
+#include "engine/core/Log.h"
 #include "engine/app/App.h"
 #include "engine/notify/NotificationListing.h"
 #include "engine/prefs/DataDir.h"
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
     }
     eng::App app(cfg);
     scenes::registerAll(app);
+    eng::log().log(cfg.padLog ? spdlog::level::info : spdlog::level::debug,
+                   "pad map: in a race {}; in the menus the d-pad or the left stick moves the focus, A presses, "
+                   "B goes back",
+                   PadControls::describe());
     if (!race) return app.run();
     // A headless race instead of a script: the result is the only thing on stdout.
     nlohmann::json result;

@@ -3,6 +3,7 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
+#include "bike/PadControls.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
@@ -19,6 +20,7 @@
 #include "race/BikeManDetails.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
+#include "race/RacePause.h"
 #include "race/SlotsHolder.h"
 
 using eng::Prefs;
@@ -240,7 +242,8 @@ void GameManager::EnableEnvironment() {
 
 void GameManager::onFrame() {
     auto* input = eng::Input::current();
-    if (!input || !input->wentDown("Space")) return;
+    if (!input || RacePause::paused()) return;
+    if (!input->wentDown("Space") && !PadControls::wentDown(*input, PadControls::Op::Stunt)) return;
     if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
 }
 
@@ -267,7 +270,12 @@ void GameManager::fadeCountdown() {
     }
 }
 
+double GameManager::countdownTime() const {
+    return countdownStart_ < 0 ? -1 : eng::engine().time().time() - countdownStart_;
+}
+
 eng::Routine GameManager::RaceCountDown(float /*waitTime*/) {
+    countdownStart_ = eng::engine().time().time();
     co_await eng::wait(0.5);
     growCountdown("3");
     co_await eng::wait(0.1);

@@ -20,6 +20,7 @@ namespace eng {
 
 class Window;
 class EventListener;
+class Gamepads;
 
 struct AppConfig {
     std::string title = "Game";
@@ -43,6 +44,8 @@ struct AppConfig {
     std::string ads = "house";
     /// Print the scheduled reminders instead of starting the game.
     bool listReminders = false;
+    /// Log each game pad's name and SDL mapping at info level (else at debug level).
+    bool padLog = false;
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -82,6 +85,7 @@ private:
 
     AppConfig cfg_;
     std::unique_ptr<Window> window_;  // outlives the engine, whose renderer draws into it
+    std::unique_ptr<Gamepads> gamepads_;  // window runs: SDL's pads become the input module's pad events
     std::unique_ptr<EventListener> events_;
     std::string windowError_;
     PreferencesStore store_;  // outlives the engine: behaviours write it until the end

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
@@ -72,7 +73,12 @@ void Input::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                releaseAll();
+                focusChanged(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focusChanged(true);
+            }
             break;
         default: break;
     }
@@ -83,6 +89,43 @@ void Input::touchMove(int id, const glm::vec2& p) { pending_.push_back({Kind::Mo
 void Input::touchUp(int id) { pending_.push_back({Kind::Up, id, {}, {}}); }
 void Input::keyDown(const std::string& k) { pending_.push_back({Kind::KeyDown, 0, {}, k}); }
 void Input::keyUp(const std::string& k) { pending_.push_back({Kind::KeyUp, 0, {}, k}); }
+
+void Input::padAdded(int id, const std::string& name) { pending_.push_back({Kind::PadAdded, id, {}, name}); }
+void Input::padRemoved(int id) { pending_.push_back({Kind::PadRemoved, id, {}, {}}); }
+
+void Input::padButton(int id, PadButton b, bool down) {
+    if (b >= PadButton::Count) return;
+    pending_.push_back({Kind::PadButton, id, {}, {}, int(b), down ? 1.0f : 0.0f});
+}
+
+void Input::padAxis(int id, PadAxis a, float value) {
+    if (a >= PadAxis::Count || !std::isfinite(value)) return;
+    const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
+    pending_.push_back({Kind::PadAxis, id, {}, {}, int(a), std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f)});
+}
+
+void Input::focusChanged(bool focused) { pending_.push_back({Kind::Focus, 0, {}, {}, 0, focused ? 1.0f : 0.0f}); }
+
+bool Input::isPadHeld(PadButton b) const {
+    if (blocked_ || b >= PadButton::Count) return false;
+    for (auto& p : pads_)
+        if (p.held[size_t(b)]) return true;
+    return false;
+}
+
+float Input::padValue(PadAxis a) const {
+    float best = 0;
+    if (blocked_ || a >= PadAxis::Count) return best;
+    for (auto& p : pads_)
+        if (std::fabs(p.axes[size_t(a)]) > std::fabs(best)) best = p.axes[size_t(a)];
+    return best;
+}
+
+Input::Pad* Input::findPad(int id) {
+    for (auto& p : pads_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
 
 void Input::tap(const glm::vec2& p) {
     const int id = freeTouchId();
@@ -101,6 +144,12 @@ std::optional<int> Input::hold(const SceneObject& object) {
 void Input::releaseAll() {
     for (auto& t : touches_) touchUp(t.id);
     for (auto& k : held_) keyUp(k);
+    for (auto& p : pads_) {
+        for (size_t b = 0; b < p.held.size(); ++b)
+            if (p.held[b]) padButton(p.id, PadButton(b), false);
+        for (size_t a = 0; a < p.axes.size(); ++a)
+            if (p.axes[a] != 0) padAxis(p.id, PadAxis(a), 0);
+    }
     fingers_.clear();
 }
 
@@ -108,7 +157,8 @@ int Input::freeTouchId() const {
     std::set<int> used;
     for (auto& t : touches_)
         if (t.phase != TouchPhase::Ended) used.insert(t.id);
-    for (auto& p : pending_) used.insert(p.id);  // ids of pending downs (and ups: reused next frame)
+    for (auto& p : pending_)  // ids of pending downs (and ups: reused next frame)
+        if (p.kind == Kind::Down || p.kind == Kind::Move || p.kind == Kind::Up) used.insert(p.id);
     for (auto& [f, id] : fingers_) used.insert(id);
     int id = 1;
     while (used.count(id)) ++id;
@@ -124,6 +174,9 @@ Touch* Input::find(int id) {
 void Input::beginFrame() {
     wentDown_.clear();
     wentUp_.clear();
+    padWentDown_ = {};
+    padWentUp_ = {};
+    lostFocus_ = false;
     // A touch reported as ended last frame is gone; one that went down and up within a frame ends now.
     touches_.erase(
         std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -170,6 +223,35 @@ void Input::beginFrame() {
                 break;
             case Kind::KeyUp:
                 if (held_.erase(e.key)) wentUp_.insert(e.key);
+                break;
+            case Kind::PadAdded:
+                if (Pad* p = findPad(e.id))
+                    p->name = e.key;
+                else
+                    pads_.push_back(Pad{e.id, e.key, {}, {}});
+                break;
+            case Kind::PadRemoved:
+                if (Pad* p = findPad(e.id)) {
+                    for (size_t b = 0; b < p->held.size(); ++b)
+                        if (p->held[b]) padWentUp_[b] = true;
+                    pads_.erase(pads_.begin() + (p - pads_.data()));
+                }
+                break;
+            case Kind::PadButton:
+                // Events of a pad that was never announced are dropped: nothing could lift them later.
+                if (Pad* p = findPad(e.id)) {
+                    const size_t b = size_t(e.code);
+                    const bool down = e.value != 0;
+                    if (p->held[b] != down) (down ? padWentDown_ : padWentUp_)[b] = true;
+                    p->held[b] = down;
+                }
+                break;
+            case Kind::PadAxis:
+                if (Pad* p = findPad(e.id)) p->axes[size_t(e.code)] = e.value;
+                break;
+            case Kind::Focus:
+                if (e.value == 0 && focused_) lostFocus_ = true;
+                focused_ = e.value != 0;
                 break;
         }
     }

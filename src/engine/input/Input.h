@@ -1,7 +1,9 @@
 #pragma once
-// Touches and keys for one frame. Everything arrives as events (from the window through handleEvent,
-// or injected by tests and automation) and takes effect at the next beginFrame, in order, so a whole
-// frame sees one consistent state. The mouse's left button is touch 0; fingers get ids from 1.
+// Touches, keys and game pads for one frame. Everything arrives as events (from the window through
+// handleEvent and Gamepads, or injected by tests and automation) and takes effect at the next
+// beginFrame, in order, so a whole frame sees one consistent state. The mouse's left button is touch
+// 0; fingers get ids from 1.
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +15,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Module.h"
+#include "engine/input/PadNames.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -22,6 +25,14 @@ class SceneObject;
 
 class Input : public Module {
 public:
+    /// One connected pad as this frame sees it.
+    struct Pad {
+        int id = 0;
+        std::string name;
+        std::array<bool, size_t(PadButton::Count)> held{};
+        std::array<float, size_t(PadAxis::Count)> axes{};
+    };
+
     static constexpr int kMouseTouchId = 0;
 
     Input();
@@ -47,6 +58,19 @@ public:
     /// Went down, or up, since the last frame.
     bool wentDown(const std::string& key) const { return !blocked_ && wentDown_.count(key) > 0; }
     bool wentUp(const std::string& key) const { return !blocked_ && wentUp_.count(key) > 0; }
+    /// Pads connected now, in the order they arrived (listed even while blocked).
+    const std::vector<Pad>& pads() const { return pads_; }
+    /// Held on any pad now.
+    bool isPadHeld(PadButton b) const;
+    /// Went down, or up, on any pad since the last frame.
+    bool padWentDown(PadButton b) const { return !blocked_ && padWentDown_[size_t(b)]; }
+    bool padWentUp(PadButton b) const { return !blocked_ && padWentUp_[size_t(b)]; }
+    /// The axis on the pad that pushes it furthest from rest (0 without pads).
+    float padValue(PadAxis a) const;
+    /// The window lost the input focus since the last frame (not hidden by a block: it is not the
+    /// player's input but the desktop's).
+    bool lostFocus() const { return lostFocus_; }
+    bool hasFocus() const { return focused_; }
     /// While blocked (a full-screen overlay such as an ad is up), the game sees no touches and no keys
     /// and colliders get no touch callbacks; the interface still gets its pointer presses.
     void setBlocked(bool on) { blocked_ = on; }
@@ -67,7 +91,18 @@ public:
     std::optional<int> hold(const SceneObject& object);
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
-    /// Lifts every touch and key (focus lost, or a script's reset).
+    /// A pad is connected (or renamed, for an id already known). Ids are the caller's: SDL's joystick
+    /// instance ids from Gamepads, any small numbers in tests.
+    void padAdded(int id, const std::string& name);
+    /// The pad is gone: its held buttons go up in that frame.
+    void padRemoved(int id);
+    void padButton(int id, PadButton b, bool down);
+    /// Sticks -1..1 (+1 right and up), triggers 0..1; values outside are clamped.
+    void padAxis(int id, PadAxis a, float value);
+    /// The window gained or lost the input focus.
+    void focusChanged(bool focused);
+    /// Lifts every touch, key and pad button and centres the pads' axes (focus lost, or a script's
+    /// reset).
     void releaseAll();
     /// The smallest id from 1 that no touch uses, counting pending events.
     int freeTouchId() const;
@@ -77,20 +112,26 @@ public:
     void beginFrame() override;
 
 private:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, PadAdded, PadRemoved, PadButton, PadAxis, Focus };
     struct Pending {
         Kind kind;
-        int id = 0;
+        int id = 0;  // touch or pad
         glm::vec2 position{0.0f};
-        std::string key;
+        std::string key;  // key name, or the pad's name
+        int code = 0;  // pad button or axis
+        float value = 0;  // pad axis; 1 or 0 for a pad button (down, up) and for the focus (gained, lost)
     };
     Touch* find(int id);
+    Pad* findPad(int id);
     void deliverColliderTouches();
 
     std::vector<Pending> pending_;
     std::vector<Touch> touches_;
     std::set<int> endNextFrame_;
     std::set<std::string> held_, wentDown_, wentUp_;
+    std::vector<Pad> pads_;
+    std::array<bool, size_t(PadButton::Count)> padWentDown_{}, padWentUp_{};
+    bool lostFocus_ = false, focused_ = true;
     bool blocked_ = false;
     static inline const std::vector<Touch> kNoTouches{};
     std::map<long long, int> fingers_;  // SDL finger id → touch id
