@@ -1,5 +1,7 @@
 #include "bike/PadControls.h"
 
+#include <algorithm>
+
 using eng::PadAxis;
 using eng::PadButton;
 
@@ -22,25 +24,29 @@ const std::vector<PadControls::Binding>& PadControls::bindings() {
     return map;
 }
 
-float PadControls::pressed(const eng::Input& in, const Binding& b) {
-    if (b.button) return in.isPadHeld(*b.button) ? 1.0f : 0.0f;
+float PadControls::pressed(const eng::Input::Pad& pad, const Binding& b) {
+    if (b.button) return pad.held[size_t(*b.button)] ? 1.0f : 0.0f;
     if (!b.axis) return 0;
-    const float v = in.padValue(*b.axis) * b.sign;
+    const float v = pad.axes[size_t(*b.axis)] * b.sign;
     if (*b.axis == PadAxis::LeftTrigger || *b.axis == PadAxis::RightTrigger) return v > kTriggerRest ? v : 0.0f;
     return v > kStickPush ? 1.0f : 0.0f;
 }
 
 int PadControls::held(const eng::Input& in, Op op) {
     int n = 0;
-    for (const auto& b : bindings())
-        if (b.op == op && pressed(in, b) > 0) ++n;
+    if (in.blocked()) return n;
+    for (const auto& pad : in.pads())
+        for (const auto& b : bindings())
+            if (b.op == op && pressed(pad, b) > 0) ++n;
     return n;
 }
 
 float PadControls::depth(const eng::Input& in, Op op) {
     float d = 0;
-    for (const auto& b : bindings())
-        if (b.op == op) d = std::max(d, pressed(in, b));
+    if (in.blocked()) return d;
+    for (const auto& pad : in.pads())
+        for (const auto& b : bindings())
+            if (b.op == op) d = std::max(d, pressed(pad, b));
     return d;
 }
 

@@ -2,7 +2,7 @@
 // The race's pad map: which pad buttons and axes drive which of the player's operations. Each pad
 // binding acts as one more finger on its on-screen button (or one more press of its key), so a pad
 // changes nothing about how the controls ramp and count; a trigger's depth caps how far its control
-// ramps.
+// ramps. While the input is blocked (an ad over the game) the pads drive nothing, as the keys.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +26,8 @@ public:
     static constexpr float kTriggerRest = 0.05f;
 
     static const std::vector<Binding>& bindings();
-    /// How many of the operation's bindings are pressed now (each is one finger on its button).
+    /// How many of the operation's bindings are pressed now, on every pad (each is one finger on its
+    /// button: two pads holding A are two fingers on the throttle).
     static int held(const eng::Input& in, Op op);
     /// How far the pads want the control to go: 1 for a pressed button or pushed stick, a trigger's
     /// depth (0..1), the largest of them; 0 when none is pressed.
@@ -40,6 +41,6 @@ public:
     static std::string describe();
 
 private:
-    /// How far one binding is pressed now (0 when it is not).
-    static float pressed(const eng::Input& in, const Binding& b);
+    /// How far one binding is pressed on one pad now (0 when it is not).
+    static float pressed(const eng::Input::Pad& pad, const Binding& b);
 };

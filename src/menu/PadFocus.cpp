@@ -14,6 +14,7 @@
 namespace {
 
 constexpr float kStickPush = 0.5f;
+constexpr float kSmallestArea = 100;  // canvas units squared
 
 void collect(eng::SceneObject& o, std::vector<eng::Button*>& out) {
     for (size_t i = 0; i < o.childCount(); ++i) {
@@ -29,6 +30,15 @@ bool onScreen(const eng::SceneObject& o) {
     return c.x >= 0 && c.y >= 0 && c.x <= float(eng::Screen::width()) && c.y <= float(eng::Screen::height());
 }
 
+// The button's area on the canvas, scales included.
+float canvasArea(const eng::SceneObject& o) {
+    const eng::UIPlacement p = eng::placeElement(o);
+    if (!p.valid()) return 0;
+    const glm::vec2 size = p.max - p.min;
+    const float det = p.toCanvas[0][0] * p.toCanvas[1][1] - p.toCanvas[0][1] * p.toCanvas[1][0];
+    return std::fabs(det) * size.x * size.y;
+}
+
 }  // namespace
 
 eng::SceneObject* PadFocus::scope() {
@@ -41,17 +51,30 @@ std::vector<eng::Button*> PadFocus::candidates() {
     eng::SceneObject* root = scope();
     if (!root) return out;
     collect(*root, out);
-    out.erase(std::remove_if(out.begin(), out.end(), [](eng::Button* b) { return !onScreen(b->object()); }), out.end());
+    // Off screen, or still scaled down to nothing before it pops in: not a place for the focus.
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](eng::Button* b) {
+                                 return !onScreen(b->object()) || canvasArea(b->object()) < kSmallestArea;
+                             }),
+              out.end());
     return out;
+}
+
+eng::Button* PadFocus::firstFocus(const std::vector<eng::Button*>& list) const {
+    if (auto* p = preferred.get(); p && std::find(list.begin(), list.end(), p) != list.end()) return p;
+    eng::Button* best = nullptr;
+    float bestArea = -1;
+    for (eng::Button* b : list)
+        if (const float a = canvasArea(b->object()); a > bestArea) best = b, bestArea = a;
+    return best;
 }
 
 bool PadFocus::Move(int dx, int dy) {
     auto list = candidates();
     eng::Button* from = focused.get();
     if (!from || std::find(list.begin(), list.end(), from) == list.end()) {
-        if (list.empty()) return false;
-        focused = list.front();
-        return true;
+        focused = firstFocus(list);
+        return focused.get() != nullptr;
     }
     // Screen pixels have y down; the direction is asked with y up.
     const glm::vec2 dir(float(dx), float(-dy));
@@ -78,8 +101,7 @@ void PadFocus::onFrame() {
         return;
     }
     auto list = candidates();
-    if (!focused.get() || std::find(list.begin(), list.end(), focused.get()) == list.end())
-        focused = list.empty() ? nullptr : list.front();
+    if (!focused.get() || std::find(list.begin(), list.end(), focused.get()) == list.end()) focused = firstFocus(list);
 
     using eng::PadButton;
     int dx = 0, dy = 0;
@@ -147,6 +169,7 @@ void PadFocus::placeFrame() {
 void PadFocus::inspect(eng::Inspector& in) {
     in("frame", frame);
     in("focused", focused);
+    in("preferred", preferred);
     in("pages", pages);
     in("margin", margin);
 }

@@ -14,6 +14,9 @@ public:
     /// The frame drawn around the focused button; a direct child of this object, its last one.
     eng::Handle<eng::SceneObject> frame;
     eng::Handle<eng::Button> focused;
+    /// Where the focus starts when it lands on a page that holds this button; elsewhere it starts on
+    /// the page's largest button (the main one: PLAY, RESUME).
+    eng::Handle<eng::Button> preferred;
     /// Focus among the top page's buttons (the menu canvas), not among every button below.
     bool pages = false;
     /// How far the frame stands out around its button, in design units.
@@ -32,6 +35,7 @@ public:
 
 private:
     void placeFrame();
+    eng::Button* firstFocus(const std::vector<eng::Button*>& list) const;
     eng::SceneObject* scope();
     int stickX_ = 0, stickY_ = 0;  // the stick's direction last frame (a push moves once)
     eng::Handle<eng::SceneObject> pressed_;  // the element A went down on

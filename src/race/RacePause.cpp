@@ -6,6 +6,7 @@
 #include "bike/PadControls.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "menu/UIInputHandler.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
@@ -29,11 +30,16 @@ void RacePause::onFrame() {
     bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);
     for (const char* key : kKeys) toggle = toggle || in->wentDown(key);
     if (isPaused) {
+        focusPauseDue_ = false;
         // B backs out of the panel as Escape does.
         if (toggle || in->padWentDown(eng::PadButton::B)) Resume();
         return;
     }
-    if (toggle || in->lostFocus()) Pause();
+    // A focus lost while the race may not pause (the countdown's last moments) pauses it as soon as
+    // it may, unless the window has come back by then.
+    if (in->lostFocus()) focusPauseDue_ = true;
+    if (toggle || focusPauseDue_) Pause();
+    if (isPaused || in->hasFocus()) focusPauseDue_ = false;
 }
 
 bool RacePause::CanPause() const {
@@ -56,6 +62,10 @@ void RacePause::Pause() {
     time.setTimeScale(0);
     isPaused = true;
     if (auto* p = panel.get()) p->setActive(true);
+    // The card pops in on the real clock: the race's own stands still.
+    if (auto* c = card.get())
+        eng::Tweens::scaleFrom(*c, {kPopFrom, kPopFrom, 1}, kPopTime,
+                               {.ease = eng::Ease::OutBack, .ignoreTimeScale = true, .axes = eng::Axis::XY});
     if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Click);
 }
 
@@ -63,7 +73,12 @@ void RacePause::Resume() {
     if (!isPaused) return;
     eng::engine().time().setTimeScale(resumeTimeScale);
     isPaused = false;
+    if (auto* c = card.get()) {
+        eng::Tweens::stopAll(*c);
+        c->setLocalScale({1, 1, 1});
+    }
     if (auto* p = panel.get()) p->setActive(false);
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Click);
 }
 
 void RacePause::Restart() {
@@ -81,6 +96,7 @@ void RacePause::Home() {
 
 void RacePause::inspect(eng::Inspector& in) {
     in("panel", panel);
+    in("card", card);
     in("isPaused", isPaused);
     in("resumeTimeScale", resumeTimeScale);
 }

@@ -6,7 +6,8 @@
 /// unscaled time) and shows the pause panel: resume, restart, home. Resume (the same keys again, or a
 /// pad's B) gives back the time scale the race had, a stunt's slow motion included. Restart and home
 /// are the race's own restart (`GameManager::Reset`) and home (the dispatcher's "Home" action). No
-/// pause before the countdown runs, in its last 0.5 s, or once the player has finished.
+/// pause before the countdown runs, in its last 0.5 s, or once the player has finished; a focus lost
+/// then pauses the race once it may, if the window is still without focus.
 class RacePause : public eng::Behaviour {
     ENGINE_BEHAVIOUR(RacePause)
 public:
@@ -17,6 +18,10 @@ public:
 
     /// The panel shown while paused (inactive otherwise).
     eng::Handle<eng::SceneObject> panel;
+    /// The panel's card, which pops in from kPopFrom of its size in kPopTime seconds of real time.
+    eng::Handle<eng::SceneObject> card;
+    static constexpr float kPopFrom = 0.85f;
+    static constexpr double kPopTime = 0.18;
     bool isPaused = false;
     /// The time scale the race had when it was paused, given back by Resume.
     double resumeTimeScale = 1;
@@ -41,4 +46,7 @@ public:
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<RacePause>& t);
+
+private:
+    bool focusPauseDue_ = false;  // the focus went while the race could not pause, and is still away
 };

@@ -10,11 +10,12 @@ namespace art {
 
 struct PausePanelParts {
     eng::SceneObject* panel = nullptr;  // "PausePanel": a full-screen dimmer that catches every press
+    eng::SceneObject* card = nullptr;  // "Card": the panel's card, which pops in as it opens
     eng::Button* resume = nullptr;  // "PauseResume"
     eng::Button* restart = nullptr;  // "PauseRestart"
     eng::Button* home = nullptr;  // "PauseHome"
 };
-/// The pause panel on `canvas` (inactive): "PAUSED" over resume, restart and home.
+/// The pause panel on `canvas` (inactive): "PAUSED" over resume, restart and home, and the keys that resume.
 PausePanelParts buildPausePanel(eng::SceneObject& canvas);
 
 /// "PadFocusFrame" under `parent` (inactive): a bright rounded ring that a pad's focus puts around the

@@ -8,9 +8,9 @@
 #include "game/art/RaceHud.h"
 #include "game/art/ResultPages.h"
 #include "game/art/Painter.h"
+#include "game/art/PausePanel.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
-#include "game/art/PausePanel.h"
 #include "menu/PadFocus.h"
 #include "menu/UIInputHandler.h"
 #include "race/BikeManDetails.h"
@@ -24,13 +24,18 @@
 #include "race/SlotsHolder.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/race/RaceBuild.h"
+#include "ui/ButtonAnimation.h"
 
 namespace scenes::race {
 
 namespace {
 
 // A pad's focus over the buttons of a page that the race shows (help, result, fail, pause).
-void padFocus(eng::SceneObject& page) { page.add<PadFocus>()->frame = art::buildFocusFrame(page); }
+PadFocus& padFocus(eng::SceneObject& page) {
+    auto* focus = page.add<PadFocus>();
+    focus->frame = art::buildFocusFrame(page);
+    return *focus;
+}
 
 // The result page, the fail page and the loading overlay, over the race interface.
 void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
@@ -53,7 +58,7 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     failPage->totalCoinsText = fail.totalCoins;
     // The fail page's way out is the result page's: the loading overlay, then the menu.
     fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
-    padFocus(*parts.page);
+    padFocus(*parts.page).preferred = parts.next;
     padFocus(*fail.page);
 
     gm.loading = scenes::buildLoadingScreen(canvas);
@@ -84,9 +89,12 @@ void buildPausePanel(eng::SceneObject& canvas) {
     art::PausePanelParts parts = art::buildPausePanel(canvas);
     auto* pause = canvas.add<RacePause>();
     pause->panel = parts.panel;
+    pause->card = parts.card;
     parts.resume->addOnClick(eng::ClickBinding::call(*pause, "Resume"));
     parts.restart->addOnClick(eng::ClickBinding::call(*pause, "Restart"));
     parts.home->addOnClick(eng::ClickBinding::call(*pause, "Home"));
+    // The menu's press feedback, which runs on the real clock while the race stands still.
+    for (eng::Button* b : {parts.resume, parts.restart, parts.home}) b->object().add<ButtonAnimation>();
     padFocus(*parts.panel);
 }
 
