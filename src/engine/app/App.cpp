@@ -202,11 +202,16 @@ void App::wireHooks() {
         return true;
     };
     h.typeText = [](const std::string& text) { UIInput::typeText(text); };
-    h.padConnect = [](int pad, const std::string& name, bool connected) {
-        if (connected)
+    h.padConnect = [this](int pad, const std::string& name, bool connected) {
+        // Named in the log as SDL's pads are (Gamepads), so a scripted run reads the same.
+        const auto level = cfg_.padLog ? spdlog::level::info : spdlog::level::debug;
+        if (connected) {
+            log().log(level, "game pad {} connected: {} (injected)", pad, quoteInput(name));
             Input::current()->padAdded(pad, name);
-        else
+        } else {
+            log().log(level, "game pad {} disconnected (injected)", pad);
             Input::current()->padRemoved(pad);
+        }
     };
     h.padButton = [](int pad, const std::string& name, bool down, std::string& err) {
         auto b = PadNames::button(name);
