@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "../menu/MenuFixture.h"
@@ -127,6 +128,59 @@ TEST(PadMenu, OnTheFirstStartTheFrameIsOnTheProfilePageOverTheMainMenu) {
     for (auto* o = &b->object(); o && !onProfile; o = o->parent()) onProfile = o == profile;
     EXPECT_TRUE(onProfile) << b->object().name << " is not on the profile page";
 }
+
+struct RacePage {
+    const char* name;
+    const char* holder;  // the page that carries the focus
+    const char* button;  // where the focus starts
+    std::function<void(PadMenu&)> open;
+};
+void PrintTo(const RacePage& p, std::ostream* os) { *os << p.name; }
+
+class PadRacePages : public ::testing::TestWithParam<RacePage> {};
+
+// Each page the race shows starts the focus on its way on, and A presses it: the help's CONTINUE,
+// the result's CONTINUE, the pause's RESUME.
+TEST_P(PadRacePages, TheFocusStartsOnThePagesWayOnAndAPressesIt) {
+    const RacePage& p = GetParam();
+    PadMenu m;
+    p.open(m);
+    m.d().advance(0.5);
+    EXPECT_EQ(m.focused(p.holder), p.button);
+    m.expectFrameOnFocus(p.holder);
+    auto* button = m.focus(p.holder).focused.get();
+    ASSERT_NE(button, nullptr);
+    m.pad("press", "A");
+    m.d().frames(1);
+    EXPECT_EQ(button->clickCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PadRacePages,
+                         ::testing::Values(RacePage{"Help", "HelpImg", "ContinueButton",
+                                                    [](PadMenu& m) {
+                                                        m.run.race(test::Mode::twoPlayers, 1, 0, false);
+                                                        m.pad("connect", "Test Pad");
+                                                    }},
+                                           RacePage{
+                                               "Result", "LevelCompletePage", "ContinueButton",
+                                               [](PadMenu& m) {
+                                                   m.run.race(test::Mode::onePlayer);
+                                                   m.pad("connect", "Test Pad");
+                                                   m.d().advance(6);
+                                                   auto* line = m.run.engine().world().find("FinishLine");
+                                                   auto& bike = *GameManager::_instance->currentPlayerBike.get();
+                                                   bike.translate({line->position().x - bike.position().x, 0.5f, 0});
+                                                   m.d().advance(2);
+                                                   ASSERT_TRUE(GameManager::_instance->raceCompletePage->activeSelf());
+                                               }},
+                                           RacePage{"Pause", "PausePanel", "PauseResume",
+                                                    [](PadMenu& m) {
+                                                        m.run.race(test::Mode::twoPlayers);
+                                                        m.pad("connect", "Test Pad");
+                                                        m.d().advance(6);
+                                                        m.pad("press", "Start");
+                                                    }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PadPause, TheFrameStartsOnResumeAndAPressesThePanelsButtons) {
     PadMenu m;
