@@ -23,9 +23,7 @@ void buildGrid(RaceBuild& b) {
     // The ten player bikes in garage order, and the computer riders' templates.
     auto* bikes = w.create("PlayerBikes");
     for (size_t i = 0; i < catalog.bikes.size(); ++i) {
-        const BikeData& data = catalog.bikes[i];
-        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), data, true, 0, icons[i % icons.size()]};
-        spec.wheelDamping = data.rollingResistance;
+        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0, icons[i % icons.size()]};
         auto* bike = buildBikeRig(w, bikes, spec, 0.0f);
         bike->setActive(false);
         gm.playerBikes.push_back(bike);

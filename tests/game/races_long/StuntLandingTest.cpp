@@ -158,7 +158,8 @@ std::vector<Air> ride(int level, Press when, float& clipLength) {
 const char* outcome(const Air& a) { return !a.started ? "no stunt" : a.wrecked ? "wrecked" : "landed"; }
 
 /// Every level with jumps: a player who holds the throttle and taps the stunt button as soon as it
-/// shows lands the shortest stunt clean off at least one kicker; a tap just before touch-down wrecks.
+/// shows lands the shortest stunt clean off at least one kicker; a tap just before touch-down off a
+/// kicker wrecks.
 class StuntLanding : public ::testing::TestWithParam<int> {};
 
 TEST_P(StuntLanding, AnEarlyTapLandsCleanOffAKickerAndALateTapWrecks) {
@@ -169,26 +170,26 @@ TEST_P(StuntLanding, AnEarlyTapLandsCleanOffAKickerAndALateTapWrecks) {
     const std::vector<Air> early = ride(level, Press::AsSoonAsShown, clip);
     const std::vector<Air> late = ride(level, Press::Late, clip);
 
-    int cleanOffLip = 0, lateOffLip = 0, lateTaps = 0, lateWrecks = 0;
+    int cleanOffLip = 0, lateOffLip = 0, lateWrecks = 0;
     for (const Air& a : early) {
         if (!fromLip(a.takeoffX, lips)) continue;
         if (a.started && !a.wrecked) ++cleanOffLip;
         std::printf("STUNTS level %2d jump at x %6.1f: air %.2f s, clip %.2f s from %.2f s, early tap %s\n", level,
                     a.takeoffX, a.airTime, clip, a.pressedAfter, outcome(a));
     }
+    // Off a kicker the rear wheel comes down first; a small air may end on the front wheel alone,
+    // which is no landing.
     for (const Air& a : late) {
-        if (!a.started) continue;
-        ++lateTaps;
-        if (a.wrecked) ++lateWrecks;
-        if (!fromLip(a.takeoffX, lips)) continue;
+        if (!a.started || !fromLip(a.takeoffX, lips)) continue;
         ++lateOffLip;
+        if (a.wrecked) ++lateWrecks;
         std::printf("STUNTS level %2d jump at x %6.1f: air %.2f s, clip %.2f s from %.2f s, late tap %s\n", level,
                     a.takeoffX, a.airTime, clip, a.pressedAfter, outcome(a));
     }
     EXPECT_GE(cleanOffLip, 1) << "no kicker on level " << level
                               << " lands the shortest stunt tapped as soon as the button shows";
     EXPECT_GE(lateOffLip, 1) << "no late tap off a kicker on level " << level;
-    EXPECT_EQ(lateWrecks, lateTaps) << "a tap just before touch-down must wreck at the landing";
+    EXPECT_EQ(lateWrecks, lateOffLip) << "a tap just before touch-down off a kicker must wreck at the landing";
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsWithJumps, StuntLanding, ::testing::Range(3, 16),
