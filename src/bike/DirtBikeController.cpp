@@ -194,9 +194,9 @@ void DirtBikeController::playerStep() {
     back->angularDamping = rearDamping_ + (controls_[kThrottle] > 0 ? 0.0f : engineBraking);
 
     const bool grounded = bool(rayHit_back);
-    // The rider holds the bike steady in the air, while it is the right way up: one going over
-    // backwards goes on over.
-    const bool steadied = !grounded && object().up().y > 0;
+    // The rider holds the bike steady in the air while it is the right way up and the player does
+    // not lean it (a lean sets its turn rate itself); one going over backwards goes on over.
+    const bool steadied = !grounded && angvel == 0 && object().up().y > 0;
     chassis->angularDamping = chassisDamping_ + (steadied ? airDamping : 0.0f);
     auto* gm = GameManager::_instance.get();
     eng::SceneObject* stuntButton = GameManager::_instance.exists() && gm->stuntBtn ? gm->stuntBtn->owner() : nullptr;

@@ -72,7 +72,8 @@ public:
     bool isDestroy = false;
     bool Isbooster = false;
     /// The player's bike: angular damping added to the rear wheel's own while the throttle is closed,
-    /// and to the chassis's own while the rear wheel is off the ground.
+    /// and to the chassis's own while the rear wheel is off the ground, the bike the right way up
+    /// and not leant.
     float engineBraking = 0;
     float airDamping = 0;
 

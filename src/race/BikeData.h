@@ -16,10 +16,9 @@ struct BikeData {
     float comX = -0.1f, comY = -0.2f;  // centre of mass relative to the chassis origin
     // The player's bike. Engine braking damps the rear wheel's spin while the throttle is closed (with
     // the rolling resistance), so letting go slows the bike down and full throttle pulls as hard as
-    // ever. Air damping damps the chassis's turn while the rear wheel is off the ground: the rider
-    // holding the bike steady keeps the spin a kicker's lip gives it from turning it over (leaning
-    // sets the turn rate each step, so it still leans). Both are angular damping added to the
-    // body's own.
+    // ever. Air damping damps the chassis's turn while the rear wheel is off the ground and the
+    // player does not lean: the rider holding the bike steady keeps the spin a kicker's lip gives it
+    // from turning it over. Both are angular damping added to the body's own.
     float engineBraking = 0;
     float airDamping = 0;
 };
