@@ -81,9 +81,18 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     // Stunt button, above the right-hand controls.
     eng::SceneObject* stunt = element(canvas, "StuntButton", {-120, 330}, {130, 130}, {1, 0});
     image(*stunt, roundButtonSprite(Glyph::Star, hex(0xF77F00)), Color(1, 1, 1, 1));
-    eng::SceneObject* stuntLabel = element(*stunt, "Label", {0, -72}, {160, 26});
+    eng::SceneObject* stuntLabel = element(*stunt, "Label", {0, -90}, {160, 26});
     art::label(*stuntLabel, "STUNT", 20, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.stuntButton = stunt->add<eng::Button>();
+    H.stuntRing = element(*stunt, "StuntRing", {0, 0}, {150, 150});
+    eng::SceneObject* ringTrack = element(*H.stuntRing, "Track", {0, 0}, {150, 150});
+    image(*ringTrack, ringSprite(), Color(0, 0, 0, 0.4f))->raycastTarget = false;
+    eng::SceneObject* ringFill = element(*H.stuntRing, "Fill", {0, 0}, {150, 150});
+    H.stuntRingFill = image(*ringFill, ringSprite(), hex(0xFFD60A));
+    H.stuntRingFill->raycastTarget = false;
+    H.stuntRingFill->fillMethod = eng::FillMethod::Radial;
+    H.stuntRingFill->fillAmount = 0;
+    H.stuntRing->setActive(false);
     stunt->setActive(false);
 
     // Countdown.

@@ -20,6 +20,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMesh3D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 using namespace eng;
 
@@ -291,6 +294,33 @@ TEST_F(Drawing, ATextsScreenRectangleHoldsEveryPixelItDraws) {
     auto* t = behind->add<TextMesh3D>();
     t->text = "Hidden";
     EXPECT_FALSE(t->screenRect(*cam)) << "behind the camera";
+}
+
+// A radial fill shows a wedge from the top turning clockwise, out to the rectangle's edge and corners.
+TEST_F(Drawing, ARadialFillShowsAClockwiseWedgeFromTheTopThatReachesTheCorners) {
+    SceneObject* canvas = e.world().create("Canvas");
+    canvas->add<Canvas>();  // 1280 x 720 design units on 320 x 180 pixels: 4 units a pixel
+    SceneObject* dial = e.world().create("Dial", canvas);
+    dial->add<UIRect>()->size = {400, 400};  // 100 pixels square round the screen's centre
+    auto* image = dial->add<Image>();
+    image->color = Color::bytes(255, 255, 255);
+    image->fillMethod = FillMethod::Radial;
+    // Sample points clockwise from the top right: the middle of each quarter, then three corners.
+    const glm::ivec2 at[] = {{20, -20}, {20, 20}, {-20, 20}, {-20, -20}, {47, 47}, {-47, 47}, {-47, -47}};
+    struct Case {
+        float fill;
+        const char* shown;  // one letter per sample point: x drawn, . background
+    };
+    const Case cases[] = {{0, "......."},    {0.1f, "......."},  {0.3f, "x......"}, {0.55f, "xx..x.."},
+                          {0.8f, "xxx.xx."}, {0.99f, "xxxxxxx"}, {1, "xxxxxxx"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        image->fillAmount = c.fill;
+        auto shot = renderer->capture();
+        std::string shown;
+        for (glm::ivec2 p : at) shown += pixel(shot.get(), 160 + p.x, 90 + p.y) == packRGBA(255, 255, 255) ? 'x' : '.';
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST(TextCacheTest, LinesAreCachedBySizeAndRenderSizesAreQuantised) {
