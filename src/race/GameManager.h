@@ -56,7 +56,8 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
-    /// Space or a pad's X presses the stunt button while it is shown (not while the race is paused).
+    /// Desktop keys: while the help card is shown Enter or Space presses its continue button; after it,
+    /// Space or a pad's X presses the stunt button while that is shown (not while the race is paused).
     void onFrame() override;
 
     /// The countdown "3", "2", "1", "GO": opens the gates and starts the race 5.3 s (game time) after it
