@@ -81,22 +81,20 @@ TEST_P(PadAnalog, EachBindingDrivesItsControl) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PadAnalog,
-    ::testing::Values(AnalogRow{"A throttles", "A", std::nullopt, true, 0.1f, 0.3f, 1.0f},
-                      AnalogRow{"right trigger all the way", std::nullopt, {{"RightTrigger", 1.0}}, true, 0.1f, 0.3f,
-                                1.0f},
-                      AnalogRow{"right trigger 0.45 deep", std::nullopt, {{"RightTrigger", 0.45}}, true, 0.1f, 0.3f,
-                                0.45f},
-                      AnalogRow{"right trigger at rest noise", std::nullopt, {{"RightTrigger", 0.03}}, true, 0, 0, 0},
-                      AnalogRow{"B brakes", "B", std::nullopt, true, -0.1f, -0.3f, -1.0f},
-                      AnalogRow{"left trigger 0.25 deep", std::nullopt, {{"LeftTrigger", 0.25}}, true, -0.1f, -0.25f,
-                                -0.25f},
-                      AnalogRow{"d-pad up leans back", "DpadUp", std::nullopt, false, -0.1f, -0.3f, -1.0f},
-                      AnalogRow{"stick up leans back", std::nullopt, {{"LeftY", 0.9}}, false, -0.1f, -0.3f, -1.0f},
-                      AnalogRow{"d-pad down leans forward", "DpadDown", std::nullopt, false, 0.1f, 0.3f, 1.0f},
-                      AnalogRow{"stick down leans forward", std::nullopt, {{"LeftY", -1.0}}, false, 0.1f, 0.3f, 1.0f},
-                      AnalogRow{"stick a little up is not a lean", std::nullopt, {{"LeftY", 0.4}}, false, 0, 0, 0},
-                      AnalogRow{"stick sideways is not a lean", std::nullopt, {{"LeftX", 1.0}}, false, 0, 0, 0},
-                      AnalogRow{"Y does not drive", "Y", std::nullopt, true, 0, 0, 0}),
+    ::testing::Values(
+        AnalogRow{"A throttles", "A", std::nullopt, true, 0.1f, 0.3f, 1.0f},
+        AnalogRow{"right trigger all the way", std::nullopt, {{"RightTrigger", 1.0}}, true, 0.1f, 0.3f, 1.0f},
+        AnalogRow{"right trigger 0.45 deep", std::nullopt, {{"RightTrigger", 0.45}}, true, 0.1f, 0.3f, 0.45f},
+        AnalogRow{"right trigger at rest noise", std::nullopt, {{"RightTrigger", 0.03}}, true, 0, 0, 0},
+        AnalogRow{"B brakes", "B", std::nullopt, true, -0.1f, -0.3f, -1.0f},
+        AnalogRow{"left trigger 0.25 deep", std::nullopt, {{"LeftTrigger", 0.25}}, true, -0.1f, -0.25f, -0.25f},
+        AnalogRow{"d-pad up leans back", "DpadUp", std::nullopt, false, -0.1f, -0.3f, -1.0f},
+        AnalogRow{"stick up leans back", std::nullopt, {{"LeftY", 0.9}}, false, -0.1f, -0.3f, -1.0f},
+        AnalogRow{"d-pad down leans forward", "DpadDown", std::nullopt, false, 0.1f, 0.3f, 1.0f},
+        AnalogRow{"stick down leans forward", std::nullopt, {{"LeftY", -1.0}}, false, 0.1f, 0.3f, 1.0f},
+        AnalogRow{"stick a little up is not a lean", std::nullopt, {{"LeftY", 0.4}}, false, 0, 0, 0},
+        AnalogRow{"stick sideways is not a lean", std::nullopt, {{"LeftX", 1.0}}, false, 0, 0, 0},
+        AnalogRow{"Y does not drive", "Y", std::nullopt, true, 0, 0, 0}),
     [](const auto& info) {
         std::string n = info.param.binding;
         for (char& c : n)
@@ -203,6 +201,63 @@ TEST(PadMap, TheLogLineNamesEveryOperation) {
     EXPECT_EQ(line,
               "throttle = RightTrigger or A; brake = LeftTrigger or B; lean back = LeftStick up or DpadUp; "
               "lean forward = LeftStick down or DpadDown; stunt = X; booster = Y or RightShoulder; pause = Start");
+}
+
+}  // namespace
+
+namespace {
+
+struct PadFeedbackCase {
+    const char* binding;
+    std::optional<std::string> button;
+    std::optional<std::pair<std::string, double>> axis;
+    const char* onScreen;
+    float pressed;  // the on-screen button's scale while held; 0.8 at rest
+};
+
+// A pad player sees what the game heard, as a keyboard player does: a held binding gives its
+// on-screen button the press a finger gives, and a trigger barely touched (at rest) gives none.
+TEST(PadFeedback, AHeldBindingPressesItsOnScreenButtonAsAKeyDoes) {
+    const PadFeedbackCase cases[] = {
+        {"A", "A", std::nullopt, "ForwardInput", 1.0f},
+        {"right trigger half", std::nullopt, {{"RightTrigger", 0.5}}, "ForwardInput", 1.0f},
+        {"right trigger at rest", std::nullopt, {{"RightTrigger", 0.03}}, "ForwardInput", 0.8f},
+        {"B", "B", std::nullopt, "BackwardInput", 1.0f},
+        {"left trigger", std::nullopt, {{"LeftTrigger", 0.7}}, "BackwardInput", 1.0f},
+        {"d-pad up", "DpadUp", std::nullopt, "LeftLean", 0.6f},
+        {"stick up", std::nullopt, {{"LeftY", 0.9}}, "LeftLean", 0.6f},
+        {"d-pad down", "DpadDown", std::nullopt, "RightLean", 0.6f},
+        {"stick down", std::nullopt, {{"LeftY", -0.9}}, "RightLean", 0.6f},
+    };
+    PadRace f;
+    f.race(Mode::onePlayer);
+    f.connect(0);
+    f.steps(3);
+    auto& world = f.run.engine().world();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.binding);
+        auto* o = world.find(c.onScreen);
+        ASSERT_NE(o, nullptr);
+        if (c.button) f.down(0, *c.button);
+        if (c.axis) f.axis(0, c.axis->first, c.axis->second);
+        f.steps(8);
+        EXPECT_FLOAT_EQ(o->localScale().x, c.pressed);
+        if (c.button) f.up(0, *c.button);
+        if (c.axis) f.axis(0, c.axis->first, 0);
+        f.steps(8);
+        EXPECT_FLOAT_EQ(o->localScale().x, 0.8f);
+    }
+    // A key and a pad on one pedal are one press: it stays pressed until the last lets go.
+    auto* pedal = world.find("ForwardInput");
+    f.keyDown("RightArrow");
+    f.down(0, "A");
+    f.steps(8);
+    f.keyUp("RightArrow");
+    f.steps(8);
+    EXPECT_FLOAT_EQ(pedal->localScale().x, 1.0f) << "the pad still holds it";
+    f.up(0, "A");
+    f.steps(8);
+    EXPECT_FLOAT_EQ(pedal->localScale().x, 0.8f);
 }
 
 }  // namespace
