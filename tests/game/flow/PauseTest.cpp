@@ -264,6 +264,24 @@ TEST(PauseOnFocus, AFocusLostInTheLastHalfSecondPausesTheRaceAsItStarts) {
     }
 }
 
+// The panel moves on the real clock while the race stands still: the card pops in and a held button
+// shrinks as the menu's do.
+TEST(PausePanel, TheCardPopsInAndAHeldButtonShrinksWhileTheRaceStandsStill) {
+    PausedRace f;
+    f.ride(false);
+    f.press("Escape");
+    ASSERT_TRUE(RacePause::paused());
+    auto& card = *RacePause::_instance->card.get();
+    EXPECT_LT(card.localScale().x, 1.0f) << "still popping in";
+    f.steps(int(RacePause::kPopTime / 0.02) + 2);
+    EXPECT_FLOAT_EQ(card.localScale().x, 1.0f);
+    auto* resume = f.run.engine().world().find("PauseResume");
+    f.hold("PauseResume");
+    f.steps(10);
+    EXPECT_FLOAT_EQ(resume->localScale().x, 0.9f);
+    EXPECT_EQ(f.timeScale(), 0.0);
+}
+
 // The panel's restart and home are the race's own: a new race at full speed, or the menu.
 TEST(PausePanel, RestartAndHomeLeaveTheRaceAsTheRacesOwnButtonsDo) {
     struct Way {
