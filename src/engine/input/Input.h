@@ -71,6 +71,10 @@ public:
     void releaseAll();
     /// The smallest id from 1 that no touch uses, counting pending events.
     int freeTouchId() const;
+    /// Gives every active, enabled behaviour of `object` its touch-down (or touch-up) callback, as a
+    /// touch that begins (or ends) on its collider does. For anything that acts as one more finger.
+    static void sendTouchDown(SceneObject& object);
+    static void sendTouchUp(SceneObject& object);
 
     // Module
     ModuleSlot slot() const override { return ModuleSlot::Input; }

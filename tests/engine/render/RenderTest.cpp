@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Camera.h"
@@ -244,6 +245,52 @@ TEST_F(Drawing, SpritesTextAndCirclesShowAndScreenshotsWriteWhatWasDrawn) {
     EXPECT_EQ(pixel(png, 160 + 62, 90), packRGBA(255, 255, 255));
     SDL_FreeSurface(png);
     std::filesystem::remove(path);
+}
+
+// Layouts that keep texts apart work from the rectangle a text is said to cover: every pixel it
+// draws lies inside it, and the text fills it from side to side.
+TEST_F(Drawing, ATextsScreenRectangleHoldsEveryPixelItDraws) {
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        float size, scale;
+        glm::vec2 anchor;
+        bool shadow;
+    };
+    const Case cases[] = {{"centred, near", {0, 0, 0}, 1.2f, 1, {0.5f, 0}, true},
+                          {"off centre, far", {-6, 3, 20}, 1.0f, 1, {0.5f, 0}, true},
+                          {"bottom-left anchor, scaled", {2, -2, 4}, 0.5f, 2, {0, 0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* o = e.world().create("Plate");
+        o->setPosition(c.at);
+        o->setLocalScale({c.scale, c.scale, 1});
+        auto* t = o->add<TextMesh3D>();
+        t->text = "Wendrup";
+        t->characterSize = c.size;
+        t->anchor = c.anchor;
+        t->shadow = c.shadow;
+        auto shot = renderer->capture();  // also sets the screen's size the camera projects to
+        auto rect = t->screenRect(*cam);
+        ASSERT_TRUE(rect);
+        int x0 = 320, y0 = 180, x1 = -1, y1 = -1;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (pixel(shot.get(), x, y) != packRGBA(10, 20, 30))
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        ASSERT_GE(x1, 0) << "nothing drawn";
+        EXPECT_GE(float(x0), rect->left - 1);
+        EXPECT_LE(float(x1 + 1), rect->right + 1);
+        EXPECT_GE(float(y0), rect->top - 1);
+        EXPECT_LE(float(y1 + 1), rect->bottom + 1);
+        EXPECT_GT(float(x1 + 1 - x0), 0.85f * (rect->right - rect->left)) << "the glyphs span the rectangle";
+        e.world().destroyImmediate(o);
+    }
+    SceneObject* behind = e.world().create("Behind");
+    behind->setPosition({0, 0, -20});
+    auto* t = behind->add<TextMesh3D>();
+    t->text = "Hidden";
+    EXPECT_FALSE(t->screenRect(*cam)) << "behind the camera";
 }
 
 TEST(TextCacheTest, LinesAreCachedBySizeAndRenderSizesAreQuantised) {
