@@ -52,10 +52,9 @@ std::vector<eng::Button*> PadFocus::candidates() {
     if (!root) return out;
     collect(*root, out);
     // Off screen, or still scaled down to nothing before it pops in: not a place for the focus.
-    out.erase(std::remove_if(out.begin(), out.end(),
-                             [](eng::Button* b) {
-                                 return !onScreen(b->object()) || canvasArea(b->object()) < kSmallestArea;
-                             }),
+    out.erase(std::remove_if(
+                  out.begin(), out.end(),
+                  [](eng::Button* b) { return !onScreen(b->object()) || canvasArea(b->object()) < kSmallestArea; }),
               out.end());
     return out;
 }
