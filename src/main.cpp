@@ -1,13 +1,66 @@
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "CommandLine.h"
 #include "engine/app/App.h"
+#include "engine/core/QuoteInput.h"
+#include "engine/input/Input.h"
 #include "engine/notify/NotificationListing.h"
 #include "engine/prefs/DataDir.h"
+#include "engine/prefs/Prefs.h"
 #include "game/GameInfo.h"
 #include "race/RaceRunner.h"
+#include "race/RaceStartOptions.h"
+#include "race/ReplayFile.h"
+#include "race/ReplayKeeper.h"
 #include "scenes/SceneList.h"
+
+namespace {
+// Plays a recorded race from the state it was recorded from; prints its result as --race does.
+int playReplay(eng::AppConfig cfg, const std::string& file) {
+    ReplayFile replay;
+    std::string error;
+    if (!ReplayFile::read(file, replay, error)) {
+        std::cerr << eng::printableLine(error) << "\n";
+        return 2;
+    }
+    cfg.seed = replay.seed;
+    cfg.ads = replay.ads;
+    cfg.screenWidth = replay.screenWidth;
+    cfg.screenHeight = replay.screenHeight;
+    eng::App app(cfg);
+    scenes::registerAll(app);
+    if (!cfg.headless && !app.window()) {
+        std::cerr << "No display found: watch a replay headless with ./play --headless --replay FILE\n";
+        return 1;
+    }
+    auto& start = raceStartOptions();
+    start.level = replay.level;
+    start.bike = replay.bike;
+    start.mode = replay.mode;
+    if (replay.helpSeen) eng::Prefs::setString(GameManager::help, "false");
+    // The race scene loads next, from the generator and clock its recording started from.
+    app.engine().random().restore(replay.random);
+    app.engine().time().restore(replay.clock);
+    RaceRunOptions run;
+    run.mode = replay.mode;
+    run.level = replay.level;
+    run.bike = replay.bike;
+    run.autopilot = replay.autopilot;
+    run.recordedStunts = replay.stunts;
+    run.replay = std::make_shared<eng::InputRecording>(std::move(replay.input));
+    run.timeLimit = 1e9;  // the recording ends the race where it ended
+    run.paced = !cfg.headless;
+    nlohmann::json result;
+    if (!RaceRunner(app, run).run(result, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    std::cout << result.dump() << std::endl;
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     eng::AppConfig cfg;
@@ -17,7 +70,8 @@ int main(int argc, char** argv) {
     const char* assets = std::getenv("DIRTRUSH_ASSETS");
     cfg.assetsDir = assets && *assets ? assets : DR_ASSETS_DIR;
     std::optional<RaceRunOptions> race;
-    if (auto rc = parseCommandLine(argc, argv, cfg, race)) return *rc;
+    ReplayFlags replayFlags;
+    if (auto rc = parseCommandLine(argc, argv, cfg, race, replayFlags)) return *rc;
     if (cfg.listReminders) {
         // Read only: nothing starts, and the game's progress is not touched.
         std::filesystem::path dir;
@@ -31,16 +85,32 @@ int main(int argc, char** argv) {
         eng::listNotifications(reminders, std::cout);
         return 0;
     }
+    if (replayFlags.replay) return playReplay(cfg, *replayFlags.replay);
     eng::App app(cfg);
     scenes::registerAll(app);
-    if (!race) return app.run();
+    // Every race of the run is kept as last.replay (and in the --record file).
+    std::unique_ptr<ReplayKeeper> keeper;
+    if (eng::Input::current()) {
+        keeper = std::make_unique<ReplayKeeper>(app, replayFlags.record);
+        keeper->install();
+    }
+    if (!race) {
+        const int rc = app.run();
+        const bool kept = !keeper || keeper->finish();
+        return rc == 0 && !kept ? 1 : rc;
+    }
     // A headless race instead of a script: the result is the only thing on stdout.
     nlohmann::json result;
     std::string error;
-    if (!RaceRunner(app, *race).run(result, error)) {
+    RaceRunner runner(app, *race);
+    if (!runner.run(result, error)) {
         std::cerr << error << "\n";
         return 2;
     }
     std::cout << result.dump() << std::endl;
+    if (keeper) {
+        if (race->autopilot) keeper->noteAutopilot(runner.stunts());
+        if (!keeper->finish()) return 1;
+    }
     return 0;
 }

@@ -6,11 +6,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "bike/DirtBikeController.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputPlayer.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
@@ -47,19 +51,11 @@ bool hasFinished(const RaceManager& rm, const std::string& name) {
     return std::find(rm.rank.begin(), rm.rank.end(), name) != rm.rank.end();
 }
 
-// FNV-1a over raw bytes: the same floats give the same digits on every run.
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void add(float f) {
-        unsigned char b[sizeof f];
-        std::memcpy(b, &f, sizeof f);
-        for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
-    }
-};
 }  // namespace
 
 std::string RaceRunner::PoseHash() {
-    Fnv f;
+    // FNV-1a over the floats' bytes: the same floats give the same digits on every run.
+    eng::Fnv1a f;
     if (RaceManager::_instance.exists())
         for (auto& racer : RaceManager::_instance->allRacers) {
             auto* o = racer.get();
@@ -72,7 +68,7 @@ std::string RaceRunner::PoseHash() {
             }
         }
     char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(f.h));
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(f.value));
     return buf;
 }
 
@@ -107,9 +103,25 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     const double t0 = engine.time().time();
     RaceAutopilot pilot(driver);
     bool helpPressed = false, startedByRunner = false;
+    // A replay feeds the recorded input, frame by frame, and the runner itself touches nothing.
+    std::unique_ptr<eng::InputPlayer> player;
+    if (opt_.replay) {
+        if (!eng::Input::current()) return error = "a replay needs the input module", false;
+        player = std::make_unique<eng::InputPlayer>(engine, *eng::Input::current(), *opt_.replay);
+        engine.addModule(player.get());
+    }
+    const bool riding = opt_.autopilot && !player;
     double gameTime = 0;
     while (!raceDone(gameTime) && !engine.quitRequested()) {
-        driver.frames(1);
+        if (player) {
+            double dt = 0;
+            if (!player->next(dt)) break;  // the recorded race ended here
+            const auto frameStart = std::chrono::steady_clock::now();
+            app_.frame(dt);
+            if (opt_.paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(dt));
+        } else {
+            driver.frames(1);
+        }
         gameTime = engine.time().time() - t0;
         if (!engine.sceneError().empty()) return error = engine.sceneError(), false;
         if (!GameManager::_instance.exists() || !RaceManager::_instance.exists())
@@ -117,7 +129,7 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
         auto* gm = GameManager::_instance.get();
         auto* rm = RaceManager::_instance.get();
         // The help page: press its continue button, as a player does before the first race.
-        if (!helpPressed && gm->helpImg && gm->helpImg->activeInHierarchy()) {
+        if (!player && !helpPressed && gm->helpImg && gm->helpImg->activeInHierarchy()) {
             std::string err;
             if (driver.tap(kHelpContinue, err)) helpPressed = true;
         }
@@ -128,9 +140,13 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
             startedByRunner = true;
         }
         if (gm->raceCompletePage && gm->raceCompletePage->activeInHierarchy()) pageOpened_ = true;
-        if (opt_.autopilot && rm->isRaceStarted) pilot.step();
+        if (riding && rm->isRaceStarted) pilot.step();
     }
-    if (opt_.autopilot) pilot.releaseAll();
+    if (riding) pilot.releaseAll();
+    if (player) {
+        if (player->diverged()) eng::log().warn("replay: this run parted from the recorded race (see above)");
+        engine.removeModule(player.get());
+    }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
 
     const auto* rm = RaceManager::_instance.get();
@@ -162,7 +178,8 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
         if (auto* o = rm->allRacers.front().get())
             if (auto* d = o->get<BikeManDetails>()) result["playerDistanceToFinish"] = hundredths(d->distance);
     result["raceStartedByRunner"] = startedByRunner;
-    result["stunts"] = pilot.stunts();
+    result["stunts"] = player ? opt_.recordedStunts : pilot.stunts();
+    stunts_ = pilot.stunts();
     result["gameTime"] = hundredths(gameTime);
     result["wallTime"] = std::round(wall * 1000.0) / 1000.0;
     result["poseHash"] = PoseHash();

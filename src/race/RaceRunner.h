@@ -21,6 +21,8 @@ public:
 
     /// A hash of the pose and motion of every racer's bodies, in racer order, as hex digits.
     static std::string PoseHash();
+    /// The stunts the autopilot started in the last run.
+    int stunts() const { return stunts_; }
 
 private:
     bool raceDone(double gameTime) const;
@@ -28,4 +30,5 @@ private:
     eng::App& app_;
     RaceRunOptions opt_;
     bool pageOpened_ = false;
+    int stunts_ = 0;
 };

@@ -49,6 +49,7 @@ void buildGameScene() {
     race::buildGrid(b);
     race::buildRaceCamera(b);
     race::buildRaceInterface(b);
+    race::buildGhost(b);
 
     // Set-up values of a standalone start, or the development overrides.
     gm->levelNumber = opt.level.value_or(1);

@@ -1,0 +1,159 @@
+// Input replays through the game binary as a player uses them: a recorded autopilot race replays to
+// the same result and pose hash, the last race is always kept, and a file that is damaged, cut short
+// or from another version of the game is refused with one clear line.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameInfo.h"
+#include "race/ReplayFile.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Replay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("dirtrush-replay-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome game(const std::string& args) {
+        const std::string cmd = "cd " + dir.string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 240 " +
+                                DR_GAME_BINARY + " " + args + " > out.txt 2> err.txt";
+        const int status = std::system(cmd.c_str());
+        Outcome r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir / "out.txt");
+        r.err = slurp(dir / "err.txt");
+        return r;
+    }
+    static json result(const Outcome& o) {
+        auto j = json::parse(o.out, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << o.out << o.err;
+        if (j.is_object()) j.erase("wallTime");  // no two runs share the wall clock
+        return j;
+    }
+    // A race recorded once for the tests that need a good file.
+    std::string recorded(const std::string& race, json* r = nullptr) {
+        Outcome o = game(race + " --record r.rep");
+        EXPECT_EQ(o.code, 0) << o.err;
+        if (r) *r = result(o);
+        return slurp(dir / "r.rep");
+    }
+    static int lines(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
+
+    fs::path dir;
+};
+
+TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
+    json raced;
+    const std::string bytes = recorded("--race --level 3 --mode six --autopilot --seed 1", &raced);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(raced["resultPageOpened"]) << raced.dump();
+    // The autopilot's stunt taps go to the interface without the input queue: they are recorded too.
+    EXPECT_GT(raced["stunts"].get<int>(), 0) << "the race should exercise the stunt button";
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(bytes, file, err)) << err;
+    EXPECT_EQ(file.level, 3);
+    EXPECT_EQ(file.mode, GameManager::playVs::sixPlayers);
+    EXPECT_TRUE(file.autopilot);
+    EXPECT_GT(file.input.events().size(), 10u);
+    // Headless replays print the race's JSON; the autopilot does not ride them.
+    const Outcome replayed = game("--headless --replay r.rep");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(result(replayed), raced);
+    EXPECT_EQ(replayed.err.find("parted from the recorded race"), std::string::npos) << replayed.err;
+}
+
+TEST_F(Replay, TheLastRaceIsAlwaysKeptInTheDataFolder) {
+    fs::create_directories(dir / "data");
+    const Outcome first = game("--race --level 1 --mode two --autopilot --data-dir data");
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_TRUE(fs::exists(dir / "data" / ReplayFile::kLastReplay));
+    fs::copy_file(dir / "data" / ReplayFile::kLastReplay, dir / "kept.rep");
+    const Outcome replayed = game("--headless --replay kept.rep");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    // The replay runs on a throwaway store: it pays nothing into the data folder's.
+    json a = result(first), b = result(replayed);
+    EXPECT_EQ(b["poseHash"], a["poseHash"]);
+    EXPECT_EQ(b["finishOrder"], a["finishOrder"]);
+}
+
+TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
+    const std::string good = recorded("--race --level 1 --mode two --autopilot --seed 4 --time-limit 12");
+    ASSERT_GT(good.size(), 100u);
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(good, file, err)) << err;
+    ReplayFile older = file;
+    older.gameVersion = "0.0.1";
+    ReplayFile outOfRange = file;
+    outOfRange.level = 0;
+    std::string altered = good;
+    altered[good.size() / 2] = char(altered[good.size() / 2] ^ 0x01);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"cut in half", good.substr(0, good.size() / 2), "damaged"},
+        {"one byte short", good.substr(0, good.size() - 1), "damaged"},
+        {"cut inside the header", good.substr(0, 12), "damaged (cut short)"},
+        {"a byte altered", altered, "checksum"},
+        {"bytes added", good + "x", "damaged"},
+        {"another version", older.encode(), std::string("'0.0.1' and this is ") + game::kGameVersion},
+        {"a level out of range", outOfRange.encode(), "out of range"},
+        {"not a replay", "#!/bin/sh\necho hi\n", "not a replay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "bad.rep", std::ios::binary) << c.bytes;
+        const Outcome o = game("--headless --replay bad.rep");
+        EXPECT_EQ(o.code, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(lines(o.err), 1) << o.err;
+        EXPECT_NE(o.err.find("cannot replay 'bad.rep': "), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    }
+}
+
+TEST_F(Replay, AReplayTakesNoFlagThatWouldChangeItsRace) {
+    std::ofstream(dir / "r.rep") << "x";
+    for (const char* extra : {"--level 2", "--seed 3", "--race", "--mode four", "--screen 800x600", "--ads none"}) {
+        const Outcome o = game(std::string("--headless --replay r.rep ") + extra);
+        EXPECT_EQ(o.code, 2) << extra;
+        EXPECT_EQ(lines(o.err), 1) << extra << ": " << o.err;
+        EXPECT_NE(o.err.find("--replay plays the race its file holds"), std::string::npos) << o.err;
+    }
+}
+
+}  // namespace
