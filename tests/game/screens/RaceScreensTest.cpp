@@ -8,28 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "game/RaceFixture.h"
+#include "game/screens/ScreenRect.h"
 
 using namespace eng;
 
 namespace {
 
-struct Rect {
-    float x0, y0, x1, y1;
-    bool inside(float w, float h) const { return x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
-    bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-// The element's rectangle on the screen, in pixels.
-Rect screenRect(const SceneObject& o) {
-    UIPlacement p = placeElement(o);
-    Rect r{1e9f, 1e9f, -1e9f, -1e9f};
-    for (glm::vec2 c : {p.min, p.max, glm::vec2(p.min.x, p.max.y), glm::vec2(p.max.x, p.min.y)}) {
-        glm::vec3 u = p.toCanvas * glm::vec3(c, 1.0f);
-        glm::vec2 s = p.canvas->toScreen({u.x, u.y});
-        r = {std::min(r.x0, s.x), std::min(r.y0, s.y), std::max(r.x1, s.x), std::max(r.y1, s.y)};
-    }
-    return r;
-}
+using Rect = test::ScreenRect;
+using test::screenRect;
 
 // A control button's sprite (2.6 units, scaled) as its camera shows it.
 Rect buttonRect(const Camera& cam, const SceneObject& b) {
