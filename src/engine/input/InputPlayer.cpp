@@ -48,7 +48,10 @@ bool InputPlayer::next(double& seconds) {
     }
     // Walk the runs alongside the frames rather than search them each frame.
     const auto& runs = recording_.frameRuns();
-    while (run_ < runs.size() && usedOfRun_ >= runs[run_].count) ++run_, usedOfRun_ = 0;
+    while (run_ < runs.size() && usedOfRun_ >= runs[run_].count) {
+        ++run_;
+        usedOfRun_ = 0;
+    }
     seconds = run_ < runs.size() ? runs[run_].seconds : 0.0;
     ++usedOfRun_;
     ++frame_;

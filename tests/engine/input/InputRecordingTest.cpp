@@ -49,7 +49,11 @@ std::vector<Seen> recordSession(eng::Engine& engine, eng::Input& input, eng::Inp
             input.tap({400, 300});
             input.report({Kind::ElementPress, 0, {}, "Canvas/Nothing"});
         }
-        if (f == 5) input.keyUp("RightArrow"), input.touchUp(3), input.keyDown("Space");
+        if (f == 5) {
+            input.keyUp("RightArrow");
+            input.touchUp(3);
+            input.keyDown("Space");
+        }
         engine.frame(lengths[f]);
         seen.push_back(look(input));
     }
@@ -78,7 +82,10 @@ TEST(InputRecording, PlayedBackTheFramesSeeWhatTheRecordedFramesSaw) {
     // The interface press counts for the frame after it; queued events for the frame that applied them.
     bool sawPress = false;
     for (auto& e : recorded.events())
-        if (e.event.kind == Kind::ElementPress) sawPress = true, EXPECT_EQ(e.frame, 3u);
+        if (e.event.kind == Kind::ElementPress) {
+            sawPress = true;
+            EXPECT_EQ(e.frame, 3u);
+        }
     EXPECT_TRUE(sawPress);
 
     eng::Engine engine;

@@ -20,6 +20,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
+#include "menu/GameEnum.h"
+#include "menu/SettingsPage.h"
 #include "race/GhostRider.h"
 #include "race/GhostStore.h"
 #include "race/RaceManager.h"
@@ -303,6 +305,8 @@ TEST(Ghost, TheLevelPageShowsTheBestTimeUnderEachButton) {
     EXPECT_EQ(best(1), "");
     EXPECT_EQ(best(2), "BEST 52.31 S");
     EXPECT_EQ(best(3), "");
+    // Another mode, the way a player gets there: through the garage, which hides the level page.
+    run.garage(ModeSelection::NoOfRacers::six);
     run.levels(ModeSelection::NoOfRacers::six);
     EXPECT_EQ(best(2), "");
     EXPECT_EQ(best(3), "BEST 75.00 S");

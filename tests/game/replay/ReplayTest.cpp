@@ -73,24 +73,34 @@ protected:
 };
 
 TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
-    json raced;
-    const std::string bytes = recorded("--race --level 3 --mode six --autopilot --seed 1", &raced);
-    ASSERT_FALSE(bytes.empty());
-    ASSERT_TRUE(raced["resultPageOpened"]) << raced.dump();
-    // The autopilot's stunt taps go to the interface without the input queue: they are recorded too.
-    EXPECT_GT(raced["stunts"].get<int>(), 0) << "the race should exercise the stunt button";
-    ReplayFile file;
-    std::string err;
-    ASSERT_TRUE(ReplayFile::decode(bytes, file, err)) << err;
-    EXPECT_EQ(file.level, 3);
-    EXPECT_EQ(file.mode, GameManager::playVs::sixPlayers);
-    EXPECT_TRUE(file.autopilot);
-    EXPECT_GT(file.input.events().size(), 10u);
-    // Headless replays print the race's JSON; the autopilot does not ride them.
-    const Outcome replayed = game("--headless --replay r.rep");
-    ASSERT_EQ(replayed.code, 0) << replayed.err;
-    EXPECT_EQ(result(replayed), raced);
-    EXPECT_EQ(replayed.err.find("parted from the recorded race"), std::string::npos) << replayed.err;
+    struct Case {
+        int level;
+        const char* mode;
+        GameManager::playVs playVs;
+        bool stunts;  // the autopilot taps the stunt button, which skips the input queue
+    };
+    for (const Case c : {Case{3, "six", GameManager::playVs::sixPlayers, false},
+                         Case{12, "two", GameManager::playVs::twoPlayers, true}}) {
+        SCOPED_TRACE(c.level);
+        json raced;
+        const std::string bytes = recorded(
+            "--race --level " + std::to_string(c.level) + " --mode " + c.mode + " --autopilot --seed 1", &raced);
+        ASSERT_FALSE(bytes.empty());
+        ASSERT_TRUE(raced["resultPageOpened"]) << raced.dump();
+        EXPECT_EQ(raced["stunts"].get<int>() > 0, c.stunts) << raced.dump();
+        ReplayFile file;
+        std::string err;
+        ASSERT_TRUE(ReplayFile::decode(bytes, file, err)) << err;
+        EXPECT_EQ(file.level, c.level);
+        EXPECT_EQ(file.mode, c.playVs);
+        EXPECT_TRUE(file.autopilot);
+        EXPECT_GT(file.input.events().size(), 10u);
+        // Headless replays print the race's JSON; the autopilot does not ride them, the inputs do.
+        const Outcome replayed = game("--headless --replay r.rep");
+        ASSERT_EQ(replayed.code, 0) << replayed.err;
+        EXPECT_EQ(result(replayed), raced);
+        EXPECT_EQ(replayed.err.find("parted from the recorded race"), std::string::npos) << replayed.err;
+    }
 }
 
 TEST_F(Replay, TheLastRaceIsAlwaysKeptInTheDataFolder) {
