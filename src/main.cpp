@@ -29,12 +29,16 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
     cfg.ads = replay.ads;
     cfg.screenWidth = replay.screenWidth;
     cfg.screenHeight = replay.screenHeight;
-    eng::App app(cfg);
-    scenes::registerAll(app);
-    if (!cfg.headless && !app.window()) {
-        std::cerr << "No display found: watch a replay headless with ./play --headless --replay FILE\n";
-        return 1;
+    auto made = std::make_unique<eng::App>(cfg);
+    if (!cfg.headless && !made->window()) {
+        // Nothing to watch it on: the result is still the replay's to print, so it plays headless.
+        std::cerr << "No display found: the replay plays headless\n";
+        made.reset();
+        cfg.headless = true;
+        made = std::make_unique<eng::App>(cfg);
     }
+    eng::App& app = *made;
+    scenes::registerAll(app);
     auto& start = raceStartOptions();
     start.level = replay.level;
     start.bike = replay.bike;

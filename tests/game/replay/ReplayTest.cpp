@@ -117,6 +117,43 @@ TEST_F(Replay, TheLastRaceIsAlwaysKeptInTheDataFolder) {
     EXPECT_EQ(b["finishOrder"], a["finishOrder"]);
 }
 
+TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
+    // A player's race, not the runner's: the help page, the throttle held, then HOME before the finish.
+    // On a store of its own: a first start, with the help page.
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "ride.txt") << "load GameScene\n"
+                                       "advance 1\n"
+                                       "tap Canvas/HelpImg/Card/ContinueButton\n"
+                                       "advance 6\n"
+                                       "keydown RightArrow\n"
+                                       "advance 12\n"
+                                       "keyup RightArrow\n"
+                                       "tap HomeButton\n"
+                                       "advance 3\n"
+                                       "expect scene == MenuScene_KTB\n";
+    const Outcome rode =
+        game("--headless --seed 3 --level 2 --mode two --data-dir data --script ride.txt --record r.rep");
+    ASSERT_EQ(rode.code, 0) << rode.err;
+    json first, second;
+    for (json* r : {&first, &second}) {
+        const Outcome o = game("--headless --replay r.rep");
+        ASSERT_EQ(o.code, 0) << o.err;
+        // The replay waits for the recorded help press: it never starts the race itself.
+        EXPECT_EQ(o.err.find("the runner starts it"), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("parted from the recorded race"), std::string::npos) << o.err;
+        *r = result(o);
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first["finishOrder"], json::array());
+    EXPECT_FALSE(first["resultPageOpened"].get<bool>());
+    EXPECT_FALSE(first["raceStartedByRunner"].get<bool>());
+    // Twelve seconds of throttle took the bike well down the track, and the race was left then.
+    EXPECT_GT(first["gameTime"].get<double>(), 18.0);
+    EXPECT_LT(first["gameTime"].get<double>(), 21.0);
+    const json standing = result(game("--race --level 2 --mode two --seed 3 --time-limit 19"));
+    EXPECT_LT(first["playerDistanceToFinish"].get<double>() + 50, standing["playerDistanceToFinish"].get<double>());
+}
+
 TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
     const std::string good = recorded("--race --level 1 --mode two --autopilot --seed 4 --time-limit 12");
     ASSERT_GT(good.size(), 100u);
