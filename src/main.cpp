@@ -62,6 +62,12 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
         return 2;
     }
     std::cout << result.dump() << std::endl;
+    // The file knows where its race ended: a run that ends elsewhere is not that race.
+    if (!replay.poseHash.empty() && result.value("poseHash", std::string()) != replay.poseHash) {
+        std::cerr << "replay: this run parted from the recorded race (its racers ended at pose hash "
+                  << result.value("poseHash", std::string()) << ", the recording's at " << replay.poseHash << ")\n";
+        return 1;
+    }
     return 0;
 }
 }  // namespace

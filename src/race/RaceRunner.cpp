@@ -148,7 +148,8 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     const ModuleScope watching(engine, player ? &leaving : nullptr);
     const bool riding = opt_.autopilot && !player;
     double gameTime = 0;
-    while (!raceDone(gameTime) && !engine.quitRequested()) {
+    // A replay plays every recorded frame: a race watched in a window went on to its result page.
+    while ((player || !raceDone(gameTime)) && !engine.quitRequested()) {
         if (player) {
             double dt = 0;
             if (!player->next(dt)) break;  // the recorded race ended here

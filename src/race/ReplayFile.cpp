@@ -18,6 +18,11 @@ uint64_t checksum(std::string_view bytes) {
     f.add(bytes);
     return f.value;
 }
+
+// Sixteen hex digits, or empty (the race's end was not seen).
+bool isPoseHash(const std::string& s) {
+    return s.empty() || (s.size() == 16 && s.find_first_not_of("0123456789abcdef") == std::string::npos);
+}
 }  // namespace
 
 std::string ReplayFile::encode() const {
@@ -40,6 +45,7 @@ std::string ReplayFile::encode() const {
     w.text(ads);
     w.i32(screenWidth);
     w.i32(screenHeight);
+    w.text(poseHash);
     input.encode(w);
     w.u64(checksum(w.bytes()));
     return w.bytes();
@@ -76,6 +82,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     f.ads = r.text(kMaxText);
     f.screenWidth = r.i32();
     f.screenHeight = r.i32();
+    f.poseHash = r.text(kMaxText);
     if (!r.ok()) return error = "it is damaged (cut short)", false;
     const bool stateOk = (f.random.words[0] | f.random.words[1] | f.random.words[2] | f.random.words[3]) != 0;
     const bool clockOk = std::isfinite(f.clock.time) && f.clock.time >= 0 && std::isfinite(f.clock.unscaledTime) &&
@@ -83,7 +90,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     if (hasSeed > 1 || help > 1 || pilot > 1 || mode > uint8_t(GameManager::playVs::sixPlayers) || !stateOk ||
         !clockOk || f.level < 1 || f.level > 999 || f.bike < 0 || f.bike > 999 || f.stunts < 0 ||
         (f.ads != "house" && f.ads != "none") || f.screenWidth < 160 || f.screenWidth > 8192 || f.screenHeight < 120 ||
-        f.screenHeight > 8192)
+        f.screenHeight > 8192 || !isPoseHash(f.poseHash))
         return error = "it is damaged (a field is out of range)", false;
     f.mode = GameManager::playVs(mode);
     f.helpSeen = help == 1;

@@ -32,6 +32,9 @@ struct ReplayFile {
     int stunts = 0;
     std::string ads = "house";
     int screenWidth = 1280, screenHeight = 720;
+    /// The racers' pose hash (RaceRunner::PoseHash) where the recording ended, which a replay must
+    /// reach too; empty when the race was gone by then.
+    std::string poseHash;
     eng::InputRecording input;
 
     std::string encode() const;

@@ -6,6 +6,8 @@
 #include "engine/prefs/Prefs.h"
 #include "game/GameInfo.h"
 #include "race/GameManager.h"
+#include "race/RaceManager.h"
+#include "race/RaceRunner.h"
 #include "race/ReplayFile.h"
 
 namespace {
@@ -80,6 +82,7 @@ bool ReplayKeeper::finish() {
     f.screenWidth = app_.config().screenWidth;
     f.screenHeight = app_.config().screenHeight;
     f.input = recorder_.recording();
+    if (RaceManager::_instance.exists()) f.poseHash = RaceRunner::PoseHash();
     std::string err;
     if (!app_.dataDir().empty() && !f.write(app_.dataDir() / ReplayFile::kLastReplay, err))
         eng::log().error("the last race's replay cannot be kept: {}", err);

@@ -152,6 +152,19 @@ TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
     EXPECT_LT(first["gameTime"].get<double>(), 21.0);
     const json standing = result(game("--race --level 2 --mode two --seed 3 --time-limit 19"));
     EXPECT_LT(first["playerDistanceToFinish"].get<double>() + 50, standing["playerDistanceToFinish"].get<double>());
+
+    // The file knows where the race ended: a run that ends elsewhere says so and fails.
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(slurp(dir / "r.rep"), file, err)) << err;
+    EXPECT_EQ(file.poseHash, first["poseHash"]);
+    file.poseHash = "0123456789abcdef";
+    std::ofstream(dir / "elsewhere.rep", std::ios::binary) << file.encode();
+    const Outcome parted = game("--headless --replay elsewhere.rep");
+    EXPECT_EQ(parted.code, 1);
+    EXPECT_EQ(result(parted), first);
+    EXPECT_EQ(lines(parted.err), 1) << parted.err;
+    EXPECT_NE(parted.err.find("parted from the recorded race"), std::string::npos) << parted.err;
 }
 
 TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
@@ -164,6 +177,8 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
     older.gameVersion = "0.0.1";
     ReplayFile outOfRange = file;
     outOfRange.level = 0;
+    ReplayFile notAHash = file;
+    notAHash.poseHash = "not a pose hash";
     std::string altered = good;
     altered[good.size() / 2] = char(altered[good.size() / 2] ^ 0x01);
     struct Case {
@@ -179,6 +194,7 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
         {"bytes added", good + "x", "damaged"},
         {"another version", older.encode(), std::string("'0.0.1' and this is ") + game::kGameVersion},
         {"a level out of range", outOfRange.encode(), "out of range"},
+        {"a pose hash that is not one", notAHash.encode(), "out of range"},
         {"not a replay", "#!/bin/sh\necho hi\n", "not a replay"},
     };
     for (const Case& c : cases) {
