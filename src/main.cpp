@@ -58,7 +58,9 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
     run.paced = !cfg.headless;
     nlohmann::json result;
     if (!RaceRunner(app, run).run(result, error)) {
-        std::cerr << error << "\n";
+        // The start comes from the file, not the flags the message may name.
+        std::cerr << eng::printableLine("cannot replay " + eng::quoteInput(file) + ": its race cannot run: " + error)
+                  << "\n";
         return 2;
     }
     std::cout << result.dump() << std::endl;

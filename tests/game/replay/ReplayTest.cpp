@@ -177,6 +177,8 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
     older.gameVersion = "0.0.1";
     ReplayFile outOfRange = file;
     outOfRange.level = 0;
+    ReplayFile noSuchLevel = file;
+    noSuchLevel.level = 500;
     ReplayFile notAHash = file;
     notAHash.poseHash = "not a pose hash";
     std::string altered = good;
@@ -195,6 +197,7 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
         {"another version", older.encode(), std::string("'0.0.1' and this is ") + game::kGameVersion},
         {"a level out of range", outOfRange.encode(), "out of range"},
         {"a pose hash that is not one", notAHash.encode(), "out of range"},
+        {"a level the game does not have", noSuchLevel.encode(), "its race cannot run: --level 500"},
         {"not a replay", "#!/bin/sh\necho hi\n", "not a replay"},
     };
     for (const Case& c : cases) {
