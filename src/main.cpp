@@ -43,6 +43,7 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
     start.level = replay.level;
     start.bike = replay.bike;
     start.mode = replay.mode;
+    start.racerNames = replay.racerNames;
     if (replay.helpSeen) eng::Prefs::setString(GameManager::help, "false");
     // The race scene loads next, from the generator and clock its recording started from.
     app.engine().random().restore(replay.random);

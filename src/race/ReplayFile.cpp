@@ -12,6 +12,8 @@
 namespace {
 constexpr std::string_view kMagic{"DRREPLAY", 8};
 constexpr size_t kMaxText = 64;
+constexpr uint64_t kMaxRacers = 8;  // six riders at most, and room to spare
+constexpr size_t kMaxName = 256;  // a profile name is 20 characters, of up to four bytes each
 
 uint64_t checksum(std::string_view bytes) {
     eng::Fnv1a f;
@@ -46,6 +48,8 @@ std::string ReplayFile::encode() const {
     w.i32(screenWidth);
     w.i32(screenHeight);
     w.text(poseHash);
+    w.varint(racerNames.size());
+    for (const std::string& name : racerNames) w.text(name);
     input.encode(w);
     w.u64(checksum(w.bytes()));
     return w.bytes();
@@ -83,6 +87,8 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     f.screenWidth = r.i32();
     f.screenHeight = r.i32();
     f.poseHash = r.text(kMaxText);
+    f.racerNames.resize(size_t(r.count(kMaxRacers)));
+    for (std::string& name : f.racerNames) name = r.text(kMaxName);
     if (!r.ok()) return error = "it is damaged (cut short)", false;
     const bool stateOk = (f.random.words[0] | f.random.words[1] | f.random.words[2] | f.random.words[3]) != 0;
     const bool clockOk = std::isfinite(f.clock.time) && f.clock.time >= 0 && std::isfinite(f.clock.unscaledTime) &&

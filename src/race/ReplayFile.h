@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,9 @@ struct ReplayFile {
     /// The racers' pose hash (RaceRunner::PoseHash) where the recording ended, which a replay must
     /// reach too; empty when the race was gone by then.
     std::string poseHash;
+    /// The racers' names, the player's first: a race from the menu names them after the profile and
+    /// the lobby.
+    std::vector<std::string> racerNames;
     eng::InputRecording input;
 
     std::string encode() const;

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/GameInfo.h"
+#include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 #include "race/RaceRunner.h"
@@ -82,7 +83,14 @@ bool ReplayKeeper::finish() {
     f.screenWidth = app_.config().screenWidth;
     f.screenHeight = app_.config().screenHeight;
     f.input = recorder_.recording();
-    if (RaceManager::_instance.exists()) f.poseHash = RaceRunner::PoseHash();
+    if (RaceManager::_instance.exists()) {
+        f.poseHash = RaceRunner::PoseHash();
+        for (const auto& racer : RaceManager::_instance->allRacers) {
+            const auto* o = racer.get();
+            const auto* d = o ? o->get<BikeManDetails>() : nullptr;
+            f.racerNames.push_back(d ? d->name : std::string());
+        }
+    }
     std::string err;
     if (!app_.dataDir().empty() && !f.write(app_.dataDir() / ReplayFile::kLastReplay, err))
         eng::log().error("the last race's replay cannot be kept: {}", err);

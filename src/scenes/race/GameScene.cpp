@@ -55,6 +55,7 @@ void buildGameScene() {
     gm->levelNumber = opt.level.value_or(1);
     gm->bikeNumber = opt.bike ? *opt.bike + 1 : 1;
     gm->PlayVs = opt.mode.value_or(GameManager::playVs::sixPlayers);
+    gm->racerNames = opt.racerNames;
 }
 
 }  // namespace scenes

@@ -40,7 +40,8 @@ protected:
         dir = fs::temp_directory_path() / ("dirtrush-replay-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
-        fs::create_directories(dir);
+        // `data`: a store of the test's own, for runs that keep what they play.
+        fs::create_directories(dir / "data");
     }
     void TearDown() override { fs::remove_all(dir); }
 
@@ -66,6 +67,12 @@ protected:
         EXPECT_EQ(o.code, 0) << o.err;
         if (r) *r = result(o);
         return slurp(dir / "r.rep");
+    }
+    // Script lines: the player holds the throttle for `seconds`, lets go, and goes home from the race.
+    static std::string rideThenHome(int seconds) {
+        return "keydown RightArrow\nadvance " + std::to_string(seconds) +
+               "\nkeyup RightArrow\nprint RaceManager.rank\ntap HomeButton\nadvance 2\nexpect scene == "
+               "\"MenuScene_KTB\"\n";
     }
     static int lines(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
 
@@ -104,7 +111,6 @@ TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
 }
 
 TEST_F(Replay, TheLastRaceIsAlwaysKeptInTheDataFolder) {
-    fs::create_directories(dir / "data");
     const Outcome first = game("--race --level 1 --mode two --autopilot --data-dir data");
     ASSERT_EQ(first.code, 0) << first.err;
     ASSERT_TRUE(fs::exists(dir / "data" / ReplayFile::kLastReplay));
@@ -119,18 +125,12 @@ TEST_F(Replay, TheLastRaceIsAlwaysKeptInTheDataFolder) {
 
 TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
     // A player's race, not the runner's: the help page, the throttle held, then HOME before the finish.
-    // On a store of its own: a first start, with the help page.
-    fs::create_directories(dir / "data");
+    // On a store of its own (--data-dir data): a first start, with the help page.
     std::ofstream(dir / "ride.txt") << "load GameScene\n"
                                        "advance 1\n"
                                        "tap Canvas/HelpImg/Card/ContinueButton\n"
                                        "advance 6\n"
-                                       "keydown RightArrow\n"
-                                       "advance 12\n"
-                                       "keyup RightArrow\n"
-                                       "tap HomeButton\n"
-                                       "advance 3\n"
-                                       "expect scene == MenuScene_KTB\n";
+                                    << rideThenHome(12);
     const Outcome rode =
         game("--headless --seed 3 --level 2 --mode two --data-dir data --script ride.txt --record r.rep");
     ASSERT_EQ(rode.code, 0) << rode.err;
@@ -167,6 +167,41 @@ TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
     EXPECT_NE(parted.err.find("parted from the recorded race"), std::string::npos) << parted.err;
 }
 
+TEST_F(Replay, ARaceFromTheMenuReplaysWithTheNamesItWasRacedUnder) {
+    // Four riders named by the lobby and the profile; the player rides to the finish, then goes home.
+    std::ofstream(dir / "menu.txt") << "load MenuScene_KTB\n"
+                                       "pref set help string false\n"
+                                       "pref set playername string \"Zo\xC3\xAB Ramp\"\n"
+                                       "advance 0.2\n"
+                                       "call PageHandler.Open_ModeSelectionPage\n"
+                                       "advance 0.1\n"
+                                       "set ModeSelection.noOfRacers four\n"
+                                       "call PageHandler.Open_Upgrade\n"
+                                       "advance 0.2\n"
+                                       "tap SelectBtn\n"
+                                       "advance 0.1\n"
+                                       "tap Level1\n"
+                                       "advance 17\n"
+                                       "expect scene == \"GameScene\"\n"
+                                       "advance 6\n"
+                                    << rideThenHome(75);
+    const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
+    ASSERT_EQ(raced.code, 0) << raced.err;
+    const std::string said = "RaceManager.rank = ";
+    const size_t at = raced.out.find(said);
+    ASSERT_NE(at, std::string::npos) << raced.out;
+    const json rank = json::parse(raced.out.substr(at + said.size(), raced.out.find('\n', at) - at - said.size()));
+    ASSERT_EQ(rank.size(), 4u) << rank.dump();
+
+    const Outcome replayed = game("--headless --replay data/last.replay");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    const json r = result(replayed);
+    EXPECT_EQ(r["player"], "Zo\xC3\xAB Ramp");
+    json names = json::array();
+    for (auto& e : r["finishOrder"]) names.push_back(e["name"]);
+    EXPECT_EQ(names, rank);
+}
+
 TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
     const std::string good = recorded("--race --level 1 --mode two --autopilot --seed 4 --time-limit 12");
     ASSERT_GT(good.size(), 100u);
@@ -179,6 +214,8 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
     outOfRange.level = 0;
     ReplayFile noSuchLevel = file;
     noSuchLevel.level = 500;
+    ReplayFile crowded = file;
+    crowded.racerNames.assign(9, "rider");
     ReplayFile notAHash = file;
     notAHash.poseHash = "not a pose hash";
     std::string altered = good;
@@ -197,6 +234,7 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
         {"another version", older.encode(), std::string("'0.0.1' and this is ") + game::kGameVersion},
         {"a level out of range", outOfRange.encode(), "out of range"},
         {"a pose hash that is not one", notAHash.encode(), "out of range"},
+        {"more racers than a race has", crowded.encode(), "damaged"},
         {"a level the game does not have", noSuchLevel.encode(), "its race cannot run: --level 500"},
         {"not a replay", "#!/bin/sh\necho hi\n", "not a replay"},
     };
