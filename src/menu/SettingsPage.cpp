@@ -33,7 +33,9 @@ void SettingsPage::ToggleGhost() {
 }
 
 void SettingsPage::ShowGhostState() {
-    if (auto* t = ghostText.get()) t->text = GhostStore::enabled() ? "ON" : "OFF";
+    const bool on = GhostStore::enabled();
+    if (auto* t = ghostText.get()) t->text = on ? "ON" : "OFF";
+    if (auto* p = ghostPanel.get()) p->color = on ? ghostOnColor : ghostOffColor;
 }
 
 void SettingsPage::UpdateCoinText() {
@@ -45,6 +47,9 @@ void SettingsPage::inspect(eng::Inspector& in) {
     in("soundValue", soundValue);
     in("soundBtn", soundBtn);
     in("ghostText", ghostText);
+    in("ghostPanel", ghostPanel);
+    in("ghostOnColor", ghostOnColor);
+    in("ghostOffColor", ghostOffColor);
     in.readOnly("soundOn", eng::Value(soundOn ? soundOn->name : std::string()));
     in.readOnly("soundOff", eng::Value(soundOff ? soundOff->name : std::string()));
 }

@@ -17,8 +17,10 @@ public:
     eng::Handle<eng::Image> soundBtn;
     eng::SpriteRef soundOn;
     eng::SpriteRef soundOff;
-    /// The ghost switch's caption: "ON" or "OFF".
+    /// The ghost switch's caption: "ON" or "OFF", and its panel: blue when on, grey when off.
     eng::Handle<eng::Text> ghostText;
+    eng::Handle<eng::Image> ghostPanel;
+    eng::Color ghostOnColor, ghostOffColor;
 
     void onFirstFrame() override;
     void onActivate() override;

@@ -57,11 +57,14 @@ void buildSettingsPage(MenuBuild& b) {
                TextAlign::MiddleLeft)
         ->raycastTarget = false;
     eng::Text* ghostState = nullptr;
+    settings->ghostOnColor = art::hex(0x3A86FF);
+    settings->ghostOffColor = art::hex(0x6C757D);
     auto* ghostSwitch =
-        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 76}, art::hex(0x3A86FF), &ghostState);
+        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 76}, settings->ghostOnColor, &ghostState);
     ghostSwitch->addOnClick(eng::ClickBinding::call(*settings, "ToggleGhost"));
     ghostSwitch->object().add<ButtonAnimation>();
     settings->ghostText = ghostState;
+    settings->ghostPanel = ghostSwitch->object().get<eng::Image>();
 
     auto* terms =
         art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -105}, {460, 66}, art::hex(0x495057));

@@ -21,6 +21,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "menu/GameEnum.h"
+#include "menu/PageHandler.h"
 #include "menu/SettingsPage.h"
 #include "race/GhostRider.h"
 #include "race/GhostStore.h"
@@ -231,12 +232,18 @@ TEST(Ghost, TheSettingsSwitchTurnsItOff) {
     ASSERT_NE(page, nullptr);
     auto* settings = dynamic_cast<SettingsPage*>(page);
     ASSERT_NE(settings, nullptr);
-    settings->ShowGhostState();
+    PageHandler::_instance->Open_Settings();
+    menu.d().frames(1);
     EXPECT_EQ(settings->ghostText->text, "ON");
-    settings->ToggleGhost();
+    // A press, as a player's: the menu's buttons act 0.4 s after it.
+    menu.tap("GhostButton", 0.6);
     EXPECT_EQ(settings->ghostText->text, "OFF");
+    EXPECT_EQ(settings->ghostPanel->color, settings->ghostOffColor);
     EXPECT_FALSE(GhostStore::enabled());
-    settings->ToggleGhost();
+    menu.tap("GhostButton", 0.6);
+    EXPECT_EQ(settings->ghostText->text, "ON");
+    EXPECT_EQ(settings->ghostPanel->color, settings->ghostOnColor);
+    EXPECT_NE(settings->ghostOnColor, settings->ghostOffColor);
     EXPECT_TRUE(GhostStore::enabled());
 }
 
