@@ -137,14 +137,14 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         // Everything the race starts from comes from the file; a flag that would change it is refused.
         if (runRace || !scene.empty() || !script.empty() || !recordFile.empty() || !seedText.empty() ||
             !levelText.empty() || !bikeText.empty() || !mode.empty() || durationOpt->count() || !shots.empty() ||
-            adsOpt->count() || !screen.empty() || frameTimeOpt->count())
+            adsOpt->count() || !screen.empty() || frameTimeOpt->count() || !dataDir.empty())
             return refuse(
-                "--replay plays the race its file holds, as it was started: it takes no --race, --scene, "
-                "--script, --record, --seed, --level, --bike, --mode, --ads, --screen, --frame-time, --duration or "
-                "--screenshot-at");
+                "--replay plays the race its file holds, as it was started, on a throwaway store: it takes no "
+                "--race, --scene, --script, --record, --seed, --level, --bike, --mode, --ads, --screen, "
+                "--frame-time, --duration, --screenshot-at or --data-dir");
+        // A throwaway store: watching a race again pays no coins and keeps no ghost.
         replayFlags.replay = replayFile;
         cfg.throwawayData = true;
-        if (!dataDir.empty()) cfg.dataDir = dataDir;
         return std::nullopt;
     }
     if (!recordFile.empty()) replayFlags.record = recordFile;

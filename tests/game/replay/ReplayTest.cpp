@@ -252,7 +252,8 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
 
 TEST_F(Replay, AReplayTakesNoFlagThatWouldChangeItsRace) {
     std::ofstream(dir / "r.rep") << "x";
-    for (const char* extra : {"--level 2", "--seed 3", "--race", "--mode four", "--screen 800x600", "--ads none"}) {
+    for (const char* extra :
+         {"--level 2", "--seed 3", "--race", "--mode four", "--screen 800x600", "--ads none", "--data-dir data"}) {
         const Outcome o = game(std::string("--headless --replay r.rep ") + extra);
         EXPECT_EQ(o.code, 2) << extra;
         EXPECT_EQ(lines(o.err), 1) << extra << ": " << o.err;
