@@ -65,6 +65,11 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
         return 2;
     }
     std::cout << result.dump() << std::endl;
+    if (app.engine().quitRequested()) {
+        // The viewer closed the window: the race as far as it was watched, and no judgement on it.
+        std::cerr << "replay: stopped before the recording's end\n";
+        return 0;
+    }
     // The file knows where its race ended: a run that ends elsewhere is not that race.
     if (!replay.poseHash.empty() && result.value("poseHash", std::string()) != replay.poseHash) {
         std::cerr << "replay: this run parted from the recorded race (its racers ended at pose hash "
