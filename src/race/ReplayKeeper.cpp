@@ -1,7 +1,10 @@
 #include "race/ReplayKeeper.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/GameInfo.h"
@@ -54,6 +57,10 @@ void ReplayKeeper::sceneUnloading() {
     random_ = e.random().state();
     clock_ = e.time().clock();
     helpSeen_ = eng::Prefs::getString(GameManager::help) == "false";
+    // The screen as it is (a window may have been resized): touches are points on it. Kept inside
+    // the sizes a replay file holds.
+    screenWidth_ = std::clamp(eng::Screen::width(), 160, 8192);
+    screenHeight_ = std::clamp(eng::Screen::height(), 120, 8192);
 }
 
 void ReplayKeeper::sceneLoaded() {
@@ -80,8 +87,8 @@ bool ReplayKeeper::finish() {
     f.autopilot = autopilot_;
     f.stunts = stunts_;
     f.ads = app_.config().ads;
-    f.screenWidth = app_.config().screenWidth;
-    f.screenHeight = app_.config().screenHeight;
+    f.screenWidth = screenWidth_;
+    f.screenHeight = screenHeight_;
     f.input = recorder_.recording();
     if (RaceManager::_instance.exists()) {
         f.poseHash = RaceRunner::PoseHash();

@@ -45,6 +45,7 @@ private:
     eng::Random::State random_{{0, 0, 0, 0}};
     eng::Time::Clock clock_;
     bool helpSeen_ = false;
+    int screenWidth_ = 1280, screenHeight_ = 720;
     bool autopilot_ = false;
     int stunts_ = 0;
     bool installed_ = false;

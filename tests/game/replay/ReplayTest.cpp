@@ -85,13 +85,16 @@ TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
         const char* mode;
         GameManager::playVs playVs;
         bool stunts;  // the autopilot taps the stunt button, which skips the input queue
+        int width, height;  // the screen the touches were on
     };
-    for (const Case c : {Case{3, "six", GameManager::playVs::sixPlayers, false},
-                         Case{12, "two", GameManager::playVs::twoPlayers, true}}) {
+    for (const Case c : {Case{3, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
+                         Case{12, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
         SCOPED_TRACE(c.level);
         json raced;
-        const std::string bytes = recorded(
-            "--race --level " + std::to_string(c.level) + " --mode " + c.mode + " --autopilot --seed 1", &raced);
+        const std::string bytes =
+            recorded("--race --level " + std::to_string(c.level) + " --mode " + c.mode +
+                         " --autopilot --seed 1 --screen " + std::to_string(c.width) + "x" + std::to_string(c.height),
+                     &raced);
         ASSERT_FALSE(bytes.empty());
         ASSERT_TRUE(raced["resultPageOpened"]) << raced.dump();
         EXPECT_EQ(raced["stunts"].get<int>() > 0, c.stunts) << raced.dump();
@@ -101,6 +104,8 @@ TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
         EXPECT_EQ(file.level, c.level);
         EXPECT_EQ(file.mode, c.playVs);
         EXPECT_TRUE(file.autopilot);
+        EXPECT_EQ(file.screenWidth, c.width);
+        EXPECT_EQ(file.screenHeight, c.height);
         EXPECT_GT(file.input.events().size(), 10u);
         // Headless replays print the race's JSON; the autopilot does not ride them, the inputs do.
         const Outcome replayed = game("--headless --replay r.rep");
