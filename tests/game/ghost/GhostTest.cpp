@@ -247,6 +247,25 @@ TEST(Ghost, TheSettingsSwitchTurnsItOff) {
     EXPECT_TRUE(GhostStore::enabled());
 }
 
+TEST(Ghost, ADamagedSettingIsSetAsideAndTheGhostStaysOn) {
+    test::GameRun run;
+    const fs::path setting = ghostFile().parent_path() / "ghost-settings.json";
+    for (const char* bytes : {"{\"show\": fal", "[false]", "{\"show\": 0}"}) {
+        SCOPED_TRACE(bytes);
+        fs::remove_all(setting.parent_path());
+        put(setting, bytes);
+        EXPECT_TRUE(GhostStore::enabled());
+        EXPECT_FALSE(fs::exists(setting));
+        int aside = 0;
+        for (auto& e : fs::directory_iterator(setting.parent_path()))
+            aside += e.path().filename().string().rfind("ghost-settings.json.corrupt-", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(aside, 1);
+        // The switch writes a good one again.
+        GhostStore::setEnabled(false);
+        EXPECT_FALSE(GhostStore::enabled());
+    }
+}
+
 struct Picture {
     eng::SurfacePtr s;
     uint32_t at(size_t i) const { return static_cast<const uint32_t*>(s->pixels)[i]; }
