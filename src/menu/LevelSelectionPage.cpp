@@ -48,9 +48,9 @@ int LevelSelectionPage::UnlockedCount() {
     using N = ModeSelection::NoOfRacers;
     const N mode = ModeSelection::_instance.get() ? ModeSelection::_instance->noOfRacers : N::two;
     switch (mode) {
-        case N::two: return eng::Prefs::getInt(GameEnum::levelUnlocked_twoPlayers);
-        case N::four: return eng::Prefs::getInt(GameEnum::levelUnlocked_fourPlayers);
-        case N::six: return eng::Prefs::getInt(GameEnum::levelUnlocked_sixPlayers);
+        case N::two: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_twoPlayers);
+        case N::four: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_fourPlayers);
+        case N::six: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_sixPlayers);
     }
     return 0;
 }

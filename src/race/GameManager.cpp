@@ -242,7 +242,14 @@ void GameManager::EnableEnvironment() {
 
 void GameManager::onFrame() {
     auto* input = eng::Input::current();
-    if (!input || !input->wentDown("Space")) return;
+    if (!input) return;
+    if (auto* h = helpImg.get(); h && h->activeInHierarchy()) {
+        // The help card's one button is its continue button: Enter or Space presses it, as a click does.
+        if (input->wentDown("Return") || input->wentDown("Space"))
+            if (auto* b = h->getInChildren<eng::Button>()) b->click();
+        return;
+    }
+    if (!input->wentDown("Space")) return;
     if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
 }
 

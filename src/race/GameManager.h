@@ -58,7 +58,8 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
-    /// Space presses the stunt button while it is shown, as a desktop player expects.
+    /// Desktop keys: while the help card is shown Enter or Space presses its continue button; after it,
+    /// Space presses the stunt button while that is shown.
     void onFrame() override;
 
     /// The countdown "3", "2", "1", "GO": opens the gates and starts the race 5.3 s (game time) after it

@@ -36,15 +36,6 @@ constexpr const char* kHelpContinue = "Canvas/HelpImg/Card/ContinueButton";
 
 double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
 
-const std::string* unlockKey(GameManager::playVs mode) {
-    switch (mode) {
-        case GameManager::playVs::twoPlayers: return &GameEnum::levelUnlocked_twoPlayers;
-        case GameManager::playVs::fourPlayers: return &GameEnum::levelUnlocked_fourPlayers;
-        case GameManager::playVs::sixPlayers: return &GameEnum::levelUnlocked_sixPlayers;
-        default: return nullptr;
-    }
-}
-
 std::string racerName(const eng::Handle<eng::SceneObject>& racer) {
     auto* o = racer.get();
     auto* d = o ? o->get<BikeManDetails>() : nullptr;
@@ -120,12 +111,12 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     race.mode = opt_.mode;
     race.level = opt_.level;
     race.bike = opt_.bike;
-    const std::string* key = unlockKey(opt_.mode);
+    const std::string* key = LevelCompletePage::UnlockKey(opt_.mode);
     key_ = key;
-    // A player reaches a race through the menu, which writes these first-run values; a standalone race
-    // writes the ones it reports, and only when they are absent.
+    // A player reaches a race through the menu, which writes the first-run coin balance; a standalone
+    // race writes the one it reports, and only when it is absent. An unwritten level counter reads as
+    // its first-run value wherever it is read, so the race needs none written.
     if (!eng::Prefs::hasKey(GameEnum::totalCoins)) eng::Prefs::setInt(GameEnum::totalCoins, 0);
-    if (key && !eng::Prefs::hasKey(*key)) eng::Prefs::setInt(*key, 1);
     coinsBefore_ = CoinWallet::Balance();
 
     wall0_ = std::chrono::steady_clock::now();
@@ -213,7 +204,7 @@ nlohmann::json RaceRunner::describe() const {
     result["resultPageOpened"] = pageOpened_;
     result["coinsPaid"] = int64_t(CoinWallet::Balance()) - int64_t(coinsBefore_);
     result["totalCoins"] = CoinWallet::Balance();
-    result["levelUnlocked"] = key_ ? nlohmann::json(eng::Prefs::getInt(*key_)) : nlohmann::json(nullptr);
+    result["levelUnlocked"] = key_ ? nlohmann::json(GameEnum::LevelsUnlocked(*key_)) : nlohmann::json(nullptr);
     if (rm && !rm->allRacers.empty())
         if (auto* o = rm->allRacers.front().get())
             if (auto* d = o->get<BikeManDetails>()) result["playerDistanceToFinish"] = hundredths(d->distance);

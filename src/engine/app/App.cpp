@@ -10,6 +10,7 @@
 #include "engine/ads/HouseAds.h"
 #include "engine/ads/NoAds.h"
 #include "engine/ads/StoreOpener.h"
+#include "engine/app/FramePacing.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/notify/NotificationDelivery.h"
 #include "engine/app/UiPointerBridge.h"
@@ -128,7 +129,11 @@ void App::installRenderer() {
     }
     events_ = std::make_unique<EventForwarder>();
     window_->addListener(events_.get());
-    engine_->addModule(Renderer::createForWindow(*window_, true));
+    pacing_ = std::make_unique<FramePacing>();
+    window_->addListener(pacing_.get());
+    auto r = Renderer::createForWindow(*window_, true);
+    renderer_ = r.get();
+    engine_->addModule(std::move(r));
 }
 
 void App::openPreferences() {
@@ -295,16 +300,28 @@ int App::runHeadless() {
 int App::runWindowed() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    const auto frameBudget = std::chrono::microseconds(16667);
     while (!engine_->quitRequested()) {
         if (cfg_.duration && engine_->time().unscaledTime() >= *cfg_.duration) break;
         auto start = clock::now();
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;
+        // At rest most frames run without drawing, and all do while the window cannot be seen.
+        const bool draw = pacing_->drawThisFrame();
+        if (renderer_) renderer_->drawEachFrame = draw;
         frame(dt);
-        // Vsync paces the frame where the driver has it; otherwise hold about 60 frames a second.
-        auto spent = clock::now() - start;
-        if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+        // Vsync paces the frame where the driver has it; otherwise the pacing holds the rate.
+        const auto end = clock::now();
+        const auto due = end + pacing_->waitAfter(std::chrono::duration_cast<FramePacing::Duration>(end - start));
+        if (!pacing_->resting()) {
+            std::this_thread::sleep_for(due - clock::now());
+            continue;
+        }
+        // At rest: sleep until the next frame is due, but come back at once when the player does.
+        while (pacing_->resting() && !window_->quitRequested()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - clock::now()).count();
+            if (left <= 0) break;
+            if (window_->waitForEvent(int(left))) window_->pumpEvents();
+        }
     }
     return 0;
 }

@@ -20,6 +20,8 @@ namespace eng {
 
 class Window;
 class EventListener;
+class FramePacing;
+class Renderer;
 
 struct AppConfig {
     std::string title = "Game";
@@ -87,6 +89,8 @@ private:
     AppConfig cfg_;
     std::unique_ptr<Window> window_;  // outlives the engine, whose renderer draws into it
     std::unique_ptr<EventListener> events_;
+    std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
+    Renderer* renderer_ = nullptr;  // the engine's drawing module (a window's; the engine owns it)
     std::string windowError_;
     PreferencesStore store_;  // outlives the engine: behaviours write it until the end
     LocalNotifications notifications_;

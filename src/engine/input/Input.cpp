@@ -204,28 +204,36 @@ void Input::deliverColliderTouches() {
             auto pick = Picking::pick(t.position);
             if (!pick || !pick->object) continue;
             pressed_[t.id] = pick->object;
-            SceneObject* o = pick->object.get();
-            auto keep = o->shared_from_this();
-            for (size_t i = 0; i < o->behaviours().size(); ++i) {
-                auto b = o->behaviours()[i];
-                if (b->alive() && b->isActiveAndEnabled()) b->onTouchDown();
-                if (!o->alive()) break;
-            }
+            sendTouchDown(*pick->object.get());
         } else if (t.phase == TouchPhase::Ended) {
             auto it = pressed_.find(t.id);
             if (it == pressed_.end()) continue;
             Handle<SceneObject> h = it->second;
             pressed_.erase(it);
-            SceneObject* o = h.get();
-            if (!o) continue;
-            auto keep = o->shared_from_this();
-            for (size_t i = 0; i < o->behaviours().size(); ++i) {
-                auto b = o->behaviours()[i];
-                if (b->alive() && b->isActiveAndEnabled()) b->onTouchUp();
-                if (!o->alive()) break;
-            }
+            if (SceneObject* o = h.get()) sendTouchUp(*o);
         }
     }
+}
+
+namespace {
+// Callbacks may add or remove behaviours or destroy the object: hold it and walk by index.
+template <class Call>
+void eachTouchable(SceneObject& o, Call call) {
+    auto keep = o.shared_from_this();
+    for (size_t i = 0; i < o.behaviours().size(); ++i) {
+        auto b = o.behaviours()[i];
+        if (b->alive() && b->isActiveAndEnabled()) call(*b);
+        if (!o.alive()) break;
+    }
+}
+}  // namespace
+
+void Input::sendTouchDown(SceneObject& object) {
+    eachTouchable(object, [](Behaviour& b) { b.onTouchDown(); });
+}
+
+void Input::sendTouchUp(SceneObject& object) {
+    eachTouchable(object, [](Behaviour& b) { b.onTouchUp(); });
 }
 
 }  // namespace eng

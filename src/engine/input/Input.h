@@ -73,6 +73,10 @@ public:
     void releaseAll();
     /// The smallest id from 1 that no touch uses, counting pending events.
     int freeTouchId() const;
+    /// Gives every active, enabled behaviour of `object` its touch-down (or touch-up) callback, as a
+    /// touch that begins (or ends) on its collider does. For anything that acts as one more finger.
+    static void sendTouchDown(SceneObject& object);
+    static void sendTouchUp(SceneObject& object);
 
     // ---- recording and replay ----
     /// Hears every event at the moment a frame applies it, in order, and every report() of input that

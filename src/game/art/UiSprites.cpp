@@ -129,6 +129,15 @@ eng::SpriteRef roundButtonSprite(Glyph g, Color color) {
     });
 }
 
+eng::SpriteRef ringSprite() {
+    static eng::SpriteRef sprite = [] {
+        Painter p(192, 192, "ring");
+        p.fill(Painter::ring({96, 96}, 86, 19), Color(1, 1, 1, 1));
+        return p.sprite();
+    }();
+    return sprite;
+}
+
 eng::SpriteRef spinnerSprite() {
     static eng::SpriteRef sprite = [] {
         Painter p(128, 128, "spinner");

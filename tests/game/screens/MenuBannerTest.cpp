@@ -28,7 +28,7 @@ TEST_P(MenuBanner, NoButtonOfAPageWithTheBannerLiesUnderIt) {
     auto* banner = world.find(std::string(eng::HouseAds::kRootName) + "/BannerAd");
     ASSERT_NE(banner, nullptr) << "the menu shows a banner";
     const test::ScreenRect b = test::screenRect(*banner);
-    EXPECT_TRUE(b.inside(float(w), float(h)));
+    EXPECT_TRUE(test::inside(b, float(w), float(h)));
 
     // First the profile page over the main menu (no name stored yet), then the main menu and the pages.
     for (const char* open :
@@ -47,9 +47,9 @@ TEST_P(MenuBanner, NoButtonOfAPageWithTheBannerLiesUnderIt) {
             if (button->object().path().rfind(eng::HouseAds::kRootName, 0) == 0) continue;
             const test::ScreenRect r = test::screenRect(button->object());
             ++checked;
-            EXPECT_FALSE(r.overlaps(b)) << button->object().path() << " (" << r.x0 << ", " << r.y0 << ")-(" << r.x1
-                                        << ", " << r.y1 << ") lies under the banner (" << b.x0 << ", " << b.y0 << ")-("
-                                        << b.x1 << ", " << b.y1 << ")";
+            EXPECT_FALSE(r.overlaps(b)) << button->object().path() << " (" << r.left << ", " << r.top << ")-("
+                                        << r.right << ", " << r.bottom << ") lies under the banner (" << b.left << ", "
+                                        << b.top << ")-(" << b.right << ", " << b.bottom << ")";
         }
         EXPECT_GT(checked, 0);
     }

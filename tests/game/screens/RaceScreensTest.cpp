@@ -54,16 +54,16 @@ TEST_P(RaceScreens, EveryCornerElementAndControlIsWholeOnScreenAndApart) {
     for (auto* group : {&l.hud, &l.controls})
         for (size_t i = 0; i < group->size(); ++i) {
             const auto& [name, r] = (*group)[i];
-            EXPECT_TRUE(r.inside(float(w), float(h)))
-                << name << " at (" << r.x0 << ", " << r.y0 << ")-(" << r.x1 << ", " << r.y1 << ")";
+            EXPECT_TRUE(test::inside(r, float(w), float(h)))
+                << name << " at (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
             for (size_t j = i + 1; j < group->size(); ++j) {
                 // The six-racer board is placed by the standings keeper and reaches under the route bar's
                 // left end on every screen shape, the design one included: not a matter of the shape.
                 if (name == "Canvas/RankBoard" && (*group)[j].first == "Canvas/TopBar") continue;
                 EXPECT_FALSE(r.overlaps((*group)[j].second))
-                    << name << " (" << r.x0 << ", " << r.y0 << ")-(" << r.x1 << ", " << r.y1 << ") overlaps "
-                    << (*group)[j].first << " (" << (*group)[j].second.x0 << ", " << (*group)[j].second.y0 << ")-("
-                    << (*group)[j].second.x1 << ", " << (*group)[j].second.y1 << ")";
+                    << name << " (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") overlaps "
+                    << (*group)[j].first << " (" << (*group)[j].second.left << ", " << (*group)[j].second.top << ")-("
+                    << (*group)[j].second.right << ", " << (*group)[j].second.bottom << ")";
             }
         }
 }
@@ -86,13 +86,15 @@ TEST(RaceScreenResize, MatchesAFreshStartOnTheNewShapeAndBack) {
     auto expectSame = [](const Layout& a, const Layout& b, const char* what) {
         ASSERT_EQ(a.controls.size(), b.controls.size());
         for (size_t i = 0; i < a.controls.size(); ++i) {
-            EXPECT_NEAR(a.controls[i].second.x0, b.controls[i].second.x0, 1.0f) << what << " " << a.controls[i].first;
-            EXPECT_NEAR(a.controls[i].second.x1, b.controls[i].second.x1, 1.0f) << what << " " << a.controls[i].first;
+            EXPECT_NEAR(a.controls[i].second.left, b.controls[i].second.left, 1.0f)
+                << what << " " << a.controls[i].first;
+            EXPECT_NEAR(a.controls[i].second.right, b.controls[i].second.right, 1.0f)
+                << what << " " << a.controls[i].first;
         }
         ASSERT_EQ(a.hud.size(), b.hud.size());
         for (size_t i = 0; i < a.hud.size(); ++i) {
-            EXPECT_NEAR(a.hud[i].second.x0, b.hud[i].second.x0, 1.0f) << what << " " << a.hud[i].first;
-            EXPECT_NEAR(a.hud[i].second.y1, b.hud[i].second.y1, 1.0f) << what << " " << a.hud[i].first;
+            EXPECT_NEAR(a.hud[i].second.left, b.hud[i].second.left, 1.0f) << what << " " << a.hud[i].first;
+            EXPECT_NEAR(a.hud[i].second.bottom, b.hud[i].second.bottom, 1.0f) << what << " " << a.hud[i].first;
         }
     };
     for (int round = 0; round < 2; ++round) {

@@ -2,16 +2,18 @@
 // Where an interface element lands on the screen, for tests that check layouts on screens of every shape.
 #include <algorithm>
 
+#include "engine/render/DrawTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 
 namespace test {
 
-struct ScreenRect {
-    float x0, y0, x1, y1;
-    bool inside(float w, float h) const { return x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
-    bool overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
+using eng::ScreenRect;
+
+/// Whether the rectangle lies wholly on a w x h screen.
+inline bool inside(const ScreenRect& r, float w, float h) {
+    return r.left >= 0 && r.top >= 0 && r.right <= w && r.bottom <= h;
+}
 
 /// The element's rectangle on the screen, in pixels.
 inline ScreenRect screenRect(const eng::SceneObject& o) {
@@ -20,7 +22,7 @@ inline ScreenRect screenRect(const eng::SceneObject& o) {
     for (glm::vec2 c : {p.min, p.max, glm::vec2(p.min.x, p.max.y), glm::vec2(p.max.x, p.min.y)}) {
         glm::vec3 u = p.toCanvas * glm::vec3(c, 1.0f);
         glm::vec2 s = p.canvas->toScreen({u.x, u.y});
-        r = {std::min(r.x0, s.x), std::min(r.y0, s.y), std::max(r.x1, s.x), std::max(r.y1, s.y)};
+        r = {std::min(r.left, s.x), std::min(r.top, s.y), std::max(r.right, s.x), std::max(r.bottom, s.y)};
     }
     return r;
 }
