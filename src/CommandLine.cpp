@@ -80,8 +80,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     cli.add_option("--replay", replayFile,
                    "Play a recorded race again: headless with --headless (prints the result as JSON, as "
                    "--race does), else in a window at its own pace")
-        ->type_name("FILE")
-        ->check(CLI::ExistingFile);
+        ->type_name("FILE");
     auto* timeLimitOpt =
         cli.add_option("--time-limit", timeLimitText, "With --race: end the race after this many seconds of game time")
             ->type_name("S");

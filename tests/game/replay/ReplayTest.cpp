@@ -253,6 +253,9 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
         EXPECT_NE(o.err.find("cannot replay 'bad.rep': "), std::string::npos) << o.err;
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
     }
+    const Outcome missing = game("--headless --replay missing.rep");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "cannot replay 'missing.rep': no such file\n");
 }
 
 TEST_F(Replay, AReplayTakesNoFlagThatWouldChangeItsRace) {
