@@ -186,23 +186,51 @@ TEST(InputRecording, FieldsOutOfRangeAreRefused) {
     };
     const Case cases[] = {
         {"another format", [](eng::ByteWriter& w) { w.u32(99); }, "format 99"},
-        {"a frame length that is not a number", [&](eng::ByteWriter& w) { header(w, std::nan(""), 1), w.varint(0); },
+        {"a frame length that is not a number",
+         [&](eng::ByteWriter& w) {
+             header(w, std::nan(""), 1);
+             w.varint(0);
+         },
          "frame length"},
-        {"a frame longer than the engine runs", [&](eng::ByteWriter& w) { header(w, 0.5, 1), w.varint(0); },
+        {"a frame longer than the engine runs",
+         [&](eng::ByteWriter& w) {
+             header(w, 0.5, 1);
+             w.varint(0);
+         },
          "frame length"},
-        {"an event count larger than the bytes", [&](eng::ByteWriter& w) { header(w, 0.02, 1), w.varint(1000000); },
+        {"an event count larger than the bytes",
+         [&](eng::ByteWriter& w) {
+             header(w, 0.02, 1);
+             w.varint(1000000);
+         },
          "damaged"},
-        {"an unknown kind", [&](eng::ByteWriter& w) { header(w, 0.02, 1), w.varint(1), event(w, 0, 200, 0, ""); },
+        {"an unknown kind",
+         [&](eng::ByteWriter& w) {
+             header(w, 0.02, 1);
+             w.varint(1);
+             event(w, 0, 200, 0, "");
+         },
          "unknown kind"},
-        {"an event past the end", [&](eng::ByteWriter& w) { header(w, 0.02, 1), w.varint(1), event(w, 5, 0, 0, ""); },
+        {"an event past the end",
+         [&](eng::ByteWriter& w) {
+             header(w, 0.02, 1);
+             w.varint(1);
+             event(w, 5, 0, 0, "");
+         },
          "past its end"},
         {"a position that is not finite",
          [&](eng::ByteWriter& w) {
-             header(w, 0.02, 1), w.varint(1), event(w, 0, 0, std::numeric_limits<float>::infinity(), "");
+             header(w, 0.02, 1);
+             w.varint(1);
+             event(w, 0, 0, std::numeric_limits<float>::infinity(), "");
          },
          "out of range"},
         {"a name too long",
-         [&](eng::ByteWriter& w) { header(w, 0.02, 1), w.varint(1), event(w, 0, 3, 0, std::string(300, 'k')); },
+         [&](eng::ByteWriter& w) {
+             header(w, 0.02, 1);
+             w.varint(1);
+             event(w, 0, 3, 0, std::string(300, 'k'));
+         },
          "cut short"},
     };
     for (const Case& c : cases) {
