@@ -48,8 +48,13 @@ public:
     int height() const { return h_; }
     /// The finished sprite (pixels per unit as given).
     eng::SpriteRef sprite(float pixelsPerUnit = 100.0f) const;
+    /// A w x h sprite whose pixels `paint` draws on a fresh painter when they are first asked for
+    /// (eng::Sprite::paintLater): its size is known at once, its painting is paid only if it is drawn.
+    static eng::SpriteRef later(int w, int h, std::string name, std::function<void(Painter&)> paint,
+                                float pixelsPerUnit = 100.0f);
 
 private:
+    std::vector<uint32_t> packed() const;
     int w_, h_;
     std::string name_;
     std::vector<float> rgba_;  // straight alpha, 0..1

@@ -57,7 +57,7 @@ TEST(SoftRaster, TexturesAreSampledAndTintedAndClipLimitsDrawing) {
     auto tex = std::make_shared<Sprite>();
     tex->width = 2;
     tex->height = 1;
-    tex->pixels = {packRGBA(255, 0, 0), packRGBA(0, 0, 255)};
+    tex->pixels() = {packRGBA(255, 0, 0), packRGBA(0, 0, 255)};
     std::vector<uint32_t> px(20 * 10, packRGBA(0, 0, 0));
     SoftRaster r;
     r.setTarget(px.data(), 20, 10, 20);
@@ -210,7 +210,7 @@ TEST_F(Drawing, CamerasDrawInDepthOrderWithinTheirViewports) {
 TEST_F(Drawing, SpritesTextAndCirclesShowAndScreenshotsWriteWhatWasDrawn) {
     auto tex = std::make_shared<Sprite>();
     tex->width = tex->height = 4;
-    tex->pixels.assign(16, packRGBA(255, 128, 0));
+    tex->pixels().assign(16, packRGBA(255, 128, 0));
     tex->pixelsPerUnit = 2;  // 2 x 2 units
     SceneObject* so = e.world().create("Sprite");
     so->setPosition({-4, 0, 0});
