@@ -177,6 +177,7 @@ void GameManager::GenerateAiBike() {
                 else
                     eng::log().error("no built-in name for computer rider {}", k);
             }
+            if (size_t(k) + 1 < racerNames.size()) name = racerNames[size_t(k) + 1];
             d->name = name;
             if (size_t(k) < rm->aiIcons.size()) d->icon = rm->aiIcons[size_t(k)];
             if (size_t(k) < rm->distanceTxt.size())
@@ -203,6 +204,7 @@ void GameManager::InsertPlayerRankImage() {
     auto* d = bike ? bike->get<BikeManDetails>() : nullptr;
     if (d) {
         d->name = cameFromMenu ? Prefs::getString("playername") : std::string(kStandaloneRacerName);
+        if (!racerNames.empty()) d->name = racerNames.front();
         auto* rm = RaceManager::_instance.get();
         if (rm && rm->aiIcons.size() > 9) d->icon = rm->aiIcons[9];
     }
@@ -356,6 +358,7 @@ void GameManager::inspect(eng::Inspector& in) {
     in("levels", levels);
     in("levelNumber", levelNumber);
     in("bikeNumber", bikeNumber);
+    in("racerNames", racerNames);
     in("myLevel", myLevel);
     in("currentPlayerBike", currentPlayerBike);
     in("raceCountDownTxt", raceCountDownTxt);

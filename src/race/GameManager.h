@@ -29,6 +29,8 @@ public:
     std::vector<eng::Handle<eng::SceneObject>> levels;
     int levelNumber = 1;
     int bikeNumber = 1;
+    /// Names that replace the racers' own (a replay's: the player's first), where given.
+    std::vector<std::string> racerNames;
     eng::Handle<eng::SceneObject> myLevel;
     eng::Handle<eng::SceneObject> currentPlayerBike;
     eng::Handle<eng::Text> raceCountDownTxt;

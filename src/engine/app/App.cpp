@@ -45,6 +45,7 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
     engine_ = std::make_unique<Engine>();
     uint64_t seed =
         cfg_.seed ? *cfg_.seed : uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    seed_ = seed;
     engine_->random().reseed(seed);
     engine_->resources().setAssetsDir(cfg_.assetsDir);
     driver_ = std::make_unique<Driver>(*engine_, cfg_.frameTime, [this](double dt) { frame(dt); });
@@ -182,6 +183,8 @@ void App::wireHooks() {
     h.press = [this](SceneObject& o, std::string& err) {
         if (o.getInParent<Canvas>()) {
             if (!UIInput::pressElement(o)) return err = "'" + o.path() + "' does not take presses now", false;
+            // A press that skips the input queue still is input the game received: recordings hear it.
+            Input::current()->report({InputEvent::Kind::ElementPress, 0, {}, o.path()});
             heldTouches_[&o] = -1;
             return true;
         }
@@ -193,9 +196,10 @@ void App::wireHooks() {
     h.release = [this](SceneObject& o, std::string& err) {
         auto it = heldTouches_.find(&o);
         if (it == heldTouches_.end()) return err = "'" + o.path() + "' is not held", false;
-        if (it->second < 0)
+        if (it->second < 0) {
             UIInput::releaseElement(o);
-        else
+            Input::current()->report({InputEvent::Kind::ElementRelease, 0, {}, o.path()});
+        } else
             Input::current()->touchUp(it->second);
         heldTouches_.erase(it);
         return true;

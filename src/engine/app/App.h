@@ -69,6 +69,10 @@ public:
     AdService& ads() { return *ads_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const AppConfig& config() const { return cfg_; }
+    /// The seed the engine's generator started from (the configured one, or the clock's).
+    uint64_t seed() const { return seed_; }
+    /// The window, or nullptr when headless (or none could open).
+    Window* window() { return window_.get(); }
 
     /// Starts the first scene and runs until the script ends, the game quits or the window closes.
     /// Returns the process exit code.
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
     size_t nextShot_ = 0;
+    uint64_t seed_ = 0;
     std::map<const SceneObject*, int> heldTouches_;  // script holds: object → touch id
 };
 

@@ -84,27 +84,48 @@ void Input::handleEvent(const SDL_Event& e) {
     }
 }
 
-void Input::touchDown(int id, const glm::vec2& p) { pending_.push_back({Kind::Down, id, p, {}}); }
-void Input::touchMove(int id, const glm::vec2& p) { pending_.push_back({Kind::Move, id, p, {}}); }
-void Input::touchUp(int id) { pending_.push_back({Kind::Up, id, {}, {}}); }
-void Input::keyDown(const std::string& k) { pending_.push_back({Kind::KeyDown, 0, {}, k}); }
-void Input::keyUp(const std::string& k) { pending_.push_back({Kind::KeyUp, 0, {}, k}); }
+using Kind = InputEvent::Kind;
 
-void Input::padAdded(int id, const std::string& name) { pending_.push_back({Kind::PadAdded, id, {}, name}); }
-void Input::padRemoved(int id) { pending_.push_back({Kind::PadRemoved, id, {}, {}}); }
+void Input::queue(InputEvent e) {
+    if (!replayLock_) pending_.push_back(std::move(e));
+}
+
+void Input::touchDown(int id, const glm::vec2& p) { queue({Kind::TouchDown, id, p, {}}); }
+void Input::touchMove(int id, const glm::vec2& p) { queue({Kind::TouchMove, id, p, {}}); }
+void Input::touchUp(int id) { queue({Kind::TouchUp, id, {}, {}}); }
+void Input::keyDown(const std::string& k) { queue({Kind::KeyDown, 0, {}, k}); }
+void Input::keyUp(const std::string& k) { queue({Kind::KeyUp, 0, {}, k}); }
+
+void Input::replay(const InputEvent& e) {
+    switch (e.kind) {
+        case Kind::TouchDown:
+        case Kind::TouchMove:
+        case Kind::TouchUp:
+        case Kind::KeyDown:
+        case Kind::KeyUp:
+        case Kind::PadAdded:
+        case Kind::PadRemoved:
+        case Kind::PadButton:
+        case Kind::PadAxis:
+        case Kind::Focus: pending_.push_back(e); break;
+        default: break;
+    }
+}
+
+void Input::padAdded(int id, const std::string& name) { queue({Kind::PadAdded, id, {}, name}); }
+void Input::padRemoved(int id) { queue({Kind::PadRemoved, id, {}, {}}); }
 
 void Input::padButton(int id, PadButton b, bool down) {
     if (b >= PadButton::Count) return;
-    pending_.push_back({Kind::PadButton, id, {}, {}, int(b), down ? 1.0f : 0.0f});
+    queue({Kind::PadButton, id, {down ? 1.0f : 0.0f, 0}, PadNames::name(b)});
 }
 
 void Input::padAxis(int id, PadAxis a, float value) {
     if (a >= PadAxis::Count || !std::isfinite(value)) return;
-    const bool trigger = a == PadAxis::LeftTrigger || a == PadAxis::RightTrigger;
-    pending_.push_back({Kind::PadAxis, id, {}, {}, int(a), std::clamp(value, trigger ? 0.0f : -1.0f, 1.0f)});
+    queue({Kind::PadAxis, id, {value, 0}, PadNames::name(a)});
 }
 
-void Input::focusChanged(bool focused) { pending_.push_back({Kind::Focus, 0, {}, {}, 0, focused ? 1.0f : 0.0f}); }
+void Input::focusChanged(bool focused) { queue({Kind::Focus, 0, {focused ? 1.0f : 0.0f, 0}, {}}); }
 
 bool Input::isPadHeld(PadButton b) const {
     if (blocked_ || b >= PadButton::Count) return false;
@@ -158,7 +179,7 @@ int Input::freeTouchId() const {
     for (auto& t : touches_)
         if (t.phase != TouchPhase::Ended) used.insert(t.id);
     for (auto& p : pending_)  // ids of pending downs (and ups: reused next frame)
-        if (p.kind == Kind::Down || p.kind == Kind::Move || p.kind == Kind::Up) used.insert(p.id);
+        if (p.kind == Kind::TouchDown || p.kind == Kind::TouchMove || p.kind == Kind::TouchUp) used.insert(p.id);
     for (auto& [f, id] : fingers_) used.insert(id);
     int id = 1;
     while (used.count(id)) ++id;
@@ -190,8 +211,9 @@ void Input::beginFrame() {
     auto events = std::move(pending_);
     pending_.clear();
     for (auto& e : events) {
+        if (listener_) listener_(e);
         switch (e.kind) {
-            case Kind::Down:
+            case Kind::TouchDown:
                 if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
                     t->delta += e.position - t->position;
                     t->position = e.position;
@@ -203,14 +225,14 @@ void Input::beginFrame() {
                     *t = Touch{e.id, e.position, {0, 0}, TouchPhase::Began};
                 }
                 break;
-            case Kind::Move:
+            case Kind::TouchMove:
                 if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
                     t->delta += e.position - t->position;
                     t->position = e.position;
                     if (t->phase != TouchPhase::Began && t->delta != glm::vec2(0, 0)) t->phase = TouchPhase::Moved;
                 }
                 break;
-            case Kind::Up:
+            case Kind::TouchUp:
                 if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
                     if (t->phase == TouchPhase::Began)
                         endNextFrame_.insert(t->id);  // never lose a tap: it is seen down for a frame
@@ -219,16 +241,16 @@ void Input::beginFrame() {
                 }
                 break;
             case Kind::KeyDown:
-                if (held_.insert(e.key).second) wentDown_.insert(e.key);
+                if (held_.insert(e.name).second) wentDown_.insert(e.name);
                 break;
             case Kind::KeyUp:
-                if (held_.erase(e.key)) wentUp_.insert(e.key);
+                if (held_.erase(e.name)) wentUp_.insert(e.name);
                 break;
             case Kind::PadAdded:
                 if (Pad* p = findPad(e.id))
-                    p->name = e.key;
+                    p->name = e.name;
                 else
-                    pads_.push_back(Pad{e.id, e.key, {}, {}});
+                    pads_.push_back(Pad{e.id, e.name, {}, {}});
                 break;
             case Kind::PadRemoved:
                 if (Pad* p = findPad(e.id)) {
@@ -237,22 +259,29 @@ void Input::beginFrame() {
                     pads_.erase(pads_.begin() + (p - pads_.data()));
                 }
                 break;
-            case Kind::PadButton:
+            case Kind::PadButton: {
                 // Events of a pad that was never announced are dropped: nothing could lift them later.
-                if (Pad* p = findPad(e.id)) {
-                    const size_t b = size_t(e.code);
-                    const bool down = e.value != 0;
-                    if (p->held[b] != down) (down ? padWentDown_ : padWentUp_)[b] = true;
-                    p->held[b] = down;
-                }
+                Pad* p = findPad(e.id);
+                auto b = PadNames::button(e.name);
+                if (!p || !b) break;
+                const bool down = e.position.x != 0;
+                if (p->held[size_t(*b)] != down) (down ? padWentDown_ : padWentUp_)[size_t(*b)] = true;
+                p->held[size_t(*b)] = down;
                 break;
-            case Kind::PadAxis:
-                if (Pad* p = findPad(e.id)) p->axes[size_t(e.code)] = e.value;
+            }
+            case Kind::PadAxis: {
+                Pad* p = findPad(e.id);
+                auto a = PadNames::axis(e.name);
+                if (!p || !a || !std::isfinite(e.position.x)) break;
+                const bool trigger = *a == PadAxis::LeftTrigger || *a == PadAxis::RightTrigger;
+                p->axes[size_t(*a)] = std::clamp(e.position.x, trigger ? 0.0f : -1.0f, 1.0f);
                 break;
+            }
             case Kind::Focus:
-                if (e.value == 0 && focused_) lostFocus_ = true;
-                focused_ = e.value != 0;
+                if (e.position.x == 0 && focused_) lostFocus_ = true;
+                focused_ = e.position.x != 0;
                 break;
+            default: break;
         }
     }
     deliverColliderTouches();

@@ -4,6 +4,7 @@
 // beginFrame, in order, so a whole frame sees one consistent state. The mouse's left button is touch
 // 0; fingers get ids from 1.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Module.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/PadNames.h"
 #include "engine/input/Touch.h"
 
@@ -111,25 +113,32 @@ public:
     static void sendTouchDown(SceneObject& object);
     static void sendTouchUp(SceneObject& object);
 
+    // ---- recording and replay ----
+    /// Hears every event at the moment a frame applies it, in order, and every report() of input that
+    /// reaches the interface without the queue. One listener; an empty function removes it.
+    void setListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
+    /// Input that bypasses the queue (an automation press on an interface element), told to the listener.
+    void report(const InputEvent& e) {
+        if (listener_) listener_(e);
+    }
+    /// While locked, the feeders above (window events, tests, automation) queue nothing: a replay's
+    /// events, queued with replay(), are the only input the game gets.
+    void setReplayLock(bool on) { replayLock_ = on; }
+    bool replayLocked() const { return replayLock_; }
+    /// Queues a recorded touch, key, pad or focus event (other kinds are not the queue's and are ignored).
+    void replay(const InputEvent& e);
+
     // Module
     ModuleSlot slot() const override { return ModuleSlot::Input; }
     void beginFrame() override;
 
 private:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, PadAdded, PadRemoved, PadButton, PadAxis, Focus };
-    struct Pending {
-        Kind kind;
-        int id = 0;  // touch or pad
-        glm::vec2 position{0.0f};
-        std::string key;  // key name, or the pad's name
-        int code = 0;  // pad button or axis
-        float value = 0;  // pad axis; 1 or 0 for a pad button (down, up) and for the focus (gained, lost)
-    };
+    void queue(InputEvent e);
     Touch* find(int id);
     Pad* findPad(int id);
     void deliverColliderTouches();
 
-    std::vector<Pending> pending_;
+    std::vector<InputEvent> pending_;
     std::vector<Touch> touches_;
     std::set<int> endNextFrame_;
     std::set<std::string> held_, wentDown_, wentUp_;
@@ -141,6 +150,8 @@ private:
     std::map<long long, int> fingers_;  // SDL finger id → touch id
     std::map<int, Handle<SceneObject>> pressed_;  // touch id → the object its touch-down hit
     Input* previous_ = nullptr;
+    std::function<void(const InputEvent&)> listener_;
+    bool replayLock_ = false;
 };
 
 }  // namespace eng
