@@ -53,12 +53,18 @@ void NamePlateLayout::onLateFrame() {
     };
     // The camera stays put while the plates are placed.
     const eng::ScreenProjection view = cam->screenProjection();
-    std::vector<Entry> entries;
+    std::vector<std::pair<eng::TextMesh3D*, const eng::SceneObject*>> shown;
     for (auto& racer : RaceManager::_instance->allRacers) {
         auto* bike = racer.get();
         auto* details = bike ? detailsOf(*bike) : nullptr;
         auto* text = details ? details->meshText.get() : nullptr;
         if (!text || !text->object().activeInHierarchy()) continue;
+        shown.emplace_back(text, bike);
+        plateOf(text->object());
+    }
+    // Every plate has its record now, so the records stay where they are while entries point at them.
+    std::vector<Entry> entries;
+    for (auto [text, bike] : shown) {
         eng::SceneObject& o = text->object();
         Plate& p = plateOf(o);
         // Back to its own place, level (the bike may pitch under it), before it is measured.

@@ -27,8 +27,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/QuoteInput.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/PadNames.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/MeshCollider3D.h"
 #include "engine/render/PolygonRenderer.h"
@@ -43,6 +45,7 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
     engine_ = std::make_unique<Engine>();
     uint64_t seed =
         cfg_.seed ? *cfg_.seed : uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    seed_ = seed;
     engine_->random().reseed(seed);
     engine_->resources().setAssetsDir(cfg_.assetsDir);
     driver_ = std::make_unique<Driver>(*engine_, cfg_.frameTime, [this](double dt) { frame(dt); });
@@ -126,6 +129,8 @@ void App::installRenderer() {
         engine_->addModule(std::move(r));
         return;
     }
+    gamepads_ = std::make_unique<Gamepads>(cfg_.padLog);
+    window_->addListener(gamepads_.get());
     events_ = std::make_unique<EventForwarder>();
     window_->addListener(events_.get());
     pacing_ = std::make_unique<FramePacing>();
@@ -178,6 +183,8 @@ void App::wireHooks() {
     h.press = [this](SceneObject& o, std::string& err) {
         if (o.getInParent<Canvas>()) {
             if (!UIInput::pressElement(o)) return err = "'" + o.path() + "' does not take presses now", false;
+            // A press that skips the input queue still is input the game received: recordings hear it.
+            Input::current()->report({InputEvent::Kind::ElementPress, 0, {}, o.path()});
             heldTouches_[&o] = -1;
             return true;
         }
@@ -189,9 +196,10 @@ void App::wireHooks() {
     h.release = [this](SceneObject& o, std::string& err) {
         auto it = heldTouches_.find(&o);
         if (it == heldTouches_.end()) return err = "'" + o.path() + "' is not held", false;
-        if (it->second < 0)
+        if (it->second < 0) {
             UIInput::releaseElement(o);
-        else
+            Input::current()->report({InputEvent::Kind::ElementRelease, 0, {}, o.path()});
+        } else
             Input::current()->touchUp(it->second);
         heldTouches_.erase(it);
         return true;
@@ -203,6 +211,39 @@ void App::wireHooks() {
         return true;
     };
     h.typeText = [](const std::string& text) { UIInput::typeText(text); };
+    h.padConnect = [this](int pad, const std::string& name, bool connected) {
+        // Named in the log as SDL's pads are (Gamepads), so a scripted run reads the same.
+        const auto level = cfg_.padLog ? spdlog::level::info : spdlog::level::debug;
+        if (connected) {
+            log().log(level, "game pad {} connected: {} (injected)", pad, quoteInput(name));
+            Input::current()->padAdded(pad, name);
+        } else {
+            log().log(level, "game pad {} disconnected (injected)", pad);
+            Input::current()->padRemoved(pad);
+        }
+    };
+    h.padButton = [](int pad, const std::string& name, bool down, std::string& err) {
+        auto b = PadNames::button(name);
+        if (!b) return err = "unknown pad button " + quoteInput(name), false;
+        Input::current()->padButton(pad, *b, down);
+        return true;
+    };
+    h.padAxis = [](int pad, const std::string& name, double value, std::string& err) {
+        auto a = PadNames::axis(name);
+        if (!a) return err = "unknown pad axis " + quoteInput(name), false;
+        const bool trigger = *a == PadAxis::LeftTrigger || *a == PadAxis::RightTrigger;
+        if (!(value >= (trigger ? 0.0 : -1.0) && value <= 1.0))
+            return err = std::string("pad axis ") + PadNames::name(*a) + (trigger ? " takes 0 to 1" : " takes -1 to 1"),
+                   false;
+        Input::current()->padAxis(pad, *a, float(value));
+        return true;
+    };
+    h.focus = [](bool focused) {
+        // As the window's own focus events: the ads hear it, and a lost focus lets go of everything.
+        if (auto* ads = AdService::current()) ads->focusChanged(focused);
+        if (!focused) Input::current()->releaseAll();
+        Input::current()->focusChanged(focused);
+    };
     h.key = [](const std::string& key, bool down, std::string& err) {
         if (!KeyNames::isKnown(key)) return err = "unknown key " + quoteInput(key), false;
         if (down && key == "Backspace") UIInput::backspace();

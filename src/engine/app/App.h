@@ -21,6 +21,7 @@ namespace eng {
 class Window;
 class EventListener;
 class FramePacing;
+class Gamepads;
 class Renderer;
 
 struct AppConfig {
@@ -45,6 +46,8 @@ struct AppConfig {
     std::string ads = "house";
     /// Print the scheduled reminders instead of starting the game.
     bool listReminders = false;
+    /// Log each game pad's name and SDL mapping at info level (else at debug level).
+    bool padLog = false;
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -66,6 +69,10 @@ public:
     AdService& ads() { return *ads_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const AppConfig& config() const { return cfg_; }
+    /// The seed the engine's generator started from (the configured one, or the clock's).
+    uint64_t seed() const { return seed_; }
+    /// The window, or nullptr when headless (or none could open).
+    Window* window() { return window_.get(); }
 
     /// Starts the first scene and runs until the script ends, the game quits or the window closes.
     /// Returns the process exit code.
@@ -84,6 +91,7 @@ private:
 
     AppConfig cfg_;
     std::unique_ptr<Window> window_;  // outlives the engine, whose renderer draws into it
+    std::unique_ptr<Gamepads> gamepads_;  // window runs: SDL's pads become the input module's pad events
     std::unique_ptr<EventListener> events_;
     std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
     Renderer* renderer_ = nullptr;  // the engine's drawing module (a window's; the engine owns it)
@@ -96,6 +104,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
     size_t nextShot_ = 0;
+    uint64_t seed_ = 0;
     std::map<const SceneObject*, int> heldTouches_;  // script holds: object → touch id
 };
 
