@@ -16,6 +16,7 @@
 #include "race/RaceStartOptions.h"
 #include "race/ReplayFile.h"
 #include "race/ReplayKeeper.h"
+#include "race/ReplayStart.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -41,23 +42,7 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
     }
     eng::App& app = *made;
     scenes::registerAll(app);
-    auto& start = raceStartOptions();
-    start.level = replay.level;
-    start.bike = replay.bike;
-    start.mode = replay.mode;
-    start.racerNames = replay.racerNames;
-    if (replay.helpSeen) eng::Prefs::setString(GameManager::help, "false");
-    // The race scene loads next, from the generator and clock its recording started from.
-    app.engine().random().restore(replay.random);
-    app.engine().time().restore(replay.clock);
-    RaceRunOptions run;
-    run.mode = replay.mode;
-    run.level = replay.level;
-    run.bike = replay.bike;
-    run.autopilot = replay.autopilot;
-    run.recordedStunts = replay.stunts;
-    run.replay = std::make_shared<eng::InputRecording>(std::move(replay.input));
-    run.timeLimit = 1e9;  // the recording ends the race where it ended
+    RaceRunOptions run = startReplay(app, replay);
     run.paced = !cfg.headless;
     nlohmann::json result;
     if (!RaceRunner(app, run).run(result, error)) {

@@ -27,6 +27,12 @@ void RacePause::onCreate() {
 void RacePause::onFrame() {
     auto* in = eng::Input::current();
     if (!in) return;
+    // A replay's viewer: only the pause keys, read apart from the recorded input they never reach.
+    if (in->replayLocked()) {
+        bool viewer = in->viewerPadWentDown(eng::PadButton::Start);
+        for (const char* key : kKeys) viewer = viewer || in->viewerWentDown(key);
+        viewerToggleDue_ = viewerToggleDue_ || viewer;
+    }
     bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);
     for (const char* key : kKeys) toggle = toggle || in->wentDown(key);
     if (isPaused) {
@@ -81,6 +87,26 @@ void RacePause::Resume() {
     if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Click);
 }
 
+void RacePause::ToggleViewerHold() {
+    viewerToggleDue_ = false;
+    auto show = [this](bool on) {
+        for (auto* h : {&restartButton, &homeButton})
+            if (auto* o = h->get()) o->setActive(on);
+    };
+    if (viewerHeld) {
+        viewerHeld = false;
+        show(true);
+        if (viewerPaused_) Resume();
+        viewerPaused_ = false;
+        return;
+    }
+    viewerPaused_ = !isPaused;
+    if (viewerPaused_) Pause();
+    viewerHeld = isPaused;
+    if (!viewerHeld) viewerPaused_ = false;
+    if (viewerHeld) show(false);
+}
+
 void RacePause::Restart() {
     if (!isPaused || !GameManager::_instance.exists()) return;
     if (auto* p = panel.get()) p->setActive(false);
@@ -97,6 +123,9 @@ void RacePause::Home() {
 void RacePause::inspect(eng::Inspector& in) {
     in("panel", panel);
     in("card", card);
+    in("restartButton", restartButton);
+    in("homeButton", homeButton);
     in("isPaused", isPaused);
+    in("viewerHeld", viewerHeld);
     in("resumeTimeScale", resumeTimeScale);
 }

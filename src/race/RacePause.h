@@ -8,6 +8,9 @@
 /// are the race's own restart (`GameManager::Reset`) and home (the dispatcher's "Home" action). No
 /// pause before the countdown runs, in its last 0.5 s, or once the player has finished; a focus lost
 /// then pauses the race once it may, if the window is still without focus.
+/// In a replay the viewer's own pause keys hold the playback the same way (the recorded input waits;
+/// restart and home are hidden, the recording decides those), and none of the viewer's input reaches
+/// the race.
 class RacePause : public eng::Behaviour {
     ENGINE_BEHAVIOUR(RacePause)
 public:
@@ -23,6 +26,10 @@ public:
     static constexpr float kPopFrom = 0.85f;
     static constexpr double kPopTime = 0.18;
     bool isPaused = false;
+    /// The panel's restart and home buttons, hidden while the viewer of a replay holds it.
+    eng::Handle<eng::SceneObject> restartButton, homeButton;
+    /// A replay's viewer holds the playback: the race stands still and the player feeds no frame.
+    bool viewerHeld = false;
     /// The time scale the race had when it was paused, given back by Resume.
     double resumeTimeScale = 1;
 
@@ -41,6 +48,12 @@ public:
     /// time, which stands still here).
     void Home();
 
+    /// The viewer of a replay pressed a pause key (or a pad's Start) in the last frame.
+    bool viewerToggleDue() const { return viewerToggleDue_; }
+    /// Holds a replay for its viewer, or lets it go on: called between frames, so no frame of the
+    /// recorded race runs with another time scale. The race's own pause, if it is in one, stays.
+    void ToggleViewerHold();
+
     /// The race of this scene is paused now.
     static bool paused() { return _instance.exists() && _instance->isPaused; }
 
@@ -49,4 +62,6 @@ public:
 
 private:
     bool focusPauseDue_ = false;  // the focus went while the race could not pause, and is still away
+    bool viewerToggleDue_ = false;
+    bool viewerPaused_ = false;  // the viewer's hold paused the race (it was not paused already)
 };

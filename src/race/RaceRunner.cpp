@@ -29,10 +29,13 @@
 #include "race/LevelCompletePage.h"
 #include "race/RaceAutopilot.h"
 #include "race/RaceManager.h"
+#include "race/RacePause.h"
 #include "race/RaceStartOptions.h"
 
 namespace {
 constexpr const char* kHelpContinue = "Canvas/HelpImg/Card/ContinueButton";
+// A frame's length while the viewer holds a replay (the recorded lengths wait for the playback).
+constexpr double kViewerHeldFrame = 1.0 / 60;
 
 double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -142,8 +145,12 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     // A replay plays every recorded frame: a race watched in a window went on to its result page.
     while ((player || !raceDone(gameTime)) && !engine.quitRequested()) {
         if (player) {
-            double dt = 0;
-            if (!player->next(dt)) break;  // the recorded race ended here
+            // The viewer's hold takes effect between frames; held, the frames run on the real clock
+            // with the race still, and the recording waits where it was.
+            RacePause* pause = RacePause::_instance.exists() ? RacePause::_instance.get() : nullptr;
+            if (pause && pause->viewerToggleDue()) pause->ToggleViewerHold();
+            double dt = kViewerHeldFrame;
+            if (!(pause && pause->viewerHeld) && !player->next(dt)) break;  // the recorded race ended here
             const auto frameStart = std::chrono::steady_clock::now();
             app_.frame(dt);
             if (opt_.paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(dt));

@@ -87,7 +87,10 @@ void Input::handleEvent(const SDL_Event& e) {
 using Kind = InputEvent::Kind;
 
 void Input::queue(InputEvent e) {
-    if (!replayLock_) pending_.push_back(std::move(e));
+    if (!replayLock_)
+        pending_.push_back(std::move(e));
+    else if (e.kind == Kind::KeyDown || (e.kind == Kind::PadButton && e.position.x > 0.5f))
+        viewerPending_.push_back(std::move(e));
 }
 
 void Input::touchDown(int id, const glm::vec2& p) { queue({Kind::TouchDown, id, p, {}}); }
@@ -198,6 +201,15 @@ void Input::beginFrame() {
     padWentDown_ = {};
     padWentUp_ = {};
     lostFocus_ = false;
+    viewerKeys_.clear();
+    viewerPad_ = {};
+    for (auto& e : viewerPending_) {
+        if (e.kind == Kind::KeyDown)
+            viewerKeys_.insert(e.name);
+        else if (auto b = PadNames::button(e.name))
+            viewerPad_[size_t(*b)] = true;
+    }
+    viewerPending_.clear();
     // A touch reported as ended last frame is gone; one that went down and up within a frame ends now.
     touches_.erase(
         std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),

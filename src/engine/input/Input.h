@@ -125,6 +125,10 @@ public:
     /// events, queued with replay(), are the only input the game gets.
     void setReplayLock(bool on) { replayLock_ = on; }
     bool replayLocked() const { return replayLock_; }
+    /// While locked, the viewer's own key and pad button presses (which never reach the game's input
+    /// above): for what controls the playback, not the race. Went down since the last frame.
+    bool viewerWentDown(const std::string& key) const { return viewerKeys_.count(key) > 0; }
+    bool viewerPadWentDown(PadButton b) const { return b < PadButton::Count && viewerPad_[size_t(b)]; }
     /// Queues a recorded touch, key, pad or focus event (other kinds are not the queue's and are ignored).
     void replay(const InputEvent& e);
 
@@ -152,6 +156,9 @@ private:
     Input* previous_ = nullptr;
     std::function<void(const InputEvent&)> listener_;
     bool replayLock_ = false;
+    std::vector<InputEvent> viewerPending_;
+    std::set<std::string> viewerKeys_;
+    std::array<bool, size_t(PadButton::Count)> viewerPad_{};
 };
 
 }  // namespace eng

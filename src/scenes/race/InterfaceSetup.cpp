@@ -91,6 +91,8 @@ void buildPausePanel(eng::SceneObject& canvas) {
     auto* pause = canvas.add<RacePause>();
     pause->panel = parts.panel;
     pause->card = parts.card;
+    pause->restartButton = &parts.restart->object();
+    pause->homeButton = &parts.home->object();
     parts.resume->addOnClick(eng::ClickBinding::call(*pause, "Resume"));
     parts.restart->addOnClick(eng::ClickBinding::call(*pause, "Restart"));
     parts.home->addOnClick(eng::ClickBinding::call(*pause, "Home"));

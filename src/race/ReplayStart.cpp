@@ -1,0 +1,30 @@
+#include "race/ReplayStart.h"
+
+#include <memory>
+
+#include "engine/app/App.h"
+#include "engine/core/Engine.h"
+#include "engine/prefs/Prefs.h"
+#include "race/GameManager.h"
+#include "race/RaceStartOptions.h"
+
+RaceRunOptions startReplay(eng::App& app, const ReplayFile& replay) {
+    auto& start = raceStartOptions();
+    start.level = replay.level;
+    start.bike = replay.bike;
+    start.mode = replay.mode;
+    start.racerNames = replay.racerNames;
+    if (replay.helpSeen) eng::Prefs::setString(GameManager::help, "false");
+    // The race scene loads next, from the generator and clock its recording started from.
+    app.engine().random().restore(replay.random);
+    app.engine().time().restore(replay.clock);
+    RaceRunOptions run;
+    run.mode = replay.mode;
+    run.level = replay.level;
+    run.bike = replay.bike;
+    run.autopilot = replay.autopilot;
+    run.recordedStunts = replay.stunts;
+    run.replay = std::make_shared<eng::InputRecording>(replay.input);
+    run.timeLimit = 1e9;  // the recording ends the race where it ended
+    return run;
+}
