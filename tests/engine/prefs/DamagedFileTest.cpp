@@ -73,7 +73,7 @@ bool hasUtcStamp(const fs::path& p, const std::string& prefix) {
     const std::string name = p.filename().string();
     const std::string stamp = name.substr(prefix.size() + std::string(".corrupt-").size());
     if (stamp.size() < 16 || stamp[8] != 'T' || stamp[15] != 'Z') return false;
-    for (size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14})
+    for (size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 14u})
         if (!std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
     return true;
 }

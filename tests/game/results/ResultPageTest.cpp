@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Decision,
                                                 "YOU MUST COME \n 1st POSITION TO UNLOCK NEXT LEVEL."},
                                            Case{"ReplayingLevel2Of5Keeps5", Mode::sixPlayers, 2, 5, 1, true, 5, ""},
                                            Case{"WinningLevel5Of5Makes6", Mode::sixPlayers, 5, 5, 1, true, 6, ""}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& i) { return std::string(i.param.what); });
 
 TEST_F(ResultPage, OnePlayerModeChangesNothing) {
     start(Mode::onePlayer, 1, 700, 1);
