@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -101,7 +102,7 @@ Painter::Distance Painter::capsule(glm::vec2 a, glm::vec2 b, float r) {
 }
 
 Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
-    return [v](glm::vec2 p) {
+    return [v = std::move(v)](glm::vec2 p) {
         float d = 1e9f;
         bool inside = false;
         for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
@@ -117,11 +118,11 @@ Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
 }
 
 Painter::Distance Painter::unite(Distance a, Distance b) {
-    return [a, b](glm::vec2 p) { return std::min(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); };
 }
 
 Painter::Distance Painter::subtract(Distance a, Distance b) {
-    return [a, b](glm::vec2 p) { return std::max(a(p), -b(p)); };
+    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), -b(p)); };
 }
 
 Painter::Shade Painter::vertical(Color top, Color bottom, float y0, float y1) {
