@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -144,6 +146,15 @@ eng::SpriteRef Painter::sprite(float pixelsPerUnit) const {
         s->pixels[i] = eng::packColor(Color(p[0], p[1], p[2], p[3]));
     }
     return s;
+}
+
+eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& paint) {
+    static std::mutex lock;
+    static std::map<std::string, eng::SpriteRef> painted;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = painted.find(key);
+    if (it == painted.end()) it = painted.emplace(key, paint()).first;
+    return it->second ? std::make_shared<eng::Sprite>(*it->second) : nullptr;
 }
 
 }  // namespace art

@@ -62,4 +62,9 @@ eng::Color mix(eng::Color a, eng::Color b, float t);
 /// Darker (f < 1) or lighter (f > 1) by scaling toward black or white.
 eng::Color shade(eng::Color c, float f);
 
+/// Painting a sprite costs millions of instructions and the game asks for the same ones again at every
+/// scene load (and every engine of a process, in tests): `paint` runs once per process and `key`, and
+/// each caller gets a copy of its own, so it may still edit the pixels.
+eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& paint);
+
 }  // namespace art

@@ -86,9 +86,9 @@ eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look) {
 }
 
 eng::SpriteRef titleArtSprite() {
-    static eng::SpriteRef sprite =
-        paintRaceScene(1280, 720, {ThemeKind::Desert, hex(0xE63946), "DIRT RUSH", "RACE  -  JUMP  -  WIN"});
-    return sprite;
+    return paintedOnce("title art", [] {
+        return paintRaceScene(1280, 720, {ThemeKind::Desert, hex(0xE63946), "DIRT RUSH", "RACE  -  JUMP  -  WIN"});
+    });
 }
 
 }  // namespace art
