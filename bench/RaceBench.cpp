@@ -1,8 +1,9 @@
 // The race as the game runs it, headless and without drawing: the whole game step (every behaviour,
 // the physics module, the standings) for 2, 4 and 6 racers on a level of about 90 s, against the same
 // bodies and probes stepped directly on Box2D in the same run (a copy of the race's Box2D world taken
-// at the start), and the wall time of the whole `--race` command.
+// at the start), and the wall times of a race's start and of the whole `--race` command.
 // Run: ./build/bench/RaceBench   (the summary follows Google Benchmark's table).
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -39,6 +40,7 @@ struct Figures {
 };
 std::map<int, Figures> g_figures;  // by racer count
 double g_commandSeconds = 1e30;
+double g_startSeconds = 1e30;
 
 // A race scene, started, with the player's bike on the autopilot.
 struct Race {
@@ -255,20 +257,36 @@ void BM_RaceStep(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceStep)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole command a user runs, process start to JSON.
-void BM_RaceCommand(benchmark::State& state) {
+// Runs the game binary with `args` (and a fresh store) `state`'s iterations times; the best wall time.
+double bestRun(benchmark::State& state, const std::string& args) {
     const auto dir = std::filesystem::temp_directory_path() / ("dirtrush-bench-cmd-" + std::to_string(::getpid()));
+    double best = 1e30;
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
-        const std::string cmd = std::string(DR_GAME_BINARY) + " --race --mode six --level " + std::to_string(kLevel) +
-                                " --autopilot --seed 1 --data-dir " + dir.string() + " > /dev/null 2>&1";
+        const std::string cmd =
+            std::string(DR_GAME_BINARY) + " " + args + " --data-dir " + dir.string() + " > /dev/null 2>&1";
         const auto t0 = std::chrono::steady_clock::now();
         const int rc = std::system(cmd.c_str());
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (rc != 0) state.SkipWithError("the race command failed");
-        g_commandSeconds = std::min(g_commandSeconds, s);
+        if (rc != 0) state.SkipWithError("the game command failed");
+        best = std::min(best, s);
     }
     std::filesystem::remove_all(dir);
+    return best;
+}
+
+// A race's start: process start, the race scene built, its first frame run (then the process exits).
+void BM_RaceStart(benchmark::State& state) {
+    g_startSeconds = std::min(g_startSeconds, bestRun(state, "--headless --scene GameScene --mode six --level " +
+                                                                 std::to_string(kLevel) + " --seed 1 --duration 0.02"));
+    state.counters["seconds"] = g_startSeconds;
+}
+BENCHMARK(BM_RaceStart)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// The whole command a user runs, process start to JSON.
+void BM_RaceCommand(benchmark::State& state) {
+    g_commandSeconds = std::min(g_commandSeconds, bestRun(state, "--race --mode six --level " + std::to_string(kLevel) +
+                                                                     " --autopilot --seed 1"));
     state.counters["seconds"] = g_commandSeconds;
 }
 BENCHMARK(BM_RaceCommand)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -285,6 +303,9 @@ int main(int argc, char** argv) {
     for (auto& [n, f] : g_figures)
         std::printf("%6d  %12.1f  %11.0f  %17.1f  %11.0f  %5.3f\n", n, f.gameUs, kStep * 1e6 / f.gameUs, f.rawUs,
                     kStep * 1e6 / f.rawUs, f.gameUs / f.rawUs);
+    if (g_startSeconds < 1e29)
+        std::printf("race start (process start to the first frame of level %d, six racers, and exit): %.1f ms wall\n",
+                    kLevel, g_startSeconds * 1e3);
     if (g_commandSeconds < 1e29)
         std::printf("whole --race --mode six --level %d --autopilot: %.2f s wall\n", kLevel, g_commandSeconds);
     return 0;

@@ -30,12 +30,12 @@ struct Numbers {
 constexpr double kLongestRun = 1e6;  // seconds: --duration and --screenshot-at times
 }  // namespace
 
-std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg,
-                                    std::optional<RaceRunOptions>& raceRun) {
+std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, std::optional<RaceRunOptions>& raceRun,
+                                    ReplayFlags& replayFlags) {
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
     cli.get_formatter()->column_width(34);
     std::string seedText, frameTimeText, durationText, levelText, bikeText, timeLimitText;
-    std::string dataDir, scene, script;
+    std::string dataDir, scene, script, recordFile, replayFile;
     double frameTime = cfg.frameTime;
     std::vector<std::string> shots;
     std::string mode;
@@ -69,10 +69,18 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg,
                  "Play one whole race headless, faster than real time, and print its result as JSON "
                  "(with --mode, --level, --bike, --seed, --autopilot)");
     cli.add_flag("--autopilot", autopilot, "With --race: the player's bike is ridden by the autopilot");
-    cli.add_option("--ads", ads, "Advertising: house (the game's own ads, the default) or none")
-        ->check(CLI::IsMember({"house", "none"}));
+    auto* adsOpt = cli.add_option("--ads", ads, "Advertising: house (the game's own ads, the default) or none")
+                       ->check(CLI::IsMember({"house", "none"}));
     cli.add_flag("--reminders", cfg.listReminders,
                  "Print the notification channel and the scheduled reminders with their local due times, then exit");
+    cli.add_option("--record", recordFile,
+                   "Keep every input of this run's race in FILE, with what it started from, for --replay "
+                   "(the last race is always kept as last.replay in the data folder)")
+        ->type_name("FILE");
+    cli.add_option("--replay", replayFile,
+                   "Play a recorded race again: headless with --headless (prints the result as JSON, as "
+                   "--race does), else in a window at its own pace")
+        ->type_name("FILE");
     auto* timeLimitOpt =
         cli.add_option("--time-limit", timeLimitText, "With --race: end the race after this many seconds of game time")
             ->type_name("S");
@@ -124,6 +132,21 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg,
     if (bike >= 0) race.bike = int(bike);
     if (!mode.empty()) race.mode = raceModeFromName(mode);
     if ((autopilot || timeLimitOpt->count()) && !runRace) return refuse("--autopilot and --time-limit go with --race");
+    if (!replayFile.empty()) {
+        // Everything the race starts from comes from the file; a flag that would change it is refused.
+        if (runRace || !scene.empty() || !script.empty() || !recordFile.empty() || !seedText.empty() ||
+            !levelText.empty() || !bikeText.empty() || !mode.empty() || durationOpt->count() || !shots.empty() ||
+            adsOpt->count() || !screen.empty() || frameTimeOpt->count() || !dataDir.empty())
+            return refuse(
+                "--replay plays the race its file holds, as it was started, on a throwaway store: it takes no "
+                "--race, --scene, --script, --record, --seed, --level, --bike, --mode, --ads, --screen, "
+                "--frame-time, --duration, --screenshot-at or --data-dir");
+        // A throwaway store: watching a race again pays no coins and keeps no ghost.
+        replayFlags.replay = replayFile;
+        cfg.throwawayData = true;
+        return std::nullopt;
+    }
+    if (!recordFile.empty()) replayFlags.record = recordFile;
     if (runRace) {
         if (!scene.empty() || !script.empty())
             return refuse("--race plays the race scene itself: it takes no --scene or --script");

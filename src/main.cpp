@@ -1,13 +1,84 @@
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "CommandLine.h"
 #include "engine/app/App.h"
+#include "engine/core/QuoteInput.h"
+#include "engine/input/Input.h"
 #include "engine/notify/NotificationListing.h"
 #include "engine/prefs/DataDir.h"
+#include "engine/prefs/Prefs.h"
 #include "game/GameInfo.h"
 #include "race/RaceRunner.h"
+#include "race/RaceStartOptions.h"
+#include "race/ReplayFile.h"
+#include "race/ReplayKeeper.h"
 #include "scenes/SceneList.h"
+
+namespace {
+// Plays a recorded race from the state it was recorded from; prints its result as --race does.
+int playReplay(eng::AppConfig cfg, const std::string& file) {
+    ReplayFile replay;
+    std::string error;
+    if (!ReplayFile::read(file, replay, error)) {
+        std::cerr << eng::printableLine(error) << "\n";
+        return 2;
+    }
+    cfg.seed = replay.seed;
+    cfg.ads = replay.ads;
+    cfg.screenWidth = replay.screenWidth;
+    cfg.screenHeight = replay.screenHeight;
+    auto made = std::make_unique<eng::App>(cfg);
+    if (!cfg.headless && !made->window()) {
+        // Nothing to watch it on: the result is still the replay's to print, so it plays headless.
+        std::cerr << "No display found: the replay plays headless\n";
+        made.reset();
+        cfg.headless = true;
+        made = std::make_unique<eng::App>(cfg);
+    }
+    eng::App& app = *made;
+    scenes::registerAll(app);
+    auto& start = raceStartOptions();
+    start.level = replay.level;
+    start.bike = replay.bike;
+    start.mode = replay.mode;
+    start.racerNames = replay.racerNames;
+    if (replay.helpSeen) eng::Prefs::setString(GameManager::help, "false");
+    // The race scene loads next, from the generator and clock its recording started from.
+    app.engine().random().restore(replay.random);
+    app.engine().time().restore(replay.clock);
+    RaceRunOptions run;
+    run.mode = replay.mode;
+    run.level = replay.level;
+    run.bike = replay.bike;
+    run.autopilot = replay.autopilot;
+    run.recordedStunts = replay.stunts;
+    run.replay = std::make_shared<eng::InputRecording>(std::move(replay.input));
+    run.timeLimit = 1e9;  // the recording ends the race where it ended
+    run.paced = !cfg.headless;
+    nlohmann::json result;
+    if (!RaceRunner(app, run).run(result, error)) {
+        // The start comes from the file, not the flags the message may name.
+        std::cerr << eng::printableLine("cannot replay " + eng::quoteInput(file) + ": its race cannot run: " + error)
+                  << "\n";
+        return 2;
+    }
+    std::cout << result.dump() << std::endl;
+    if (app.engine().quitRequested()) {
+        // The viewer closed the window: the race as far as it was watched, and no judgement on it.
+        std::cerr << "replay: stopped before the recording's end\n";
+        return 0;
+    }
+    // The file knows where its race ended: a run that ends elsewhere is not that race.
+    if (!replay.poseHash.empty() && result.value("poseHash", std::string()) != replay.poseHash) {
+        std::cerr << "replay: this run parted from the recorded race (its racers ended at pose hash "
+                  << result.value("poseHash", std::string()) << ", the recording's at " << replay.poseHash << ")\n";
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     eng::AppConfig cfg;
@@ -17,7 +88,8 @@ int main(int argc, char** argv) {
     const char* assets = std::getenv("DIRTRUSH_ASSETS");
     cfg.assetsDir = assets && *assets ? assets : DR_ASSETS_DIR;
     std::optional<RaceRunOptions> race;
-    if (auto rc = parseCommandLine(argc, argv, cfg, race)) return *rc;
+    ReplayFlags replayFlags;
+    if (auto rc = parseCommandLine(argc, argv, cfg, race, replayFlags)) return *rc;
     if (cfg.listReminders) {
         // Read only: nothing starts, and the game's progress is not touched.
         std::filesystem::path dir;
@@ -31,16 +103,32 @@ int main(int argc, char** argv) {
         eng::listNotifications(reminders, std::cout);
         return 0;
     }
+    if (replayFlags.replay) return playReplay(cfg, *replayFlags.replay);
     eng::App app(cfg);
     scenes::registerAll(app);
-    if (!race) return app.run();
+    // Every race of the run is kept as last.replay (and in the --record file).
+    std::unique_ptr<ReplayKeeper> keeper;
+    if (eng::Input::current()) {
+        keeper = std::make_unique<ReplayKeeper>(app, replayFlags.record);
+        keeper->install();
+    }
+    if (!race) {
+        const int rc = app.run();
+        const bool kept = !keeper || keeper->finish();
+        return rc == 0 && !kept ? 1 : rc;
+    }
     // A headless race instead of a script: the result is the only thing on stdout.
     nlohmann::json result;
     std::string error;
-    if (!RaceRunner(app, *race).run(result, error)) {
+    RaceRunner runner(app, *race);
+    if (!runner.run(result, error)) {
         std::cerr << error << "\n";
         return 2;
     }
     std::cout << result.dump() << std::endl;
+    if (keeper) {
+        if (race->autopilot) keeper->noteAutopilot(runner.stunts());
+        if (!keeper->finish()) return 1;
+    }
     return 0;
 }

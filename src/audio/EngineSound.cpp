@@ -32,6 +32,13 @@ DirtBikeController* EngineSound::bike() const {
     return bike_.get();
 }
 
+eng::SoundPlayer& EngineSound::player() {
+    if (auto* p = player_.get()) return *p;
+    auto& p = eng::SoundPlayer::looping();
+    player_.reset(&p);
+    return p;
+}
+
 void EngineSound::inspect(eng::Inspector& in) {
     in("clip", clip);
     in("idlePitch", idlePitch);
@@ -83,8 +90,7 @@ void EngineSound::onFrame() {
     if (!voice_) {
         std::erase_if(live(), [](auto& h) { return !h; });
         live().emplace_back(this);
-        auto& player = eng::SoundPlayer::looping();
-        voice_ = player.playLoop(clip, 0);
+        voice_ = player().playLoop(clip, 0);
         if (!voice_) return;
     }
     const float dt = float(e.time().deltaTime());
@@ -102,7 +108,7 @@ void EngineSound::onFrame() {
     float gain = idleVolume + (fullVolume - idleVolume) * std::clamp(std::max(throttle, revs), 0.0f, 1.0f);
     if (bike->controltype != DirtBikeController::controlType::PLAYER) gain *= riderFactor(*bike);
     if (wrecked || scale <= 0) gain = 0;
-    volume = gain * eng::SoundPlayer::looping().volume();
+    volume = gain * player().volume();
     pitch = (idlePitch + (fullPitch - idlePitch) * revs) * float(std::sqrt(std::clamp(scale, 0.25, 1.0)));
     if (auto* v = voice_.get()) {
         v->setVolume(volume);

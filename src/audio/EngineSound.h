@@ -8,6 +8,7 @@
 // The player's bike is heard in full; computer riders are fainter, by their distance to the
 // player's bike, and only the `kAudibleRiders` nearest are heard at all.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -60,5 +61,7 @@ private:
 
     eng::Handle<eng::AudioSource> voice_;
     mutable eng::Handle<DirtBikeController> bike_;
+    eng::Handle<eng::SoundPlayer> player_;  // the looping sounds' player, found once (a search by name)
+    eng::SoundPlayer& player();
     bool wasGrounded_ = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The game's clips, synthesised on first use and kept for the run, and the sound cue lists of the two
-// scenes with sound cues. Index -> sound:
+// The game's clips, made once per process on first use (their samples synthesised only when first
+// read, so a silent run never pays for them), and the sound cue lists of the two scenes with sound
+// cues. Index -> sound:
 //
 //   index  menu scene ("MenuScene_KTB")      race scene ("GameScene")
 //   0      menu music (loop)                 race music (loop; the race set-up plays it itself)

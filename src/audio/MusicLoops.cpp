@@ -78,7 +78,8 @@ eng::AudioClipRef MusicLoops::menu() {
         {41, {60, 65, 69}},  // F
         {43, {59, 62, 67}},  // G
     };
-    SoundBuffer b(bar * double(chords.size()), true);
+    static_assert(kMenuSeconds == 8 * bar);
+    SoundBuffer b(kMenuSeconds, true);
     const Env pad{0.25, 0.4, 0.8, 0.5};
     const Env pluck{0.004, 0.15, 0.35, 0.06};
     const Env bell{0.003, 0.2, 0.25, 0.15};
@@ -123,8 +124,8 @@ eng::AudioClipRef MusicLoops::race() {
         {{Dm, F, G, E}, {buildA, buildB}, 0, Beat::Build, false},
         {{F, G, C, E}, {climbB, riffB}, 0, Beat::FourOnTheFloor, false},
     }};
-    static_assert(kRacePhrase == 4 * bar);
-    SoundBuffer b(kRacePhrase * double(phrases.size()), true);
+    static_assert(kRacePhrase == 4 * bar && phrases.size() == kRacePhrases);
+    SoundBuffer b(kRaceSeconds, true);
     const Env chug{0.003, 0.1, 0.5, 0.04};
     const Env held{0.01, 0.3, 0.6, 0.1};
     const Env stab{0.005, 0.2, 0.6, 0.1};

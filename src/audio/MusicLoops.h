@@ -12,6 +12,9 @@ public:
     static constexpr double kRacePhrase = 4 * 4 * 60.0 / 140.0;
     /// Phrases in the race music's loop; no two in a row (the last and the first included) are alike.
     static constexpr int kRacePhrases = 6;
+    /// The loops' lengths, seconds: eight bars at 100 bpm, and the race music's phrases.
+    static constexpr double kMenuSeconds = 8 * 4 * 60.0 / 100.0;
+    static constexpr double kRaceSeconds = kRacePhrase * kRacePhrases;
 
     /// Relaxed menu music: 100 bpm in C major (C G Am F C Em F G), 19.2 s.
     static eng::AudioClipRef menu();

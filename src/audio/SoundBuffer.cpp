@@ -12,8 +12,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 }
 
-SoundBuffer::SoundBuffer(double seconds, bool wrap)
-    : data_(size_t(std::max(1.0, std::round(seconds * kRate))), 0.0f), wrap_(wrap) {}
+SoundBuffer::SoundBuffer(double seconds, bool wrap) : data_(framesFor(seconds), 0.0f), wrap_(wrap) {}
+
+size_t SoundBuffer::framesFor(double seconds) { return size_t(std::max(1.0, std::round(seconds * kRate))); }
 
 double SoundBuffer::midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 

@@ -23,6 +23,8 @@ public:
 
     /// `seconds` of silence; `wrap` makes the buffer a loop (see above).
     SoundBuffer(double seconds, bool wrap);
+    /// How many samples a buffer of `seconds` holds.
+    static size_t framesFor(double seconds);
 
     /// A note of `freq` Hz starting at `start` for `length` s (plus its release). `cutoff` > 0 runs it
     /// through a one-pole low-pass at that frequency; `vibrato` is the depth in semitones at 5.5 Hz.

@@ -13,7 +13,7 @@ double midi(int note) { return SoundBuffer::midi(note); }
 }  // namespace
 
 eng::AudioClipRef SoundEffects::click() {
-    SoundBuffer b(0.05, false);
+    SoundBuffer b(Seconds::click, false);
     b.note(0, 0.004, 1800, 0.6, Wave::Sine, {0.0005, 0.02, 0.0, 0.02});
     b.note(0, 0.002, 3600, 0.2, Wave::Sine, {0.0005, 0.01, 0.0, 0.01});
     b.noise(0, 0.01, 0.25, 0.002, 5000);
@@ -25,7 +25,7 @@ eng::AudioClipRef SoundEffects::engineLoop() {
     // Each firing strikes the exhaust's two resonances and puffs a little noise; the firings vary a
     // little in strength and timing, as a real engine does, and the pattern repeats once a second
     // (whole firings in the loop, and the buffer wraps, so the seam is clean).
-    SoundBuffer b(1.0, true);
+    SoundBuffer b(Seconds::engineLoop, true);
     const int firings = int(kEngineFiring);
     uint32_t r = 0x9E3779B9u;
     auto jitter = [&] {
@@ -47,7 +47,7 @@ eng::AudioClipRef SoundEffects::engineLoop() {
 
 eng::AudioClipRef SoundEffects::raceWon() {
     // A rising major arpeggio into a held chord: C5 E5 G5, then C6 over the triad.
-    SoundBuffer b(1.8, false);
+    SoundBuffer b(Seconds::raceWon, false);
     const Env pluck{0.005, 0.12, 0.5, 0.12};
     const Env held{0.01, 0.3, 0.7, 0.6};
     const int run[]{72, 76, 79};
@@ -63,7 +63,7 @@ eng::AudioClipRef SoundEffects::raceWon() {
 
 eng::AudioClipRef SoundEffects::raceLost() {
     // Four falling notes, the last one long and wobbling: the classic "wah wah wah waaah".
-    SoundBuffer b(2.2, false);
+    SoundBuffer b(Seconds::raceLost, false);
     const Env env{0.03, 0.1, 0.8, 0.15};
     const int notes[]{58, 57, 56};
     for (int i = 0; i < 3; ++i) b.note(i * 0.38, 0.3, midi(notes[i]), 0.5, Wave::Saw, env, 1100);
@@ -73,7 +73,7 @@ eng::AudioClipRef SoundEffects::raceLost() {
 }
 
 eng::AudioClipRef SoundEffects::crash() {
-    SoundBuffer b(1.0, false);
+    SoundBuffer b(Seconds::crash, false);
     // The body of the crash: a bright noise burst that darkens, a short thump, and a few metal clangs.
     // Most of its energy is in the middle of the spectrum, where it is heard over the music (a deep
     // thump spends the headroom and is lost on small speakers).
@@ -90,7 +90,7 @@ eng::AudioClipRef SoundEffects::crash() {
 
 eng::AudioClipRef SoundEffects::connectChime() {
     // Two bell tones a fifth apart (E6, B6), each with a quiet octave partial.
-    SoundBuffer b(0.9, false);
+    SoundBuffer b(Seconds::connectChime, false);
     const Env bell{0.002, 0.6, 0.0, 0.2};
     b.note(0, 0.2, midi(88), 0.4, Wave::Sine, bell);
     b.note(0, 0.2, midi(100), 0.1, Wave::Sine, bell);

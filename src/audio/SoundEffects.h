@@ -20,6 +20,12 @@ public:
 
     /// Firings per second of the engine loop at pitch 1.
     static constexpr double kEngineFiring = 40;
+
+    /// Each effect's length, seconds.
+    struct Seconds {
+        static constexpr double click = 0.05, engineLoop = 1.0, raceWon = 1.8, raceLost = 2.2, crash = 1.0,
+                                connectChime = 0.9;
+    };
 };
 
 }  // namespace game

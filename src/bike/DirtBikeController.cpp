@@ -75,6 +75,8 @@ void DirtBikeController::onFirstFrame() {
         j->suspensionAngle = 90;
     }
     if (auto* fw = frontwheel.get()) restHeight_ = wheelradius - fw->object().localPosition().y;
+    if (auto* bw = backwheel.get()) rearDamping_ = bw->angularDamping;
+    if (auto* b = body.get()) chassisDamping_ = b->angularDamping;
     if (auto* dummy = dummyChar.get()) {
         dummyHome_ = dummy->parent();
         dummyLocalPos_ = dummy->localPosition();
@@ -188,8 +190,14 @@ void DirtBikeController::playerStep() {
         controls_[c] = fingers[c] ? std::min(controls_[c] + 0.1f * float(fingers[c]), 1.0f) : 0.0f;
     _vertical = controls_[kThrottle] - controls_[kBrake];
     _horizontal = controls_[kLeanForward] - controls_[kLeanBack];
+    // A closed throttle holds the rear wheel back: engine braking.
+    back->angularDamping = rearDamping_ + (controls_[kThrottle] > 0 ? 0.0f : engineBraking);
 
     const bool grounded = bool(rayHit_back);
+    // The rider holds the bike steady in the air while it is the right way up and the player does
+    // not lean it (a lean sets its turn rate itself); one going over backwards goes on over.
+    const bool steadied = !grounded && angvel == 0 && object().up().y > 0;
+    chassis->angularDamping = chassisDamping_ + (steadied ? airDamping : 0.0f);
     auto* gm = GameManager::_instance.get();
     eng::SceneObject* stuntButton = GameManager::_instance.exists() && gm->stuntBtn ? gm->stuntBtn->owner() : nullptr;
     auto* stunts = stuntController.get();
@@ -467,6 +475,10 @@ void DirtBikeController::DestroyBike() {
         dummy->setParent(nullptr, true);
     }
     if (auto* d = dirtParticleEffect.get()) d->setActive(false);
+    // No stunt from a wreck: the button goes with the bike and the air count starts afresh after it.
+    if (controltype == controlType::PLAYER && gm->stuntBtn)
+        if (auto* button = gm->stuntBtn->owner()) button->setActive(false);
+    stuntBtnCount = 0;
     wrecked_ = true;
     settling_ = true;
     holdRig(true);
@@ -591,4 +603,6 @@ void DirtBikeController::inspect(eng::Inspector& in) {
     in("stuntBtnCount", stuntBtnCount);
     in("isDestroy", isDestroy);
     in("Isbooster", Isbooster);
+    in("engineBraking", engineBraking);
+    in("airDamping", airDamping);
 }

@@ -71,6 +71,11 @@ public:
     int stuntBtnCount = 0;
     bool isDestroy = false;
     bool Isbooster = false;
+    /// The player's bike: angular damping added to the rear wheel's own while the throttle is closed,
+    /// and to the chassis's own while the rear wheel is off the ground, the bike the right way up
+    /// and not leant.
+    float engineBraking = 0;
+    float airDamping = 0;
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
@@ -149,6 +154,8 @@ private:
     bool settling_ = false;  // from DestroyBike until the bike is back and on its wheels a moment
     float onWheels_ = 0;  // seconds with the rear wheel on the ground since the bike came back
     float restHeight_ = 0;  // the root's height above the ground when both wheels rest on it
+    float rearDamping_ = 0;  // the rear wheel's own angular damping (its rolling resistance)
+    float chassisDamping_ = 0;  // the chassis's own angular damping
     eng::Handle<eng::SceneObject> dummyHome_;  // the crash dummy's place on the bike
     glm::vec3 dummyLocalPos_{0.0f};
     glm::quat dummyLocalRot_{1, 0, 0, 0};

@@ -1,11 +1,17 @@
 #include "bike/IngameButtonEffect.h"
 
-#include "engine/tween/Tweens.h"
+namespace {
+constexpr float kResting = 0.8f, kHeld = 0.6f;
+}
 
 void IngameButtonEffect::onTouchDown() {
-    eng::Tweens::scaleTo(object(), {0.6f, 0.6f, 1}, 0.1, {.ease = eng::Ease::Spring, .axes = eng::Axis::XY});
+    if (holders_.press()) ButtonHolders::tweenTo(object(), kHeld);
 }
 
 void IngameButtonEffect::onTouchUp() {
-    eng::Tweens::scaleTo(object(), {0.8f, 0.8f, 1}, 0.1, {.ease = eng::Ease::Spring, .axes = eng::Axis::XY});
+    if (holders_.release()) ButtonHolders::tweenTo(object(), kResting);
+}
+
+void IngameButtonEffect::onDeactivate() {
+    if (holders_.clear()) ButtonHolders::setTo(object(), kResting);
 }

@@ -1,6 +1,8 @@
 #include "bike/JoyStickTest.h"
 
-#include "engine/tween/Tweens.h"
+namespace {
+constexpr float kResting = 0.8f, kHeld = 1.0f;
+}
 
 void JoyStickTest::onCreate() {
     if (isNone) return;
@@ -8,11 +10,13 @@ void JoyStickTest::onCreate() {
 }
 
 void JoyStickTest::onTouchDown() {
-    if (isJouStick) return;
-    eng::Tweens::scaleTo(object(), {1, 1, 1}, 0.1, {.ease = eng::Ease::Spring, .axes = eng::Axis::XY});
+    if (!isJouStick && holders_.press()) ButtonHolders::tweenTo(object(), kHeld);
 }
 
 void JoyStickTest::onTouchUp() {
-    if (isJouStick) return;
-    eng::Tweens::scaleTo(object(), {0.8f, 0.8f, 1}, 0.1, {.ease = eng::Ease::Spring, .axes = eng::Axis::XY});
+    if (!isJouStick && holders_.release()) ButtonHolders::tweenTo(object(), kResting);
+}
+
+void JoyStickTest::onDeactivate() {
+    if (holders_.clear()) ButtonHolders::setTo(object(), kResting);
 }

@@ -1,5 +1,7 @@
 #include "bike/StuntsHandler.h"
 
+#include <algorithm>
+
 #include "bike/DirtBikeController.h"
 #include "engine/core/Engine.h"
 #include "race/GameManager.h"
@@ -76,6 +78,14 @@ void StuntsHandler::NormalizeCharAnim_Ai() {
 void StuntsHandler::StuntEnd() {
     isdoingStunt = false;
     fire("SittingIdle");
+}
+
+float StuntsHandler::stuntProgress() const {
+    const eng::Animator* a = anim.get();
+    if (!isdoingStunt || !a || !a->controller || a->currentState() < 0) return 0;
+    const auto& state = a->controller->states()[size_t(a->currentState())];
+    if (state.name.rfind("Stunt", 0) != 0 || !state.clip || state.clip->length <= 0) return 0;
+    return std::clamp(float(a->stateTime()) / state.clip->length, 0.0f, 1.0f);
 }
 
 void StuntsHandler::inspect(eng::Inspector& in) {

@@ -26,6 +26,10 @@ public:
     void NormalizeCharAnim_Ai();
     void StuntEnd();
 
+    /// How much of the player's running stunt has played, 0 to 1 (its clip time over its length);
+    /// 0 when no stunt runs.
+    float stuntProgress() const;
+
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<StuntsHandler>& t);
 

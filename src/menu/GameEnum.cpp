@@ -1,5 +1,11 @@
 #include "menu/GameEnum.h"
 
+#include "engine/prefs/Prefs.h"
+
+int32_t GameEnum::LevelsUnlocked(const std::string& key) {
+    return eng::Prefs::hasKey(key) ? eng::Prefs::getInt(key) : kFirstLevelUnlocked;
+}
+
 void GameEnum::describe(eng::TypeBuilder<GameEnum>& t) {
     t.statics([](eng::Inspector& in) {
         in.readOnly("totalCoins", eng::Value(totalCoins));

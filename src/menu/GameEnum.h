@@ -1,5 +1,6 @@
 #pragma once
 // Names of the progress keys in the preferences store, shared by every page that reads or writes them.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/TypeInfo.h"
@@ -19,6 +20,12 @@ public:
     static inline const std::string latestbikeUnlocked = "latestCarUnlock";
     /// Declared for completeness; nothing reads or writes this key.
     static inline const std::string latestCarUnlock2 = "latestCarUnlock2";
+
+    /// The level counters' first-run value: level 1 of every mode is playable from the start.
+    static constexpr int32_t kFirstLevelUnlocked = 1;
+    /// The highest playable level stored under a level counter's key, or kFirstLevelUnlocked while the
+    /// counter has never been written (a race started on its own, before any menu wrote the defaults).
+    static int32_t LevelsUnlocked(const std::string& key);
 
     /// Lists the key names as read-only process-wide fields for scripts (`GameEnum::totalCoins`).
     static void describe(eng::TypeBuilder<GameEnum>& t);

@@ -1,5 +1,6 @@
 #include "menu/LevelSelectionPage.h"
 
+#include <cstdio>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -12,6 +13,7 @@
 #include "menu/ModeSelection.h"
 #include "menu/PageHandler.h"
 #include "race/GameManager.h"
+#include "race/GhostStore.h"
 
 namespace {
 constexpr const char* kRaceScene = "GameScene";
@@ -29,6 +31,7 @@ void LevelSelectionPage::describe(eng::TypeBuilder<LevelSelectionPage>& t) {
     t.op("UpdateCoinText", &LevelSelectionPage::UpdateCoinText);
     t.op("CheckLevelImages", &LevelSelectionPage::CheckLevelImages);
     t.op("AllImagesScaleOne", &LevelSelectionPage::AllImagesScaleOne);
+    t.op("ShowBestTimes", &LevelSelectionPage::ShowBestTimes);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
 
@@ -45,9 +48,9 @@ int LevelSelectionPage::UnlockedCount() {
     using N = ModeSelection::NoOfRacers;
     const N mode = ModeSelection::_instance.get() ? ModeSelection::_instance->noOfRacers : N::two;
     switch (mode) {
-        case N::two: return eng::Prefs::getInt(GameEnum::levelUnlocked_twoPlayers);
-        case N::four: return eng::Prefs::getInt(GameEnum::levelUnlocked_fourPlayers);
-        case N::six: return eng::Prefs::getInt(GameEnum::levelUnlocked_sixPlayers);
+        case N::two: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_twoPlayers);
+        case N::four: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_fourPlayers);
+        case N::six: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_sixPlayers);
     }
     return 0;
 }
@@ -76,6 +79,7 @@ void LevelSelectionPage::onActivate() {
     for (auto& h : levels)
         if (auto* img = h.get()) showChild(*img, kLockChild, true);
     CheckLevelImages();
+    ShowBestTimes();
     UpdateCoinText();
     for (size_t i = 0; i < levels.size(); ++i)
         if (auto* img = levels[i].get())
@@ -102,6 +106,28 @@ void LevelSelectionPage::CheckLevelImages() {
         eng::Tweens::moveTo(*content, {s.x, 0, 0}, s.time,
                             {.ease = eng::Ease::OutBack, .delay = s.delay, .axes = eng::Axis::X});
     invoke("AllImagesScaleOne", 1.5);
+}
+
+std::string LevelSelectionPage::BestTimeText(float seconds) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "BEST %.2f S", double(seconds));
+    return buf;
+}
+
+void LevelSelectionPage::ShowBestTimes() {
+    using N = ModeSelection::NoOfRacers;
+    const N racers = ModeSelection::_instance.get() ? ModeSelection::_instance->noOfRacers : N::two;
+    const GameManager::playVs mode = racers == N::six    ? GameManager::playVs::sixPlayers
+                                     : racers == N::four ? GameManager::playVs::fourPlayers
+                                                         : GameManager::playVs::twoPlayers;
+    for (size_t i = 0; i < levels.size(); ++i) {
+        auto* img = levels[i].get();
+        auto* label = img && img->object().child(kBestTimeChild) ? img->object().child(kBestTimeChild)->get<eng::Text>()
+                                                                 : nullptr;
+        if (!label) continue;
+        const auto best = GhostStore::bestTime(int(i) + 1, mode);
+        label->text = best ? BestTimeText(*best) : std::string();
+    }
 }
 
 void LevelSelectionPage::AllImagesScaleOne() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,7 +13,7 @@ class LevelSelectionPage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(LevelSelectionPage)
 public:
     /// Level button children, by index.
-    static constexpr size_t kLockChild = 1, kBadgeChild = 2;
+    static constexpr size_t kLockChild = 1, kBadgeChild = 2, kBestTimeChild = 3;
 
     static inline eng::InstanceRef<LevelSelectionPage> _instance;
     int levelNumber = 0;
@@ -37,6 +38,10 @@ public:
     void UpdateCoinText();
     /// Locks and badges from the current mode's counter, and the scroll toward the newest levels.
     void CheckLevelImages();
+    /// Each button's best time of the current mode ("BEST 52.31 S"), empty where none is kept.
+    void ShowBestTimes();
+    /// The text under a button for a best time.
+    static std::string BestTimeText(float seconds);
     void AllImagesScaleOne();
 
     /// The unlocked-level counter of the current race mode (0 when no mode page exists).

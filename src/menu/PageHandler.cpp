@@ -44,7 +44,7 @@ void PageHandler::SetStoreDefaults() {
     if (!Prefs::hasKey(GameEnum::vehiclePurchased)) Prefs::setString(GameEnum::vehiclePurchased, "1000000000");
     for (const auto* key : {&GameEnum::levelUnlocked_twoPlayers, &GameEnum::levelUnlocked_fourPlayers,
                             &GameEnum::levelUnlocked_sixPlayers})
-        if (!Prefs::hasKey(*key)) Prefs::setInt(*key, 1);
+        if (!Prefs::hasKey(*key)) Prefs::setInt(*key, GameEnum::kFirstLevelUnlocked);
     if (!Prefs::hasKey(GameEnum::isShareDone)) Prefs::setString(GameEnum::isShareDone, "false");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "menu/CoinWallet.h"
 #include "menu/PageHandler.h"
+#include "race/GhostStore.h"
 
 void SettingsPage::onFirstFrame() {
     _instance = this;
@@ -14,6 +15,7 @@ void SettingsPage::onFirstFrame() {
 
 void SettingsPage::onActivate() {
     UpdateCoinText();
+    ShowGhostState();
     if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::settings;
 }
 
@@ -25,6 +27,17 @@ void SettingsPage::CheckSound() {
     soundValue = on ? 0 : 1;
 }
 
+void SettingsPage::ToggleGhost() {
+    GhostStore::setEnabled(!GhostStore::enabled());
+    ShowGhostState();
+}
+
+void SettingsPage::ShowGhostState() {
+    const bool on = GhostStore::enabled();
+    if (auto* t = ghostText.get()) t->text = on ? "ON" : "OFF";
+    if (auto* p = ghostPanel.get()) p->color = on ? ghostOnColor : ghostOffColor;
+}
+
 void SettingsPage::UpdateCoinText() {
     if (auto* t = coinsText.get()) t->text = std::to_string(CoinWallet::Balance());
 }
@@ -33,6 +46,10 @@ void SettingsPage::inspect(eng::Inspector& in) {
     in("coinsText", coinsText);
     in("soundValue", soundValue);
     in("soundBtn", soundBtn);
+    in("ghostText", ghostText);
+    in("ghostPanel", ghostPanel);
+    in("ghostOnColor", ghostOnColor);
+    in("ghostOffColor", ghostOffColor);
     in.readOnly("soundOn", eng::Value(soundOn ? soundOn->name : std::string()));
     in.readOnly("soundOff", eng::Value(soundOff ? soundOff->name : std::string()));
 }
@@ -40,6 +57,8 @@ void SettingsPage::inspect(eng::Inspector& in) {
 void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
     t.op("CheckSound", &SettingsPage::CheckSound);
     t.op("UpdateCoinText", &SettingsPage::UpdateCoinText);
+    t.op("ToggleGhost", &SettingsPage::ToggleGhost);
+    t.op("ShowGhostState", &SettingsPage::ShowGhostState);
     t.op("TermsAndConditions", &SettingsPage::TermsAndConditions);
     t.op("PrivacyPolicy", &SettingsPage::PrivacyPolicy);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });

@@ -4,8 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-/// The settings page: the coin balance and the sound switch, which sets the master volume (not
-/// stored; the page switches the sound on when it is first shown in a scene).
+/// The settings page: the coin balance, the sound switch, which sets the master volume (not stored;
+/// the page switches the sound on when it is first shown in a scene), and the ghost switch, whose
+/// setting is kept with the ghosts (GhostStore).
 class SettingsPage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(SettingsPage)
 public:
@@ -16,6 +17,10 @@ public:
     eng::Handle<eng::Image> soundBtn;
     eng::SpriteRef soundOn;
     eng::SpriteRef soundOff;
+    /// The ghost switch's caption: "ON" or "OFF", and its panel: blue when on, grey when off.
+    eng::Handle<eng::Text> ghostText;
+    eng::Handle<eng::Image> ghostPanel;
+    eng::Color ghostOnColor, ghostOffColor;
 
     void onFirstFrame() override;
     void onActivate() override;
@@ -24,6 +29,10 @@ public:
     void CheckSound();
     /// `coinsText` = the stored balance.
     void UpdateCoinText();
+    /// The ghost switch: turns the ghost of the best run off, or on again, and keeps the choice.
+    void ToggleGhost();
+    /// `ghostText` from the kept setting.
+    void ShowGhostState();
     void TermsAndConditions() {}
     void PrivacyPolicy() {}
 

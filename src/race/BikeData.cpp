@@ -26,6 +26,8 @@ bool loadBikeCatalog(const std::filesystem::path& assetsDir, BikeCatalog& out, s
             d.boostSpeed = float(f.number(b, "boostSpeed", w + ".boostSpeed", 0, 20000));
             d.comX = float(f.number(b, "comX", w + ".comX", -1.5, 1.5));
             d.comY = float(f.number(b, "comY", w + ".comY", -1.5, 1.5));
+            d.engineBraking = float(f.number(b, "engineBraking", w + ".engineBraking", 0, 100, d.engineBraking));
+            d.airDamping = float(f.number(b, "airDamping", w + ".airDamping", 0, 100, d.airDamping));
             out.bikes.push_back(d);
         }
         if (f.ok() && !out.bikes.empty() && out.bikes[0].price != 0)

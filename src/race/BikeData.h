@@ -14,6 +14,13 @@ struct BikeData {
     float suspensionDamping = 0.7f;
     float boostSpeed = 1500;  // booster force factor
     float comX = -0.1f, comY = -0.2f;  // centre of mass relative to the chassis origin
+    // The player's bike. Engine braking damps the rear wheel's spin while the throttle is closed (with
+    // the rolling resistance), so letting go slows the bike down and full throttle pulls as hard as
+    // ever. Air damping damps the chassis's turn while the rear wheel is off the ground and the
+    // player does not lean: the rider holding the bike steady keeps the spin a kicker's lip gives it
+    // from turning it over. Both are angular damping added to the body's own.
+    float engineBraking = 0;
+    float airDamping = 0;
 };
 
 struct RiderTemplateData {

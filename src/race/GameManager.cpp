@@ -175,6 +175,7 @@ void GameManager::GenerateAiBike() {
                 else
                     eng::log().error("no built-in name for computer rider {}", k);
             }
+            if (size_t(k) + 1 < racerNames.size()) name = racerNames[size_t(k) + 1];
             d->name = name;
             if (size_t(k) < rm->aiIcons.size()) d->icon = rm->aiIcons[size_t(k)];
             if (size_t(k) < rm->distanceTxt.size())
@@ -201,6 +202,7 @@ void GameManager::InsertPlayerRankImage() {
     auto* d = bike ? bike->get<BikeManDetails>() : nullptr;
     if (d) {
         d->name = cameFromMenu ? Prefs::getString("playername") : std::string(kStandaloneRacerName);
+        if (!racerNames.empty()) d->name = racerNames.front();
         auto* rm = RaceManager::_instance.get();
         if (rm && rm->aiIcons.size() > 9) d->icon = rm->aiIcons[9];
     }
@@ -240,7 +242,14 @@ void GameManager::EnableEnvironment() {
 
 void GameManager::onFrame() {
     auto* input = eng::Input::current();
-    if (!input || !input->wentDown("Space")) return;
+    if (!input) return;
+    if (auto* h = helpImg.get(); h && h->activeInHierarchy()) {
+        // The help card's one button is its continue button: Enter or Space presses it, as a click does.
+        if (input->wentDown("Return") || input->wentDown("Space"))
+            if (auto* b = h->getInChildren<eng::Button>()) b->click();
+        return;
+    }
+    if (!input->wentDown("Space")) return;
     if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
 }
 
@@ -342,6 +351,7 @@ void GameManager::inspect(eng::Inspector& in) {
     in("levels", levels);
     in("levelNumber", levelNumber);
     in("bikeNumber", bikeNumber);
+    in("racerNames", racerNames);
     in("myLevel", myLevel);
     in("currentPlayerBike", currentPlayerBike);
     in("raceCountDownTxt", raceCountDownTxt);

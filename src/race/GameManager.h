@@ -29,6 +29,8 @@ public:
     std::vector<eng::Handle<eng::SceneObject>> levels;
     int levelNumber = 1;
     int bikeNumber = 1;
+    /// Names that replace the racers' own (a replay's: the player's first), where given.
+    std::vector<std::string> racerNames;
     eng::Handle<eng::SceneObject> myLevel;
     eng::Handle<eng::SceneObject> currentPlayerBike;
     eng::Handle<eng::Text> raceCountDownTxt;
@@ -56,7 +58,8 @@ public:
 
     void onCreate() override;
     void onFirstFrame() override;
-    /// Space presses the stunt button while it is shown, as a desktop player expects.
+    /// Desktop keys: while the help card is shown Enter or Space presses its continue button; after it,
+    /// Space presses the stunt button while that is shown.
     void onFrame() override;
 
     /// The countdown "3", "2", "1", "GO": opens the gates and starts the race 5.3 s (game time) after it

@@ -145,17 +145,22 @@ void LevelCompletePage::CheckPlayerRank() {
     }
 }
 
+const std::string* LevelCompletePage::UnlockKey(Mode mode) {
+    switch (mode) {
+        case Mode::twoPlayers: return &GameEnum::levelUnlocked_twoPlayers;
+        case Mode::fourPlayers: return &GameEnum::levelUnlocked_fourPlayers;
+        case Mode::sixPlayers: return &GameEnum::levelUnlocked_sixPlayers;
+        default: return nullptr;
+    }
+}
+
 void LevelCompletePage::UpdateLevelsUnlock() {
     if (!GameManager::_instance.exists()) return;
     const auto* gm = GameManager::_instance.get();
-    const std::string* key = nullptr;
-    switch (gm->PlayVs) {
-        case Mode::twoPlayers: key = &GameEnum::levelUnlocked_twoPlayers; break;
-        case Mode::fourPlayers: key = &GameEnum::levelUnlocked_fourPlayers; break;
-        case Mode::sixPlayers: key = &GameEnum::levelUnlocked_sixPlayers; break;
-        default: return;
-    }
-    const int32_t u = eng::Prefs::getInt(*key);
+    const std::string* key = UnlockKey(gm->PlayVs);
+    if (!key) return;
+    // A race started on its own finds the counter unwritten: that is level 1 unlocked, as on a first run.
+    const int32_t u = GameEnum::LevelsUnlocked(*key);
     if (u > gm->levelNumber) return;  // an earlier level was replayed
     // The counter only ever rises by one; at the largest int32 there is nothing left to unlock.
     if (u < INT32_MAX) eng::Prefs::setInt(*key, u + 1);

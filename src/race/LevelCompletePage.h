@@ -58,6 +58,8 @@ public:
     /// Whether finishing at `place` (from 1) counts in `mode` (the top half of the field: 1 of 2, 2 of 4,
     /// 3 of 6); never in the one-racer mode.
     static bool RaceCounts(GameManager::playVs mode, int place);
+    /// The key of a mode's level counter (two, four or six racers); nullptr in the one-racer mode.
+    static const std::string* UnlockKey(GameManager::playVs mode);
     /// The message shown when a race of `mode` does not count ("" for a mode without one).
     static std::string NeededPositionMessage(int mode);
     /// A finish time as the table shows it: two decimals and " S" (61.237 shows "61.24 S").

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "engine/input/InputRecording.h"
 #include "race/GameManager.h"
 
 /// What a headless race (`--race`) plays.
@@ -11,4 +14,11 @@ struct RaceRunOptions {
     double timeLimit = 300.0;
     /// The race flow must have started the race by this game time; otherwise the runner starts it.
     double startDeadline = 6.0;
+    /// A replay: these recorded inputs, with their frame lengths, are all the race gets (the autopilot
+    /// does not ride and the runner taps nothing); `autopilot` then says only whether it rode the
+    /// recorded race, which started `recordedStunts` stunts.
+    std::shared_ptr<const eng::InputRecording> replay;
+    int recordedStunts = 0;
+    /// Frames at the recorded pace (a replay watched in a window) rather than as fast as possible.
+    bool paced = false;
 };

@@ -6,11 +6,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <thread>
 
 #include "bike/DirtBikeController.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Fnv1a.h"
 #include "engine/core/Log.h"
+#include "engine/core/Module.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputPlayer.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
@@ -28,15 +36,6 @@ constexpr const char* kHelpContinue = "Canvas/HelpImg/Card/ContinueButton";
 
 double hundredths(double v) { return std::round(v * 100.0) / 100.0; }
 
-const std::string* unlockKey(GameManager::playVs mode) {
-    switch (mode) {
-        case GameManager::playVs::twoPlayers: return &GameEnum::levelUnlocked_twoPlayers;
-        case GameManager::playVs::fourPlayers: return &GameEnum::levelUnlocked_fourPlayers;
-        case GameManager::playVs::sixPlayers: return &GameEnum::levelUnlocked_sixPlayers;
-        default: return nullptr;
-    }
-}
-
 std::string racerName(const eng::Handle<eng::SceneObject>& racer) {
     auto* o = racer.get();
     auto* d = o ? o->get<BikeManDetails>() : nullptr;
@@ -47,19 +46,37 @@ bool hasFinished(const RaceManager& rm, const std::string& name) {
     return std::find(rm.rank.begin(), rm.rank.end(), name) != rm.rank.end();
 }
 
-// FNV-1a over raw bytes: the same floats give the same digits on every run.
-struct Fnv {
-    uint64_t h = 1469598103934665603ull;
-    void add(float f) {
-        unsigned char b[sizeof f];
-        std::memcpy(b, &f, sizeof f);
-        for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+// Hears the race scene go (a replayed race that went home or restarted) while its racers still exist.
+class SceneLeaving : public eng::Module {
+public:
+    explicit SceneLeaving(std::function<void()> then) : then_(std::move(then)) {}
+    eng::ModuleSlot slot() const override { return eng::ModuleSlot::Input; }
+    void sceneUnloading() override {
+        if (then_) std::exchange(then_, {})();
     }
+
+private:
+    std::function<void()> then_;
+};
+
+// Keeps a module in the engine for as long as it lives: no early return leaves a dangling one behind.
+struct ModuleScope {
+    eng::Engine& engine;
+    eng::Module* module;
+    ModuleScope(eng::Engine& e, eng::Module* m) : engine(e), module(m) {
+        if (module) engine.addModule(module);
+    }
+    ~ModuleScope() {
+        if (module) engine.removeModule(module);
+    }
+    ModuleScope(const ModuleScope&) = delete;
+    ModuleScope& operator=(const ModuleScope&) = delete;
 };
 }  // namespace
 
 std::string RaceRunner::PoseHash() {
-    Fnv f;
+    // FNV-1a over the floats' bytes: the same floats give the same digits on every run.
+    eng::Fnv1a f;
     if (RaceManager::_instance.exists())
         for (auto& racer : RaceManager::_instance->allRacers) {
             auto* o = racer.get();
@@ -72,7 +89,7 @@ std::string RaceRunner::PoseHash() {
             }
         }
     char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(f.h));
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(f.value));
     return buf;
 }
 
@@ -94,45 +111,75 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     race.mode = opt_.mode;
     race.level = opt_.level;
     race.bike = opt_.bike;
-    const std::string* key = unlockKey(opt_.mode);
-    // A player reaches a race through the menu, which writes these first-run values; a standalone race
-    // writes the ones it reports, and only when they are absent.
+    const std::string* key = LevelCompletePage::UnlockKey(opt_.mode);
+    key_ = key;
+    // A player reaches a race through the menu, which writes the first-run coin balance; a standalone
+    // race writes the one it reports, and only when it is absent. An unwritten level counter reads as
+    // its first-run value wherever it is read, so the race needs none written.
     if (!eng::Prefs::hasKey(GameEnum::totalCoins)) eng::Prefs::setInt(GameEnum::totalCoins, 0);
-    if (key && !eng::Prefs::hasKey(*key)) eng::Prefs::setInt(*key, 1);
-    const int32_t coinsBefore = CoinWallet::Balance();
+    coinsBefore_ = CoinWallet::Balance();
 
-    const auto wall0 = std::chrono::steady_clock::now();
+    wall0_ = std::chrono::steady_clock::now();
     if (!driver.load("GameScene", error)) return false;
     if (!engine.sceneError().empty()) return error = engine.sceneError(), false;
-    const double t0 = engine.time().time();
+    t0_ = engine.time().time();
     RaceAutopilot pilot(driver);
-    bool helpPressed = false, startedByRunner = false;
+    bool helpPressed = false;
+    startedByRunner_ = false;
+    // A replay feeds the recorded input, frame by frame, and the runner itself touches nothing.
+    std::unique_ptr<eng::InputPlayer> player;
+    if (opt_.replay) {
+        if (!eng::Input::current()) return error = "a replay needs the input module", false;
+        player = std::make_unique<eng::InputPlayer>(engine, *eng::Input::current(), *opt_.replay);
+    }
+    const ModuleScope playing(engine, player.get());
+    // A recorded race may end by leaving the scene (home, restart): its result is taken as it goes.
+    std::optional<nlohmann::json> left;
+    SceneLeaving leaving([&] { left = describe(); });
+    const ModuleScope watching(engine, player ? &leaving : nullptr);
+    const bool riding = opt_.autopilot && !player;
     double gameTime = 0;
-    while (!raceDone(gameTime) && !engine.quitRequested()) {
-        driver.frames(1);
-        gameTime = engine.time().time() - t0;
+    // A replay plays every recorded frame: a race watched in a window went on to its result page.
+    while ((player || !raceDone(gameTime)) && !engine.quitRequested()) {
+        if (player) {
+            double dt = 0;
+            if (!player->next(dt)) break;  // the recorded race ended here
+            const auto frameStart = std::chrono::steady_clock::now();
+            app_.frame(dt);
+            if (opt_.paced) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(dt));
+            if (left) break;
+        } else {
+            driver.frames(1);
+        }
+        gameTime = engine.time().time() - t0_;
         if (!engine.sceneError().empty()) return error = engine.sceneError(), false;
         if (!GameManager::_instance.exists() || !RaceManager::_instance.exists())
             return error = "the race scene has no race controller", false;
         auto* gm = GameManager::_instance.get();
         auto* rm = RaceManager::_instance.get();
         // The help page: press its continue button, as a player does before the first race.
-        if (!helpPressed && gm->helpImg && gm->helpImg->activeInHierarchy()) {
+        if (!player && !helpPressed && gm->helpImg && gm->helpImg->activeInHierarchy()) {
             std::string err;
             if (driver.tap(kHelpContinue, err)) helpPressed = true;
         }
-        if (!rm->isRaceStarted && rm->rank.empty() && !startedByRunner && gameTime >= opt_.startDeadline) {
+        if (!player && !rm->isRaceStarted && rm->rank.empty() && !startedByRunner_ && gameTime >= opt_.startDeadline) {
             eng::log().warn("the race flow had not started the race after {} s; the runner starts it",
                             opt_.startDeadline);
             rm->StartRace();
-            startedByRunner = true;
+            startedByRunner_ = true;
         }
         if (gm->raceCompletePage && gm->raceCompletePage->activeInHierarchy()) pageOpened_ = true;
-        if (opt_.autopilot && rm->isRaceStarted) pilot.step();
+        if (riding && rm->isRaceStarted) pilot.step();
     }
-    if (opt_.autopilot) pilot.releaseAll();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    if (riding) pilot.releaseAll();
+    if (player && player->diverged()) eng::log().warn("replay: this run parted from the recorded race (see above)");
+    stunts_ = pilot.stunts();
+    result = left ? *left : describe();
+    if (player) result["stunts"] = opt_.recordedStunts;
+    return true;
+}
 
+nlohmann::json RaceRunner::describe() const {
     const auto* rm = RaceManager::_instance.get();
     const auto* gm = GameManager::_instance.get();
     const std::string me = rm && !rm->allRacers.empty() ? racerName(rm->allRacers.front()) : std::string();
@@ -144,7 +191,7 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
             order.push_back({{"name", rm->rank[i]}, {"time", hundredths(t)}});
             if (place == 0 && rm->rank[i] == me) place = int(i) + 1;
         }
-    result = nlohmann::json::object();
+    nlohmann::json result = nlohmann::json::object();
     result["level"] = gm ? gm->levelNumber : opt_.level;
     result["mode"] = raceModeName(opt_.mode);
     result["bike"] = opt_.bike;
@@ -155,16 +202,17 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     result["playerRank"] = place ? nlohmann::json(place) : nlohmann::json(nullptr);
     result["counted"] = place > 0 && LevelCompletePage::RaceCounts(opt_.mode, place);
     result["resultPageOpened"] = pageOpened_;
-    result["coinsPaid"] = int64_t(CoinWallet::Balance()) - int64_t(coinsBefore);
+    result["coinsPaid"] = int64_t(CoinWallet::Balance()) - int64_t(coinsBefore_);
     result["totalCoins"] = CoinWallet::Balance();
-    result["levelUnlocked"] = key ? nlohmann::json(eng::Prefs::getInt(*key)) : nlohmann::json(nullptr);
+    result["levelUnlocked"] = key_ ? nlohmann::json(GameEnum::LevelsUnlocked(*key_)) : nlohmann::json(nullptr);
     if (rm && !rm->allRacers.empty())
         if (auto* o = rm->allRacers.front().get())
             if (auto* d = o->get<BikeManDetails>()) result["playerDistanceToFinish"] = hundredths(d->distance);
-    result["raceStartedByRunner"] = startedByRunner;
-    result["stunts"] = pilot.stunts();
-    result["gameTime"] = hundredths(gameTime);
+    result["raceStartedByRunner"] = startedByRunner_;
+    result["stunts"] = stunts_;
+    result["gameTime"] = hundredths(app_.engine().time().time() - t0_);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0_).count();
     result["wallTime"] = std::round(wall * 1000.0) / 1000.0;
     result["poseHash"] = PoseHash();
-    return true;
+    return result;
 }

@@ -2,6 +2,8 @@
 // A whole race without a window, as fast as the machine runs it: loads the race scene with the given
 // options, gets past the help page as a player would, lets the autopilot ride (or leaves the player's
 // bike standing), and reports the outcome as one JSON object.
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,11 +23,21 @@ public:
 
     /// A hash of the pose and motion of every racer's bodies, in racer order, as hex digits.
     static std::string PoseHash();
+    /// The stunts the autopilot started in the last run.
+    int stunts() const { return stunts_; }
 
 private:
     bool raceDone(double gameTime) const;
+    /// The race as it stands: the JSON run() reports.
+    nlohmann::json describe() const;
 
     eng::App& app_;
     RaceRunOptions opt_;
     bool pageOpened_ = false;
+    bool startedByRunner_ = false;
+    int stunts_ = 0;
+    int32_t coinsBefore_ = 0;
+    const std::string* key_ = nullptr;  // the race mode's unlocked-level key, if it has one
+    double t0_ = 0;  // game time at the race scene's load
+    std::chrono::steady_clock::time_point wall0_;
 };

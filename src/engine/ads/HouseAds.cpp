@@ -123,7 +123,8 @@ HouseAdCard* HouseAds::buildCard(HouseAdKind kind) {
     static const char* names[] = {"InterstitialAd", "RewardedAd", "BannerAd", "AppOpenAd"};
     SceneObject* o;
     if (kind == HouseAdKind::Banner) {
-        o = element(r, names[int(kind)], {0, 6}, {760, 96}, {0.5f, 0}, {0.5f, 0});
+        // A thin strip as a phone's banner is: the pages keep their bottom buttons clear of it.
+        o = element(r, names[int(kind)], {0, 4}, {kBannerSize.x, kBannerSize.y}, {0.5f, 0}, {0.5f, 0});
         panel(*o, s, s.card);
     } else {
         // A full-screen dimmer under the card catches every press that is not on the card's buttons.
@@ -136,10 +137,10 @@ HouseAdCard* HouseAds::buildCard(HouseAdKind kind) {
     card->headline = c.headline;
 
     if (kind == HouseAdKind::Banner) {
-        picture(*o, c, {8, 0}, {150, 84}, {0, 0.5f}, {0, 0.5f});
-        text(*element(*o, "Headline", {90, 14}, {560, 40}), c.headline, 28, s.ink);
-        text(*element(*o, "Line", {90, -20}, {560, 30}), c.line, 20, s.ink, false);
-        text(*element(*o, "AdBadge", {-8, -6}, {44, 22}, {1, 1}, {1, 1}), "AD", 16, s.accent);
+        picture(*o, c, {6, 0}, {110, 60}, {0, 0.5f}, {0, 0.5f});
+        text(*element(*o, "Headline", {64, 12}, {470, 32}), c.headline, 24, s.ink);
+        text(*element(*o, "Line", {64, -16}, {470, 24}), c.line, 16, s.ink, false);
+        text(*element(*o, "AdBadge", {-6, -4}, {40, 20}, {1, 1}, {1, 1}), "AD", 14, s.accent);
         return card;
     }
     SceneObject* box = element(*o, "Card", {0, 0}, {940, 620});

@@ -7,6 +7,7 @@
 // 30 s or more in the background (a loaded one is used for at most 4 hours). Full-screen cards eat the
 // input while shown; the game's time keeps its scale. Every show is counted and logged.
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 
 #include "engine/ads/AdService.h"
@@ -24,6 +25,8 @@ public:
     static constexpr const char* kRootName = "HouseAds";
     static constexpr double kAppOpenAfterBackground = 30.0;  ///< seconds away before the card shows
     static constexpr double kAppOpenLifetime = 4 * 3600.0;  ///< a loaded app-open ad expires after
+    /// The banner strip at the bottom centre of the screen, in the ad canvas's units (1280 x 720 design).
+    static constexpr glm::vec2 kBannerSize{640, 72};
 
     HouseAds();
     ~HouseAds() override;

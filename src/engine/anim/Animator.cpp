@@ -1,11 +1,20 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/anim/Animators.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
+
+namespace {
+// Bit for bit (a signed zero is not the same as an unsigned one for what is computed from it).
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 Animator::Animator(const Animator& o)
     : Behaviour(o), controller(o.controller), speed(o.speed), ignoreTimeScale(o.ignoreTimeScale) {}
@@ -247,7 +256,12 @@ void Animator::applyPose() {
     }
     for (auto& p : poses) {
         if (p.p) p.obj->setLocalPosition(p.pos);
-        if (p.r) {
+        // A held pose asks for the angles it wrote last: the rotation already is those angles, and
+        // turning them into a rotation again (sines and cosines) would give the same bits.
+        const Binding& b = *p.binding;
+        const glm::quat now = p.obj->localRotation();
+        const bool held = b.wrote && sameBits(b.euler, p.rot) && sameBits(now, b.written);
+        if (p.r && !held) {
             p.obj->setLocalEulerAngles(p.rot);
             p.binding->wrote = true;
             p.binding->written = p.obj->localRotation();

@@ -10,6 +10,7 @@
 #include "engine/ads/HouseAds.h"
 #include "engine/ads/NoAds.h"
 #include "engine/ads/StoreOpener.h"
+#include "engine/app/FramePacing.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/notify/NotificationDelivery.h"
 #include "engine/app/UiPointerBridge.h"
@@ -42,6 +43,7 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
     engine_ = std::make_unique<Engine>();
     uint64_t seed =
         cfg_.seed ? *cfg_.seed : uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    seed_ = seed;
     engine_->random().reseed(seed);
     engine_->resources().setAssetsDir(cfg_.assetsDir);
     driver_ = std::make_unique<Driver>(*engine_, cfg_.frameTime, [this](double dt) { frame(dt); });
@@ -127,7 +129,11 @@ void App::installRenderer() {
     }
     events_ = std::make_unique<EventForwarder>();
     window_->addListener(events_.get());
-    engine_->addModule(Renderer::createForWindow(*window_, true));
+    pacing_ = std::make_unique<FramePacing>();
+    window_->addListener(pacing_.get());
+    auto r = Renderer::createForWindow(*window_, true);
+    renderer_ = r.get();
+    engine_->addModule(std::move(r));
 }
 
 void App::openPreferences() {
@@ -173,6 +179,8 @@ void App::wireHooks() {
     h.press = [this](SceneObject& o, std::string& err) {
         if (o.getInParent<Canvas>()) {
             if (!UIInput::pressElement(o)) return err = "'" + o.path() + "' does not take presses now", false;
+            // A press that skips the input queue still is input the game received: recordings hear it.
+            Input::current()->report({InputEvent::Kind::ElementPress, 0, {}, o.path()});
             heldTouches_[&o] = -1;
             return true;
         }
@@ -184,9 +192,10 @@ void App::wireHooks() {
     h.release = [this](SceneObject& o, std::string& err) {
         auto it = heldTouches_.find(&o);
         if (it == heldTouches_.end()) return err = "'" + o.path() + "' is not held", false;
-        if (it->second < 0)
+        if (it->second < 0) {
             UIInput::releaseElement(o);
-        else
+            Input::current()->report({InputEvent::Kind::ElementRelease, 0, {}, o.path()});
+        } else
             Input::current()->touchUp(it->second);
         heldTouches_.erase(it);
         return true;
@@ -291,16 +300,28 @@ int App::runHeadless() {
 int App::runWindowed() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    const auto frameBudget = std::chrono::microseconds(16667);
     while (!engine_->quitRequested()) {
         if (cfg_.duration && engine_->time().unscaledTime() >= *cfg_.duration) break;
         auto start = clock::now();
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;
+        // At rest most frames run without drawing, and all do while the window cannot be seen.
+        const bool draw = pacing_->drawThisFrame();
+        if (renderer_) renderer_->drawEachFrame = draw;
         frame(dt);
-        // Vsync paces the frame where the driver has it; otherwise hold about 60 frames a second.
-        auto spent = clock::now() - start;
-        if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+        // Vsync paces the frame where the driver has it; otherwise the pacing holds the rate.
+        const auto end = clock::now();
+        const auto due = end + pacing_->waitAfter(std::chrono::duration_cast<FramePacing::Duration>(end - start));
+        if (!pacing_->resting()) {
+            std::this_thread::sleep_for(due - clock::now());
+            continue;
+        }
+        // At rest: sleep until the next frame is due, but come back at once when the player does.
+        while (pacing_->resting() && !window_->quitRequested()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - clock::now()).count();
+            if (left <= 0) break;
+            if (window_->waitForEvent(int(left))) window_->pumpEvents();
+        }
     }
     return 0;
 }

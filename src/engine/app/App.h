@@ -20,6 +20,8 @@ namespace eng {
 
 class Window;
 class EventListener;
+class FramePacing;
+class Renderer;
 
 struct AppConfig {
     std::string title = "Game";
@@ -64,6 +66,10 @@ public:
     AdService& ads() { return *ads_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const AppConfig& config() const { return cfg_; }
+    /// The seed the engine's generator started from (the configured one, or the clock's).
+    uint64_t seed() const { return seed_; }
+    /// The window, or nullptr when headless (or none could open).
+    Window* window() { return window_.get(); }
 
     /// Starts the first scene and runs until the script ends, the game quits or the window closes.
     /// Returns the process exit code.
@@ -83,6 +89,8 @@ private:
     AppConfig cfg_;
     std::unique_ptr<Window> window_;  // outlives the engine, whose renderer draws into it
     std::unique_ptr<EventListener> events_;
+    std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
+    Renderer* renderer_ = nullptr;  // the engine's drawing module (a window's; the engine owns it)
     std::string windowError_;
     PreferencesStore store_;  // outlives the engine: behaviours write it until the end
     LocalNotifications notifications_;
@@ -92,6 +100,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Driver> driver_;
     size_t nextShot_ = 0;
+    uint64_t seed_ = 0;
     std::map<const SceneObject*, int> heldTouches_;  // script holds: object → touch id
 };
 

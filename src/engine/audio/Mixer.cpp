@@ -55,7 +55,7 @@ Mixer::Voice* Mixer::find(VoiceId id) {
 const Mixer::Voice* Mixer::find(VoiceId id) const { return const_cast<Mixer*>(this)->find(id); }
 
 void Mixer::play(VoiceId id, const VoiceStart& s) {
-    if (!s.clip || s.clip->samples().empty()) return;
+    if (!s.clip || s.clip->frames() == 0) return;
     Voice v;
     v.id = id;
     v.clip = s.clip;
@@ -98,8 +98,7 @@ bool Mixer::isPlaying(VoiceId id) const {
     return v && !v->stopping;
 }
 
-float Mixer::sampleAt(const Voice& v, double pos) {
-    const auto& d = v.clip->samples();
+float Mixer::sampleAt(const Voice& v, const std::vector<float>& d, double pos) {
     const size_t n = d.size();
     const size_t i = size_t(pos);
     const float frac = float(pos - double(i));
@@ -113,11 +112,12 @@ void Mixer::render(float* out, int frames) {
     std::fill(out, out + std::max(0, frames), 0.0f);
     for (auto& v : voices_) {
         if (v.done) continue;
-        const double n = double(v.clip->samples().size());
+        const auto& d = v.clip->samples();
+        const double n = double(d.size());
         for (int f = 0; f < frames; ++f) {
             const double g = v.gain.next();
             const double step = v.ratio * v.pitch.next();
-            out[f] += float(g) * sampleAt(v, v.pos);
+            out[f] += float(g) * sampleAt(v, d, v.pos);
             v.pos += step;
             if (v.pos >= n) {
                 if (!v.loop) {
@@ -152,7 +152,7 @@ void Mixer::render(float* out, int frames) {
 void Mixer::skip(int64_t frames) {
     if (frames <= 0) return;
     for (auto& v : voices_) {
-        const double n = double(v.clip->samples().size());
+        const double n = double(v.clip->frames());  // a silent run never needs the samples themselves
         v.gain.advance(frames);
         v.pos += v.ratio * v.pitch.advance(frames);
         if (v.stopping && v.gain.left == 0) v.done = true;

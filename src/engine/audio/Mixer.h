@@ -72,7 +72,7 @@ private:
     Voice* find(VoiceId id);
     const Voice* find(VoiceId id) const;
     int64_t glideFrames() const;
-    static float sampleAt(const Voice& v, double pos);
+    static float sampleAt(const Voice& v, const std::vector<float>& samples, double pos);
 
     int rate_;
     std::vector<Voice> voices_;

@@ -25,7 +25,7 @@ void NullAudioBackend::catchUp() const {
 }
 
 VoiceId NullAudioBackend::play(const VoiceStart& s) {
-    if (!s.clip || s.clip->samples().empty()) return 0;
+    if (!s.clip || s.clip->frames() == 0) return 0;
     catchUp();
     VoiceId id = next_++;
     mixer_.play(id, s);

@@ -59,14 +59,16 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& error, int r
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlMixerBackend> b(new SdlMixerBackend(got, format, std::max(1, channels)));
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool silent = driver && std::strcmp(driver, "dummy") == 0;
+    std::unique_ptr<SdlMixerBackend> b(new SdlMixerBackend(got, format, std::max(1, channels), silent));
     // Every voice goes through the game's mixer; SDL_mixer's own channels stay unused.
     Mix_HookMusic(&SdlMixerBackend::mixCallback, b.get());
     return b;
 }
 
-SdlMixerBackend::SdlMixerBackend(int rate, unsigned short format, int channels)
-    : rate_(rate), format_(format), outChannels_(channels), mixer_(rate) {}
+SdlMixerBackend::SdlMixerBackend(int rate, unsigned short format, int channels, bool silent)
+    : rate_(rate), format_(format), outChannels_(channels), silent_(silent), mixer_(rate) {}
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HookMusic(nullptr, nullptr);
@@ -81,6 +83,12 @@ void SdlMixerBackend::mixCallback(void* self, unsigned char* stream, int bytes) 
 void SdlMixerBackend::mix(unsigned char* stream, int bytes) {
     const int sampleBytes = SDL_AUDIO_BITSIZE(format_) / 8;
     const int frames = bytes / (sampleBytes * outChannels_);
+    if (silent_) {
+        std::memset(stream, 0, size_t(bytes));
+        std::lock_guard<std::mutex> guard(lock_);
+        mixer_.skip(frames);
+        return;
+    }
     if (int(mono_.size()) < frames) mono_.resize(size_t(frames));
     {
         std::lock_guard<std::mutex> guard(lock_);
@@ -105,7 +113,9 @@ void SdlMixerBackend::mix(unsigned char* stream, int bytes) {
 }
 
 VoiceId SdlMixerBackend::play(const VoiceStart& s) {
-    if (!s.clip || s.clip->samples().empty()) return 0;
+    if (!s.clip || s.clip->frames() == 0) return 0;
+    // A clip made on demand is made here, on the main thread, before the audio thread mixes it.
+    if (!silent_) s.clip->samples();
     std::lock_guard<std::mutex> guard(lock_);
     VoiceId id = next_++;
     mixer_.play(id, s);

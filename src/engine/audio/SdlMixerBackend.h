@@ -31,15 +31,19 @@ public:
     void setMasterVolume(float volume) override;
 
     int deviceRate() const { return rate_; }
+    /// True on SDL's "dummy" driver: nothing is heard, so the voices only move on (as on the null back
+    /// end) and no clip made on demand is ever synthesised.
+    bool silent() const { return silent_; }
 
 private:
-    SdlMixerBackend(int rate, unsigned short format, int channels);
+    SdlMixerBackend(int rate, unsigned short format, int channels, bool silent);
     static void mixCallback(void* self, unsigned char* stream, int bytes);
     void mix(unsigned char* stream, int bytes);
 
     int rate_;
     unsigned short format_;
     int outChannels_;
+    bool silent_;
     mutable std::mutex lock_;
     Mixer mixer_;
     std::vector<float> mono_;

@@ -63,7 +63,7 @@ void SoundPlayer::stopMusic() {
 }
 
 void SoundPlayer::playOneShot(const AudioClipRef& clip, float volume) {
-    if (!clip || clip->samples().empty()) return;
+    if (!clip || clip->frames() == 0) return;
     AudioSource& v = freeVoice();
     v.clip = clip;
     v.loop = false;
@@ -73,7 +73,7 @@ void SoundPlayer::playOneShot(const AudioClipRef& clip, float volume) {
 }
 
 AudioSource* SoundPlayer::playLoop(const AudioClipRef& clip, float volume) {
-    if (!clip || clip->samples().empty()) return nullptr;
+    if (!clip || clip->frames() == 0) return nullptr;
     AudioSource& v = freeVoice();
     v.clip = clip;
     v.loop = true;

@@ -41,6 +41,12 @@ constexpr PassSet passSet() {
            (std::is_same_v<LateFrameFn, Base> ? 0u : passBit(Pass::LateFrame)) |
            (std::is_same_v<PhysicsFn, Base> ? 0u : passBit(Pass::Physics));
 }
+/// Whether a class hears contact stays: its onContactStay (or a base's between it and Behaviour)
+/// names that class.
+template <class StayFn>
+constexpr bool hearsContactStay() {
+    return !std::is_same_v<StayFn, void (Behaviour::*)(const Contact2D&)>;
+}
 }  // namespace detail
 
 class Behaviour : public Object {
@@ -93,6 +99,9 @@ public:
     virtual std::shared_ptr<Behaviour> cloneBehaviour() const = 0;
     /// The frame passes this behaviour's class takes part in.
     virtual PassSet passes() const = 0;
+    /// Whether its class overrides onContactStay: the stays of a touching pair that no behaviour
+    /// hears are not made at all.
+    virtual bool hearsContactStay() const = 0;
 
     // ---- timed calls and routines (they end with the object) ----
     /// Calls the operation `op` of this behaviour after `delay` seconds of game time.
@@ -142,7 +151,8 @@ public:                                                                         
     ::eng::PassSet passes() const override {                                                                 \
         return ::eng::detail::passSet<decltype(&T::onFrame), decltype(&T::onLateFrame),                      \
                                       decltype(&T::onPhysicsStep)>();                                        \
-    }
+    }                                                                                                        \
+    bool hearsContactStay() const override { return ::eng::detail::hearsContactStay<decltype(&T::onContactStay)>(); }
 
 namespace eng {
 /// A behaviour class that declared itself with ENGINE_BEHAVIOUR (a subclass of a declared class that

@@ -21,7 +21,11 @@ Engine::~Engine() {
     world_->destroyAll();
     world_.reset();
     scheduler_.clear();
-    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) it->reset();
+    // Each module leaves the list before it goes: one destroyed later never finds it.
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
+        removeModule(it->get());
+        it->reset();
+    }
     if (g_current == this) g_current = previous_;
 }
 
@@ -40,10 +44,12 @@ void Engine::addModule(Module* m) {
     auto at = std::upper_bound(modules_.begin(), modules_.end(), m,
                                [](const Module* a, const Module* b) { return a->slot() < b->slot(); });
     modules_.insert(at, m);
+    moduleCache_.clear();
 }
 
 void Engine::removeModule(Module* m) {
     modules_.erase(std::remove(modules_.begin(), modules_.end(), m), modules_.end());
+    moduleCache_.clear();
 }
 
 // ---- scenes ----

@@ -62,11 +62,18 @@ public:
         return ref;
     }
     void removeModule(Module* m);
+    /// The first module of type M (or derived), or nullptr. Frame steps ask for modules every frame:
+    /// the answer is kept per type until a module is added or removed.
     template <class M>
     M* module() const {
+        const size_t id = detail::moduleTypeId<M>();
+        if (id < moduleCache_.size() && moduleCache_[id].known) return static_cast<M*>(moduleCache_[id].module);
+        M* found = nullptr;
         for (auto* m : modules_)
-            if (auto* t = dynamic_cast<M*>(m)) return t;
-        return nullptr;
+            if ((found = dynamic_cast<M*>(m))) break;
+        if (id >= moduleCache_.size()) moduleCache_.resize(id + 1);
+        moduleCache_[id] = {found, true};
+        return found;
     }
 
     /// Runs one frame of `realSeconds` of real time.
@@ -88,6 +95,11 @@ private:
     Resources resources_;
     std::unique_ptr<World> world_;
     std::vector<Module*> modules_;
+    struct CachedModule {
+        void* module = nullptr;  // the M* found, for the type of this slot
+        bool known = false;
+    };
+    mutable std::vector<CachedModule> moduleCache_;  // by detail::moduleTypeId
     std::vector<std::unique_ptr<Module>> owned_;
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
     std::vector<std::function<void(const std::string&)>> builtHooks_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 namespace eng {
 
@@ -30,5 +31,18 @@ public:
     virtual void sceneUnloading() {}
     virtual void sceneLoaded() {}
 };
+
+namespace detail {
+inline size_t nextModuleTypeId() {
+    static size_t next = 0;
+    return next++;
+}
+/// A small number per module type, for the engine's look-up cache.
+template <class M>
+size_t moduleTypeId() {
+    static const size_t id = nextModuleTypeId();
+    return id;
+}
+}  // namespace detail
 
 }  // namespace eng

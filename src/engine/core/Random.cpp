@@ -17,6 +17,12 @@ void Random::seed_(uint64_t seed) {
     }
 }
 
+bool Random::restore(const State& st) {
+    if ((st.words[0] | st.words[1] | st.words[2] | st.words[3]) == 0) return false;
+    for (int i = 0; i < 4; ++i) s_[i] = st.words[i];
+    return true;
+}
+
 uint32_t Random::next() {
     const uint32_t result = rotl(s_[1] * 5, 7) * 9;
     const uint32_t t = s_[1] << 9;

@@ -17,6 +17,15 @@ public:
     /// A real in [0, 1].
     float value();
 
+    /// The whole generator state: a run that restores it draws exactly what the saved run drew next
+    /// (input replays start their race from the state the recorded race started from).
+    struct State {
+        uint32_t words[4];
+    };
+    State state() const { return {{s_[0], s_[1], s_[2], s_[3]}}; }
+    /// False (and nothing changes) for the all-zero state, which xoshiro never leaves.
+    bool restore(const State& st);
+
 private:
     void seed_(uint64_t seed);
     uint32_t s_[4];

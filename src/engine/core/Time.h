@@ -20,6 +20,15 @@ public:
     /// Negative or non-finite scales are refused (kept at the previous value).
     void setTimeScale(double s);
     uint64_t frameCount() const { return frame_; }
+
+    /// Game and real time and the time scale: what a replayed race must start from to see the same
+    /// waits fall due in the same frames (their sums are rounded the same way only from the same start).
+    struct Clock {
+        double time = 0, unscaledTime = 0, scale = 1;
+    };
+    Clock clock() const { return {time_, unscaledTime_, scale_}; }
+    /// False (and nothing changes) for a clock with a negative or non-finite value.
+    bool restore(const Clock& c);
     bool inPhysicsStep() const { return inPhysics_; }
 
 private:

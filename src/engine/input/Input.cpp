@@ -78,11 +78,28 @@ void Input::handleEvent(const SDL_Event& e) {
     }
 }
 
-void Input::touchDown(int id, const glm::vec2& p) { pending_.push_back({Kind::Down, id, p, {}}); }
-void Input::touchMove(int id, const glm::vec2& p) { pending_.push_back({Kind::Move, id, p, {}}); }
-void Input::touchUp(int id) { pending_.push_back({Kind::Up, id, {}, {}}); }
-void Input::keyDown(const std::string& k) { pending_.push_back({Kind::KeyDown, 0, {}, k}); }
-void Input::keyUp(const std::string& k) { pending_.push_back({Kind::KeyUp, 0, {}, k}); }
+using Kind = InputEvent::Kind;
+
+void Input::queue(InputEvent e) {
+    if (!replayLock_) pending_.push_back(std::move(e));
+}
+
+void Input::touchDown(int id, const glm::vec2& p) { queue({Kind::TouchDown, id, p, {}}); }
+void Input::touchMove(int id, const glm::vec2& p) { queue({Kind::TouchMove, id, p, {}}); }
+void Input::touchUp(int id) { queue({Kind::TouchUp, id, {}, {}}); }
+void Input::keyDown(const std::string& k) { queue({Kind::KeyDown, 0, {}, k}); }
+void Input::keyUp(const std::string& k) { queue({Kind::KeyUp, 0, {}, k}); }
+
+void Input::replay(const InputEvent& e) {
+    switch (e.kind) {
+        case Kind::TouchDown:
+        case Kind::TouchMove:
+        case Kind::TouchUp:
+        case Kind::KeyDown:
+        case Kind::KeyUp: pending_.push_back(e); break;
+        default: break;
+    }
+}
 
 void Input::tap(const glm::vec2& p) {
     const int id = freeTouchId();
@@ -137,8 +154,9 @@ void Input::beginFrame() {
     auto events = std::move(pending_);
     pending_.clear();
     for (auto& e : events) {
+        if (listener_) listener_(e);
         switch (e.kind) {
-            case Kind::Down:
+            case Kind::TouchDown:
                 if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
                     t->delta += e.position - t->position;
                     t->position = e.position;
@@ -150,14 +168,14 @@ void Input::beginFrame() {
                     *t = Touch{e.id, e.position, {0, 0}, TouchPhase::Began};
                 }
                 break;
-            case Kind::Move:
+            case Kind::TouchMove:
                 if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
                     t->delta += e.position - t->position;
                     t->position = e.position;
                     if (t->phase != TouchPhase::Began && t->delta != glm::vec2(0, 0)) t->phase = TouchPhase::Moved;
                 }
                 break;
-            case Kind::Up:
+            case Kind::TouchUp:
                 if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
                     if (t->phase == TouchPhase::Began)
                         endNextFrame_.insert(t->id);  // never lose a tap: it is seen down for a frame
@@ -166,11 +184,12 @@ void Input::beginFrame() {
                 }
                 break;
             case Kind::KeyDown:
-                if (held_.insert(e.key).second) wentDown_.insert(e.key);
+                if (held_.insert(e.name).second) wentDown_.insert(e.name);
                 break;
             case Kind::KeyUp:
-                if (held_.erase(e.key)) wentUp_.insert(e.key);
+                if (held_.erase(e.name)) wentUp_.insert(e.name);
                 break;
+            default: break;
         }
     }
     deliverColliderTouches();
@@ -185,28 +204,36 @@ void Input::deliverColliderTouches() {
             auto pick = Picking::pick(t.position);
             if (!pick || !pick->object) continue;
             pressed_[t.id] = pick->object;
-            SceneObject* o = pick->object.get();
-            auto keep = o->shared_from_this();
-            for (size_t i = 0; i < o->behaviours().size(); ++i) {
-                auto b = o->behaviours()[i];
-                if (b->alive() && b->isActiveAndEnabled()) b->onTouchDown();
-                if (!o->alive()) break;
-            }
+            sendTouchDown(*pick->object.get());
         } else if (t.phase == TouchPhase::Ended) {
             auto it = pressed_.find(t.id);
             if (it == pressed_.end()) continue;
             Handle<SceneObject> h = it->second;
             pressed_.erase(it);
-            SceneObject* o = h.get();
-            if (!o) continue;
-            auto keep = o->shared_from_this();
-            for (size_t i = 0; i < o->behaviours().size(); ++i) {
-                auto b = o->behaviours()[i];
-                if (b->alive() && b->isActiveAndEnabled()) b->onTouchUp();
-                if (!o->alive()) break;
-            }
+            if (SceneObject* o = h.get()) sendTouchUp(*o);
         }
     }
+}
+
+namespace {
+// Callbacks may add or remove behaviours or destroy the object: hold it and walk by index.
+template <class Call>
+void eachTouchable(SceneObject& o, Call call) {
+    auto keep = o.shared_from_this();
+    for (size_t i = 0; i < o.behaviours().size(); ++i) {
+        auto b = o.behaviours()[i];
+        if (b->alive() && b->isActiveAndEnabled()) call(*b);
+        if (!o.alive()) break;
+    }
+}
+}  // namespace
+
+void Input::sendTouchDown(SceneObject& object) {
+    eachTouchable(object, [](Behaviour& b) { b.onTouchDown(); });
+}
+
+void Input::sendTouchUp(SceneObject& object) {
+    eachTouchable(object, [](Behaviour& b) { b.onTouchUp(); });
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Touches and keys for one frame. Everything arrives as events (from the window through handleEvent,
 // or injected by tests and automation) and takes effect at the next beginFrame, in order, so a whole
 // frame sees one consistent state. The mouse's left button is touch 0; fingers get ids from 1.
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Module.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -71,23 +73,36 @@ public:
     void releaseAll();
     /// The smallest id from 1 that no touch uses, counting pending events.
     int freeTouchId() const;
+    /// Gives every active, enabled behaviour of `object` its touch-down (or touch-up) callback, as a
+    /// touch that begins (or ends) on its collider does. For anything that acts as one more finger.
+    static void sendTouchDown(SceneObject& object);
+    static void sendTouchUp(SceneObject& object);
+
+    // ---- recording and replay ----
+    /// Hears every event at the moment a frame applies it, in order, and every report() of input that
+    /// reaches the interface without the queue. One listener; an empty function removes it.
+    void setListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
+    /// Input that bypasses the queue (an automation press on an interface element), told to the listener.
+    void report(const InputEvent& e) {
+        if (listener_) listener_(e);
+    }
+    /// While locked, the feeders above (window events, tests, automation) queue nothing: a replay's
+    /// events, queued with replay(), are the only input the game gets.
+    void setReplayLock(bool on) { replayLock_ = on; }
+    bool replayLocked() const { return replayLock_; }
+    /// Queues a recorded touch or key event (other kinds are not the queue's and are ignored).
+    void replay(const InputEvent& e);
 
     // Module
     ModuleSlot slot() const override { return ModuleSlot::Input; }
     void beginFrame() override;
 
 private:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
-    struct Pending {
-        Kind kind;
-        int id = 0;
-        glm::vec2 position{0.0f};
-        std::string key;
-    };
+    void queue(InputEvent e);
     Touch* find(int id);
     void deliverColliderTouches();
 
-    std::vector<Pending> pending_;
+    std::vector<InputEvent> pending_;
     std::vector<Touch> touches_;
     std::set<int> endNextFrame_;
     std::set<std::string> held_, wentDown_, wentUp_;
@@ -96,6 +111,8 @@ private:
     std::map<long long, int> fingers_;  // SDL finger id → touch id
     std::map<int, Handle<SceneObject>> pressed_;  // touch id → the object its touch-down hit
     Input* previous_ = nullptr;
+    std::function<void(const InputEvent&)> listener_;
+    bool replayLock_ = false;
 };
 
 }  // namespace eng

@@ -18,6 +18,20 @@ int layerOf(const Collider2D* c) {
     const SceneObject* o = c ? c->owner() : nullptr;
     return (o && o->layer >= 0 && o->layer < 32) ? o->layer : 0;
 }
+
+// Whether a behaviour on an object that hears this collider's contacts has a class that listens to
+// stays (enabled or not: a callback may enable it before the stays are sent).
+bool hearsStay(const Collider2D& c) {
+    auto listens = [](const SceneObject* o) {
+        if (!o) return false;
+        for (auto& b : o->behaviours())
+            if (b->alive() && b->hearsContactStay()) return true;
+        return false;
+    };
+    if (listens(c.owner())) return true;
+    const RigidBody2D* body = c.attachedBody();
+    return body && body->owner() != c.owner() && listens(body->owner());
+}
 }  // namespace
 
 ContactBuffer::ContactBuffer() { collides_.fill(0xffffffffu); }
@@ -188,13 +202,14 @@ void ContactBuffer::deliver() {
     for (const auto& e : delivering_) deliverEvent(e);
     delivering_.clear();
 
-    // Stays: every pair touching after the step, in the order the pairs began. Snapshot first, since
-    // the callbacks may end pairs.
+    // Stays: every pair touching after the step that a behaviour listens to, in the order the pairs
+    // began. Snapshot first, since the callbacks may end pairs.
     for (auto& p : pairs_) {
         if (p.trigger || p.touching.empty()) continue;
         Collider2D* a = p.a.get();
         Collider2D* b = p.b.get();
         if (!a || !b) continue;
+        if (!hearsStay(*a) && !hearsStay(*b)) continue;
         Event e{Kind::Begin, false, p.a, p.b, {}};
         fill(e.contactA, p.touching.front(), a, b);
         delivering_.push_back(std::move(e));

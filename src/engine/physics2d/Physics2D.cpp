@@ -387,12 +387,9 @@ void Physics2D::writePoses() {
         // Written even when unchanged: a parent written just before may have carried the object.
         setWorldPose(o, glm::vec3(p.x, p.y, s.lastPosition.z), withPlanarAngle(s.lastRotation, s.lastAngle, a));
         s.lastAngle = a;
-    }
-    // Read the poses back as the objects now report them, so the next step sees only real moves.
-    for (auto* b : bodies_) {
-        auto& s = *b->state_;
-        if (!s.body || !s.body->IsEnabled() || !s.body->IsAwake() || s.body->GetType() == b2_staticBody) continue;
-        const WorldPose w = worldPose(b->object());
+        // Read back as the object now reports it, so the next step sees only real moves. No body
+        // written after this one is an ancestor of it, so this is the pose the step ends with.
+        const WorldPose w = worldPose(o);
         s.lastPosition = w.position;
         s.lastRotation = w.rotation;
     }

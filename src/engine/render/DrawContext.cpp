@@ -75,7 +75,9 @@ float DrawContext::pixelsPerUnitAt(float depth) const {
     return halfHeight > 0 ? float(viewport_.h) * 0.5f / halfHeight : 1.0f;
 }
 
-uint32_t DrawContext::shade(const Color& c, float depth, bool fogged) const {
+uint32_t DrawContext::shade(const Color& in, float depth, bool fogged) const {
+    Color c = in;
+    if (opacity_ < 1.0f) c.a *= std::clamp(opacity_, 0.0f, 1.0f);
     if (!fogged || !camera_ || ortho_ || !RenderSettings::fog) return packColor(c);
     float span = RenderSettings::fogEnd - RenderSettings::fogStart;
     float f = span > 0 ? (depth - RenderSettings::fogStart) / span : (depth >= RenderSettings::fogEnd ? 1.0f : 0.0f);

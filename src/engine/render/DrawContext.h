@@ -43,8 +43,11 @@ public:
     /// World units per pixel at a view depth (for sizing things like text in the world).
     float pixelsPerUnitAt(float depth) const;
 
-    /// The colour packed, tinted by distance fog when `fogged` and the fog is on (world cameras only).
+    /// The colour packed, tinted by distance fog when `fogged` and the fog is on (world cameras only),
+    /// its alpha times the opacity of the drawable being drawn.
     uint32_t shade(const Color& c, float depth, bool fogged = true) const;
+    /// The opacity (0..1) that shade() applies; the renderer sets each drawable's before drawing it.
+    void setOpacity(float opacity) { opacity_ = opacity; }
 
     /// Draws screen-space triangles.
     void triangles(const DrawVertex* v, size_t n, const int* idx, size_t ni, const SpriteRef& tex = {});
@@ -65,6 +68,7 @@ private:
     glm::mat4 view_{1.0f};
     glm::mat4 viewProj_{1.0f};
     bool ortho_ = true;
+    float opacity_ = 1.0f;
     float near_ = 0.3f;
     float tanHalfFov_ = 0.5f;
     std::vector<DrawVertex> scratch_;

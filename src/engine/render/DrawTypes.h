@@ -33,4 +33,13 @@ struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+/// A rectangle of screen pixels with fractional edges (origin top-left, y down).
+struct ScreenRect {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    /// Whether the two share any area once this one is grown by `margin` pixels on every side.
+    bool overlaps(const ScreenRect& o, float margin = 0) const {
+        return left - margin < o.right && o.left < right + margin && top - margin < o.bottom && o.top < bottom + margin;
+    }
+};
+
 }  // namespace eng

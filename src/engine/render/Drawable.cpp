@@ -73,6 +73,7 @@ void Drawable::inspect(Inspector& in) {
     in("order", order);
     in("depthOffset", depthOffset);
     in("fogged", fogged);
+    in("opacity", opacity);
 }
 
 void ScreenOverlay::onActivate() {

@@ -16,7 +16,8 @@ class DrawContext;
 class Drawable : public Behaviour {
 public:
     Drawable() = default;
-    Drawable(const Drawable& o) : Behaviour(o), order(o.order), depthOffset(o.depthOffset), fogged(o.fogged) {}
+    Drawable(const Drawable& o)
+        : Behaviour(o), order(o.order), depthOffset(o.depthOffset), fogged(o.fogged), opacity(o.opacity) {}
 
     /// Among drawables at the same depth, higher orders draw later (on top).
     int order = 0;
@@ -24,6 +25,8 @@ public:
     float depthOffset = 0.0f;
     /// Whether distance fog tints this drawable.
     bool fogged = true;
+    /// Multiplies the alpha of everything it draws (1 opaque, 0 invisible): translucent figures.
+    float opacity = 1.0f;
 
     /// Draws through the context's camera. Called only while active and enabled.
     virtual void draw(DrawContext& dc) = 0;

@@ -26,9 +26,9 @@ SpriteRef loadImageFile(const std::filesystem::path& file) {
     s->name = file.stem().string();
     s->width = rgba->w;
     s->height = rgba->h;
-    s->pixels.resize(size_t(rgba->w) * size_t(rgba->h));
+    s->pixels().resize(size_t(rgba->w) * size_t(rgba->h));
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(s->pixels.data() + size_t(y) * size_t(rgba->w),
+        std::memcpy(s->pixels().data() + size_t(y) * size_t(rgba->w),
                     static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(rgba->w) * 4);
     SDL_FreeSurface(rgba);
     return s;

@@ -159,6 +159,7 @@ void Renderer::renderFrame() {
                 ++be.stats().culled;
                 continue;
             }
+            dc.setOpacity(it.d->opacity);
             it.d->draw(dc);
         }
         be.stats().drawables += items.size();

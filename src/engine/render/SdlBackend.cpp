@@ -64,7 +64,7 @@ void SdlBackend::fillVerticalGradient(const PixelRect& r, uint32_t top, uint32_t
 }
 
 SDL_Texture* SdlBackend::textureFor(const SpriteRef& s) {
-    if (!s || s->width <= 0 || s->height <= 0 || s->pixels.size() < size_t(s->width) * size_t(s->height))
+    if (!s || s->width <= 0 || s->height <= 0 || s->pixels().size() < size_t(s->width) * size_t(s->height))
         return nullptr;
     auto& e = textures_[s.get()];
     if (e.texture && (e.sprite.lock() != s || e.version != s->version)) {
@@ -77,7 +77,7 @@ SDL_Texture* SdlBackend::textureFor(const SpriteRef& s) {
             log().warn("texture for '{}' not created: {}", s->name, SDL_GetError());
             return nullptr;
         }
-        SDL_UpdateTexture(e.texture, nullptr, s->pixels.data(), s->width * 4);
+        SDL_UpdateTexture(e.texture, nullptr, s->pixels().data(), s->width * 4);
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.sprite = s;
         e.version = s->version;

@@ -150,7 +150,7 @@ inline void visibleParts(int x0, int x1, int l, int r, Paint&& paint) {
 }
 
 inline bool textureUsable(const Sprite* t) {
-    return t->width > 0 && t->height > 0 && t->pixels.size() >= size_t(t->width) * size_t(t->height);
+    return t->width > 0 && t->height > 0 && t->pixels().size() >= size_t(t->width) * size_t(t->height);
 }
 
 template <class Fn>
@@ -281,7 +281,7 @@ void SoftRaster::triangle(const DrawVertex& a, const DrawVertex& b, const DrawVe
     if (tex) {
         tw = tex->width;
         th = tex->height;
-        texels = tex->pixels.data();
+        texels = tex->pixels().data();
         pu = plane(a.x, a.y, a.u * float(tw), b.x, b.y, b.u * float(tw), c.x, c.y, c.u * float(tw), inv);
         pv = plane(a.x, a.y, a.v * float(th), b.x, b.y, b.v * float(th), c.x, c.y, c.v * float(th), inv);
     }
@@ -464,7 +464,7 @@ void SoftRaster::referenceTriangle(const DrawVertex& a, const DrawVertex& b, con
                 int tx = texel(P[4].at(xc, yc)) % tw, ty = texel(P[5].at(xc, yc)) % th;
                 if (tx < 0) tx += tw;
                 if (ty < 0) ty += th;
-                uint32_t t = tex->pixels[size_t(ty) * size_t(tw) + size_t(tx)];
+                uint32_t t = tex->pixels()[size_t(ty) * size_t(tw) + size_t(tx)];
                 R = ((t & 255) * R + 127) / 255;
                 G = (((t >> 8) & 255) * G + 127) / 255;
                 B = (((t >> 16) & 255) * B + 127) / 255;

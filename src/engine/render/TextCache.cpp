@@ -42,9 +42,9 @@ SpriteRef TextCache::line(const std::string& text, int pixelSize, bool bold) {
     sprite->name = "text:" + text;
     sprite->width = c->w;
     sprite->height = c->h;
-    sprite->pixels.resize(size_t(c->w) * size_t(c->h));
+    sprite->pixels().resize(size_t(c->w) * size_t(c->h));
     for (int y = 0; y < c->h; ++y)
-        std::memcpy(sprite->pixels.data() + size_t(y) * size_t(c->w),
+        std::memcpy(sprite->pixels().data() + size_t(y) * size_t(c->w),
                     static_cast<const uint8_t*>(c->pixels) + size_t(y) * size_t(c->pitch), size_t(c->w) * 4);
     SDL_FreeSurface(c);
     lines_[key] = Entry{sprite, frame_};

@@ -1,13 +1,17 @@
 #pragma once
 // Text standing in the world (name plates above bikes), facing the camera's view plane.
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/render/DrawTypes.h"
 #include "engine/render/Drawable.h"
 
 namespace eng {
+
+class Camera;
 
 class TextMesh3D : public Drawable {
     ENGINE_BEHAVIOUR(TextMesh3D)
@@ -22,8 +26,21 @@ public:
     /// A dark copy offset down-right behind the text, for legibility on any background.
     bool shadow = true;
 
+    /// Where `camera` shows the text: its screen rectangle, shadow included, laid out as it is drawn
+    /// (full screen viewport). Nothing when it draws nothing there: no text, too small, or a corner
+    /// behind the camera.
+    std::optional<ScreenRect> screenRect(const Camera& camera) const;
+
     void draw(DrawContext& dc) override;
     void inspect(Inspector& in) override;
+
+private:
+    /// The pixel size a line renders at when it is drawn `wantedPx` pixels high; 0 when it is not drawn.
+    int renderPixels(float wantedPx) const;
+    /// The size in local units of a line image of `linePixels` rendered at `px`.
+    glm::vec2 blockSize(glm::ivec2 linePixels, int px) const;
+    /// How far down-right the shadow sits, in local units.
+    float shadowOffset() const { return characterSize * 0.06f; }
 };
 
 }  // namespace eng

@@ -68,6 +68,8 @@ void Window::toggleFullscreen() {
     }
 }
 
+bool Window::waitForEvent(int milliseconds) { return SDL_WaitEventTimeout(nullptr, milliseconds) == 1; }
+
 void Window::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

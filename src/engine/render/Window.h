@@ -38,6 +38,9 @@ public:
     /// quitRequested(), every event goes to the listeners.
     void pumpEvents();
     bool quitRequested() const { return quit_; }
+    /// Sleeps until an event arrives or `milliseconds` pass; true when one is waiting (it is left for
+    /// pumpEvents).
+    bool waitForEvent(int milliseconds);
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
 

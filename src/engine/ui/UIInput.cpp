@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -16,10 +17,31 @@ namespace eng {
 
 namespace {
 
+// Whether a behaviour is a T, answered once per class: a press walks every behaviour of every
+// interface object, and a dynamic_cast for each was most of its cost. (Input runs on one thread.)
+template <class T>
+T* as(Behaviour* b) {
+    static std::vector<std::pair<const TypeInfo*, bool>> classes;
+    const TypeInfo* type = &b->typeInfo();
+    for (const auto& [t, is] : classes)
+        if (t == type) return is ? static_cast<T*>(b) : nullptr;
+    T* cast = dynamic_cast<T*>(b);
+    classes.emplace_back(type, cast != nullptr);
+    return cast;
+}
+
+template <class T>
+T* firstOn(const SceneObject& o) {
+    for (auto& b : o.behaviours())
+        if (b->alive())
+            if (T* t = as<T>(b.get())) return t;
+    return nullptr;
+}
+
 // Depth-first in drawing order; the last hit is the top-most.
 void collectHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint, const SceneObject*& best) {
     for (auto& b : o.behaviours()) {
-        auto* g = dynamic_cast<Graphic*>(b.get());
+        auto* g = as<Graphic>(b.get());
         if (!g || !g->alive() || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
         if (std::fabs(glm::determinant(f.m)) < 1e-12f) continue;
         glm::vec3 local = glm::inverse(f.m) * glm::vec3(canvasPoint, 1.0f);
@@ -29,7 +51,7 @@ void collectHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint, c
     }
     for (size_t i = 0; i < o.childCount(); ++i) {
         const SceneObject* c = o.child(i);
-        if (!c->activeSelf() || c->get<Canvas>()) continue;
+        if (!c->activeSelf() || firstOn<Canvas>(*c)) continue;
         collectHit(*c, childFrame(f, *c), canvasPoint, best);
     }
 }

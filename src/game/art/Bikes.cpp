@@ -67,12 +67,16 @@ BikeGeometry bikeGeometry(int i) {
 }
 
 namespace {
+// Painted when first drawn: a headless race never pays for it.
 eng::SpriteRef plateSprite(const BikeLook& L) {
-    Painter p(64, 72, "plate_" + std::to_string(L.number));
-    p.fill(Painter::roundRect({2, 2}, {62, 70}, 14), L.plate);
-    p.fill(Painter::roundRect({2, 2}, {62, 14}, 6), shade(L.plate, 0.85f));
-    p.text(std::to_string(L.number), {32, 41}, 40, L.plateText);
-    return p.sprite(100.0f);
+    return Painter::later(
+        64, 72, "plate_" + std::to_string(L.number),
+        [plate = L.plate, text = L.plateText, number = L.number](Painter& p) {
+            p.fill(Painter::roundRect({2, 2}, {62, 70}, 14), plate);
+            p.fill(Painter::roundRect({2, 2}, {62, 14}, 6), shade(plate, 0.85f));
+            p.text(std::to_string(number), {32, 41}, 40, text);
+        },
+        100.0f);
 }
 }  // namespace
 

@@ -38,10 +38,9 @@ void paintIconBadge(Painter& p, eng::Color badge) {
 
 namespace {
 
-eng::SpriteRef paintIcon(int i) {
+void paintIcon(Painter& p, int i) {
     const IconLook& L = kLooks[i];
     const float S = float(kIconSize);
-    Painter p(kIconSize, kIconSize, "icon_" + std::to_string(i));
     paintIconBadge(p, hex(L.badge));
     // helmet, facing right: dome, chin bar, visor
     glm::vec2 h(S * 0.47f, S * 0.5f);
@@ -114,18 +113,19 @@ eng::SpriteRef paintIcon(int i) {
     p.fill(Painter::circle(nc, S * 0.15f), eng::Color(1, 1, 1, 1));
     p.fill(Painter::circle(nc, S * 0.125f), hex(0x1D1D1D));
     p.text(std::to_string(i + 1), nc, S * 0.17f, eng::Color(1, 1, 1, 1));
-    return p.sprite(100.0f);
 }
 
 }  // namespace
 
 eng::SpriteRef makeIcon(int i) {
     // Every bike rig and the rank board ask for these; painting one takes about 5 ms, and the
-    // pictures never change, so each is painted once and shared (drawing never writes to a sprite).
+    // pictures never change, so each is painted once, when first drawn, and shared (drawing never
+    // writes to a sprite).
     static eng::SpriteRef painted[kIconCount];
     i = ((i % kIconCount) + kIconCount) % kIconCount;
     eng::SpriteRef& icon = painted[i];
-    if (!icon) icon = paintIcon(i);
+    if (!icon)
+        icon = Painter::later(kIconSize, kIconSize, "icon_" + std::to_string(i), [i](Painter& p) { paintIcon(p, i); });
     return icon;
 }
 
@@ -148,7 +148,7 @@ bool writeIconPngs(const std::string& folder, std::string& error) {
         }
         for (int y = 0; y < s->height; ++y)
             std::memcpy(static_cast<uint8_t*>(surf->pixels) + size_t(y) * size_t(surf->pitch),
-                        s->pixels.data() + size_t(y) * size_t(s->width), size_t(s->width) * 4);
+                        s->pixels().data() + size_t(y) * size_t(s->width), size_t(s->width) * 4);
         char name[32];
         std::snprintf(name, sizeof name, "icon_%02d.png", i);
         std::string path = (std::filesystem::path(folder) / name).string();

@@ -67,7 +67,7 @@ void Painter::text(const std::string& s, glm::vec2 center, float pixelHeight, Co
         for (int x = 0; x < line->width; ++x) {
             int tx = x0 + x, ty = y0 + y;
             if (tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
-            float a = float(line->pixels[size_t(y) * size_t(line->width) + size_t(x)] >> 24) / 255.0f * c.a;
+            float a = float(line->pixels()[size_t(y) * size_t(line->width) + size_t(x)] >> 24) / 255.0f * c.a;
             if (a <= 0) continue;
             float* q = &rgba_[(size_t(ty) * size_t(w_) + size_t(tx)) * 4];
             float outA = a + q[3] * (1 - a);
@@ -134,27 +134,61 @@ Painter::Shade Painter::vertical(Color top, Color bottom, float y0, float y1) {
     };
 }
 
+std::vector<uint32_t> Painter::packed() const {
+    std::vector<uint32_t> out(size_t(w_) * size_t(h_));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float* p = &rgba_[i * 4];
+        out[i] = eng::packColor(Color(p[0], p[1], p[2], p[3]));
+    }
+    return out;
+}
+
 eng::SpriteRef Painter::sprite(float pixelsPerUnit) const {
     auto s = std::make_shared<eng::Sprite>();
     s->name = name_;
     s->width = w_;
     s->height = h_;
     s->pixelsPerUnit = pixelsPerUnit;
-    s->pixels.resize(size_t(w_) * size_t(h_));
-    for (size_t i = 0; i < s->pixels.size(); ++i) {
-        const float* p = &rgba_[i * 4];
-        s->pixels[i] = eng::packColor(Color(p[0], p[1], p[2], p[3]));
-    }
+    s->pixels() = packed();
     return s;
 }
 
-eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& paint) {
+eng::SpriteRef Painter::later(int w, int h, std::string name, std::function<void(Painter&)> paint,
+                              float pixelsPerUnit) {
+    auto s = std::make_shared<eng::Sprite>();
+    s->name = name;
+    s->width = w;
+    s->height = h;
+    s->pixelsPerUnit = pixelsPerUnit;
+    s->paintLater([w, h, name = std::move(name), paint = std::move(paint)](std::vector<uint32_t>& pixels) {
+        Painter p(w, h, name);
+        paint(p);
+        pixels = p.packed();
+    });
+    return s;
+}
+
+eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& make) {
     static std::mutex lock;
     static std::map<std::string, eng::SpriteRef> painted;
     std::lock_guard<std::mutex> hold(lock);
     auto it = painted.find(key);
-    if (it == painted.end()) it = painted.emplace(key, paint()).first;
-    return it->second ? std::make_shared<eng::Sprite>(*it->second) : nullptr;
+    if (it == painted.end()) it = painted.emplace(key, make()).first;
+    const eng::SpriteRef& master = it->second;
+    if (!master) return nullptr;
+    auto copy = std::make_shared<eng::Sprite>();
+    copy->name = master->name;
+    copy->width = master->width;
+    copy->height = master->height;
+    copy->pixelsPerUnit = master->pixelsPerUnit;
+    if (master->painted())
+        copy->pixels() = master->pixels();
+    else
+        copy->paintLater([master](std::vector<uint32_t>& pixels) {
+            std::lock_guard<std::mutex> holdWhilePainting(lock);
+            pixels = master->pixels();
+        });
+    return copy;
 }
 
 }  // namespace art

@@ -48,8 +48,13 @@ public:
     int height() const { return h_; }
     /// The finished sprite (pixels per unit as given).
     eng::SpriteRef sprite(float pixelsPerUnit = 100.0f) const;
+    /// A w x h sprite whose pixels `paint` draws on a fresh painter when they are first asked for
+    /// (eng::Sprite::paintLater): its size is known at once, its painting is paid only if it is drawn.
+    static eng::SpriteRef later(int w, int h, std::string name, std::function<void(Painter&)> paint,
+                                float pixelsPerUnit = 100.0f);
 
 private:
+    std::vector<uint32_t> packed() const;
     int w_, h_;
     std::string name_;
     std::vector<float> rgba_;  // straight alpha, 0..1
@@ -63,8 +68,9 @@ eng::Color mix(eng::Color a, eng::Color b, float t);
 eng::Color shade(eng::Color c, float f);
 
 /// Painting a sprite costs millions of instructions and the game asks for the same ones again at every
-/// scene load (and every engine of a process, in tests): `paint` runs once per process and `key`, and
-/// each caller gets a copy of its own, so it may still edit the pixels.
-eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& paint);
+/// scene load (and every engine of a process, in tests): `make` runs once per process and `key`, and
+/// each caller gets a copy of its own, so it may still edit the pixels. A sprite made to paint later is
+/// painted once, when the first copy's pixels are read.
+eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& make);
 
 }  // namespace art

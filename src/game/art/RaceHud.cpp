@@ -81,9 +81,18 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     // Stunt button, above the right-hand controls.
     eng::SceneObject* stunt = element(canvas, "StuntButton", {-120, 330}, {130, 130}, {1, 0});
     image(*stunt, roundButtonSprite(Glyph::Star, hex(0xF77F00)), Color(1, 1, 1, 1));
-    eng::SceneObject* stuntLabel = element(*stunt, "Label", {0, -72}, {160, 26});
+    eng::SceneObject* stuntLabel = element(*stunt, "Label", {0, -90}, {160, 26});
     art::label(*stuntLabel, "STUNT", 20, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.stuntButton = stunt->add<eng::Button>();
+    H.stuntRing = element(*stunt, "StuntRing", {0, 0}, {150, 150});
+    eng::SceneObject* ringTrack = element(*H.stuntRing, "Track", {0, 0}, {150, 150});
+    image(*ringTrack, ringSprite(), Color(0, 0, 0, 0.4f))->raycastTarget = false;
+    eng::SceneObject* ringFill = element(*H.stuntRing, "Fill", {0, 0}, {150, 150});
+    H.stuntRingFill = image(*ringFill, ringSprite(), hex(0xFFD60A));
+    H.stuntRingFill->raycastTarget = false;
+    H.stuntRingFill->fillMethod = eng::FillMethod::Radial;
+    H.stuntRingFill->fillAmount = 0;
+    H.stuntRing->setActive(false);
     stunt->setActive(false);
 
     // Countdown.
@@ -102,38 +111,44 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     art::label(*rt, "RESETTING...", 30, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.resettingImg->setActive(false);
 
-    // Help picture: the four controls explained, and a continue button.
+    // Help picture: the four controls with the keys that work them on a desktop, the stunt and the
+    // booster, and a continue button that Enter or Space also presses.
     H.helpImg = element(canvas, "HelpImg", {0, 0}, {0, 0});
     H.helpImg->get<eng::UIRect>()->fillParent = true;
     image(*H.helpImg, nullptr, Color(0, 0, 0, 0.6f));
-    eng::SceneObject* card = element(*H.helpImg, "Card", {0, 10}, {900, 520});
+    eng::SceneObject* card = element(*H.helpImg, "Card", {0, 10}, {900, 600});
     image(*card, panel, hex(0xF8F9FA), border);
-    eng::SceneObject* title = element(*card, "Title", {0, 210}, {800, 60});
+    eng::SceneObject* title = element(*card, "Title", {0, 248}, {800, 60});
     art::label(*title, "HOW TO RIDE", 44, hex(0x212529), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
     struct Help {
         Glyph g;
         unsigned colour;
         const char* label;
+        const char* keys;
     };
-    const Help items[4] = {{Glyph::RotateBack, 0x3A86FF, "LEAN BACK"},
-                           {Glyph::RotateForward, 0x3A86FF, "LEAN FORWARD"},
-                           {Glyph::ArrowLeft, 0xE63946, "BRAKE"},
-                           {Glyph::ArrowRight, 0x52B788, "THROTTLE"}};
+    const Help items[4] = {{Glyph::RotateBack, 0x3A86FF, "LEAN BACK", "\u2191 or W"},
+                           {Glyph::RotateForward, 0x3A86FF, "LEAN FORWARD", "\u2193 or S"},
+                           {Glyph::ArrowLeft, 0xE63946, "BRAKE", "\u2190 or A"},
+                           {Glyph::ArrowRight, 0x52B788, "THROTTLE", "\u2192 or D"}};
+    auto line = [&card](const std::string& name, glm::vec2 at, float width, const std::string& text, float size,
+                        unsigned colour, bool bold) {
+        eng::SceneObject* o = element(*card, name, at, {width, size + 14});
+        art::label(*o, text, size, hex(colour), eng::TextAlign::MiddleCenter, bold)->shadowColor = Color::clear();
+    };
     for (int k = 0; k < 4; ++k) {
         float x = -315.0f + float(k) * 210.0f;
-        eng::SceneObject* b = element(*card, std::string("Help") + items[k].label, {x, 40}, {150, 150});
+        eng::SceneObject* b = element(*card, std::string("Help") + items[k].label, {x, 110}, {150, 150});
         image(*b, roundButtonSprite(items[k].g, hex(items[k].colour)), Color(1, 1, 1, 1))->raycastTarget = false;
-        eng::SceneObject* l = element(*card, std::string("HelpLabel") + items[k].label, {x, -60}, {200, 40});
-        art::label(*l, items[k].label, 22, hex(0x343A40), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
+        line(std::string("HelpLabel") + items[k].label, {x, 10}, 200, items[k].label, 22, 0x343A40, true);
+        line(std::string("HelpKeys") + items[k].label, {x, -24}, 200, items[k].keys, 20, 0x6C757D, false);
     }
-    eng::SceneObject* tip = element(*card, "Tip", {0, -120}, {820, 40});
-    art::label(*tip, "Tap STUNT in the air - land it before you touch down!", 22, hex(0x6C757D),
-               eng::TextAlign::MiddleCenter, false)
-        ->shadowColor = Color::clear();
-    eng::SceneObject* cont = element(*card, "ContinueButton", {0, -200}, {300, 76});
+    line("Tip", {0, -82}, 820, "Tap STUNT in the air (Space) - land it before you touch down!", 22, 0x6C757D, false);
+    line("Booster", {0, -116}, 820, "Left Shift fires the booster", 22, 0x6C757D, false);
+    eng::SceneObject* cont = element(*card, "ContinueButton", {0, -196}, {300, 76});
     image(*cont, panel, hex(0x52B788), border);
     eng::SceneObject* cl = element(*cont, "Label", {0, 0}, {300, 76});
     art::label(*cl, "CONTINUE", 32, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
+    line("ContinueKeys", {0, -258}, 400, "or press Enter or Space", 18, 0x6C757D, false);
     H.helpContinue = cont->add<eng::Button>();
     H.helpImg->setActive(false);
     return H;

@@ -30,6 +30,10 @@ struct RaceHudParts {
     std::vector<eng::SceneObject*> aiMarkers;  ///< five, inactive
     std::vector<eng::Text*> distanceTexts;  ///< player first, then five computer riders
     eng::Button* stuntButton = nullptr;  ///< inactive until the bike is in the air
+    /// Round the stunt button, inactive: a dim track and over it the part of the stunt done, as a
+    /// radial fill ("StuntRing", children "Track" and "Fill").
+    eng::SceneObject* stuntRing = nullptr;
+    eng::Image* stuntRingFill = nullptr;
     eng::SceneObject* countdownPopup = nullptr;
     eng::Text* countdownText = nullptr;
     eng::SceneObject* resettingImg = nullptr;  ///< inactive

@@ -27,9 +27,9 @@ std::string colorKey(const Color& c) {
 eng::SpriteRef panelSprite(int radius) {
     return paintedOnce("panel " + std::to_string(radius), [radius] {
         int s = 2 * (radius + 2) + 4;
-        Painter p(s, s, "panel_" + std::to_string(radius));
-        p.fill(Painter::roundRect({1, 1}, {float(s - 1), float(s - 1)}, float(radius)), Color(1, 1, 1, 1));
-        return p.sprite();
+        return Painter::later(s, s, "panel_" + std::to_string(radius), [radius, s](Painter& p) {
+            p.fill(Painter::roundRect({1, 1}, {float(s - 1), float(s - 1)}, float(radius)), Color(1, 1, 1, 1));
+        });
     });
 }
 
@@ -100,24 +100,33 @@ void drawGlyph(Painter& p, Glyph g, glm::vec2 c, float s, Color col) {
 
 eng::SpriteRef roundButtonSprite(Glyph g, Color color) {
     return paintedOnce("button " + std::to_string(int(g)) + colorKey(color), [g, color] {
-        const float S = 192;
-        Painter p(192, 192, "button_" + std::to_string(int(g)));
-        glm::vec2 c(S * 0.5f, S * 0.5f - 3);
-        p.shadow(Painter::circle(c, S * 0.44f), {0, 7}, 6, Color(0, 0, 0, 0.35f));
-        p.fill(Painter::circle(c, S * 0.44f), Color(1, 1, 1, 0.95f));
-        p.fill(Painter::circle(c, S * 0.40f),
-               Painter::vertical(shade(color, 1.25f), shade(color, 0.8f), c.y - S * 0.4f, c.y + S * 0.4f));
-        p.fill(Painter::subtract(Painter::circle(c, S * 0.37f), Painter::circle(c + glm::vec2(0, S * 0.1f), S * 0.4f)),
-               Color(1, 1, 1, 0.18f));
-        drawGlyph(p, g, c + glm::vec2(0, 3), S * 0.62f, Color(0, 0, 0, 0.25f));
-        drawGlyph(p, g, c, S * 0.62f, Color(1, 1, 1, 1));
-        return p.sprite();
+        return Painter::later(192, 192, "button_" + std::to_string(int(g)), [g, color](Painter& p) {
+            const float S = 192;
+            glm::vec2 c(S * 0.5f, S * 0.5f - 3);
+            p.shadow(Painter::circle(c, S * 0.44f), {0, 7}, 6, Color(0, 0, 0, 0.35f));
+            p.fill(Painter::circle(c, S * 0.44f), Color(1, 1, 1, 0.95f));
+            p.fill(Painter::circle(c, S * 0.40f),
+                   Painter::vertical(shade(color, 1.25f), shade(color, 0.8f), c.y - S * 0.4f, c.y + S * 0.4f));
+            p.fill(
+                Painter::subtract(Painter::circle(c, S * 0.37f), Painter::circle(c + glm::vec2(0, S * 0.1f), S * 0.4f)),
+                Color(1, 1, 1, 0.18f));
+            drawGlyph(p, g, c + glm::vec2(0, 3), S * 0.62f, Color(0, 0, 0, 0.25f));
+            drawGlyph(p, g, c, S * 0.62f, Color(1, 1, 1, 1));
+        });
     });
 }
 
-eng::SpriteRef spinnerSprite() {
+eng::SpriteRef ringSprite() {
     static eng::SpriteRef sprite = [] {
-        Painter p(128, 128, "spinner");
+        Painter p(192, 192, "ring");
+        p.fill(Painter::ring({96, 96}, 86, 19), Color(1, 1, 1, 1));
+        return p.sprite();
+    }();
+    return sprite;
+}
+
+eng::SpriteRef spinnerSprite() {
+    static eng::SpriteRef sprite = Painter::later(128, 128, "spinner", [](Painter& p) {
         // Twelve dots round the ring, fading from the head (at the top) back along the turn.
         for (int i = 0; i < 12; ++i) {
             const float a = float(i) / 12.0f * 6.2831853f;
@@ -125,49 +134,48 @@ eng::SpriteRef spinnerSprite() {
             p.fill(Painter::circle(c, 6 + 4 * float(12 - i) / 12.0f),
                    Color(1, 1, 1, 0.15f + 0.85f * float(12 - i) / 12.0f));
         }
-        return p.sprite();
-    }();
+    });
     return sprite;
 }
 
 eng::SpriteRef glyphSprite(Glyph g) {
     return paintedOnce("glyph " + std::to_string(int(g)), [g] {
-        Painter p(128, 128, "glyph_" + std::to_string(int(g)));
-        drawGlyph(p, g, {64, 64}, 120, Color(1, 1, 1, 1));
-        return p.sprite();
+        return Painter::later(128, 128, "glyph_" + std::to_string(int(g)), [g](Painter& p) {
+            drawGlyph(p, g, {64, 64}, 120, Color(1, 1, 1, 1));
+        });
     });
 }
 
 eng::SpriteRef flagSprite(bool finish) {
-    Painter p(64, 64, finish ? "flag_finish" : "flag_start");
-    p.fill(Painter::capsule({14, 8}, {14, 60}, 3), hex(0x343A40));
-    glm::vec2 a(16, 8), b(58, 34);
-    auto cloth = Painter::roundRect(a, b, 3);
-    if (finish) {
-        p.fill(cloth, Color(1, 1, 1, 1));
-        for (int i = 0; i < 6; ++i)
-            for (int j = 0; j < 4; ++j)
-                if ((i + j) % 2)
-                    p.fill(
-                        [cloth, i, j](glm::vec2 q) {
-                            float x0 = 16 + float(i) * 7, y0 = 8 + float(j) * 6.5f;
-                            float box = std::max({x0 - q.x, q.x - x0 - 7, y0 - q.y, q.y - y0 - 6.5f});
-                            return std::max(box, cloth(q));
-                        },
-                        hex(0x212529));
-    } else {
-        p.fill(cloth, hex(0x52B788));
-    }
-    return p.sprite();
+    return Painter::later(64, 64, finish ? "flag_finish" : "flag_start", [finish](Painter& p) {
+        p.fill(Painter::capsule({14, 8}, {14, 60}, 3), hex(0x343A40));
+        glm::vec2 a(16, 8), b(58, 34);
+        auto cloth = Painter::roundRect(a, b, 3);
+        if (finish) {
+            p.fill(cloth, Color(1, 1, 1, 1));
+            for (int i = 0; i < 6; ++i)
+                for (int j = 0; j < 4; ++j)
+                    if ((i + j) % 2)
+                        p.fill(
+                            [cloth, i, j](glm::vec2 q) {
+                                float x0 = 16 + float(i) * 7, y0 = 8 + float(j) * 6.5f;
+                                float box = std::max({x0 - q.x, q.x - x0 - 7, y0 - q.y, q.y - y0 - 6.5f});
+                                return std::max(box, cloth(q));
+                            },
+                            hex(0x212529));
+        } else {
+            p.fill(cloth, hex(0x52B788));
+        }
+    });
 }
 
 eng::SpriteRef markerSprite(Color c) {
     return paintedOnce("marker " + colorKey(c), [c] {
-        Painter p(48, 48, "marker");
-        p.shadow(Painter::circle({24, 24}, 19), {0, 2}, 3, Color(0, 0, 0, 0.4f));
-        p.fill(Painter::circle({24, 24}, 19), Color(1, 1, 1, 1));
-        p.fill(Painter::circle({24, 24}, 14), c);
-        return p.sprite();
+        return Painter::later(48, 48, "marker", [c](Painter& p) {
+            p.shadow(Painter::circle({24, 24}, 19), {0, 2}, 3, Color(0, 0, 0, 0.4f));
+            p.fill(Painter::circle({24, 24}, 19), Color(1, 1, 1, 1));
+            p.fill(Painter::circle({24, 24}, 14), c);
+        });
     });
 }
 

@@ -19,6 +19,8 @@ eng::SpriteRef glyphSprite(Glyph g);
 eng::SpriteRef flagSprite(bool finish);
 /// A loading spinner: a white ring with a bright head fading into a tail (128 pixels).
 eng::SpriteRef spinnerSprite();
+/// A white ring (192 pixels, a tenth of its size wide) for a radial fill; tint it with the image colour.
+eng::SpriteRef ringSprite();
 /// A round map marker with a white rim (48 pixels).
 eng::SpriteRef markerSprite(eng::Color c);
 

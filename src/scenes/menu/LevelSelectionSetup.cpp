@@ -51,6 +51,10 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
     art::image(*art::element(*o, "Lock", {0, 0}, {190, 240}), art::levelLockSprite(), kWhite);
     art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}),
                art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)), kWhite);
+    // Child 3: the best time of the chosen mode under the card (the page fills it; empty without one).
+    auto* best =
+        art::label(*art::element(*o, "BestTime", {0, -138}, {190, 30}), "", 20, kWhite, TextAlign::MiddleCenter);
+    best->raycastTarget = false;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void buildMainMenuPage(MenuBuild& b) {
 
     // Play: the main way on; it pulses once the page has been shown a while.
     eng::Text* playLabel = nullptr;
-    auto* play = art::panelButton(*page, "PlayButton", "PLAY", {0, -262}, {320, 104}, art::hex(0x2DC653), &playLabel);
+    auto* play = art::panelButton(*page, "PlayButton", "PLAY", {0, -220}, {320, 104}, art::hex(0x2DC653), &playLabel);
     play->addOnClick(eng::ClickBinding::call(*menu, "PlayClick"));
     auto* pulse = play->object().add<PingPong>();
     pulse->X = pulse->Y = 1.08f;
@@ -78,8 +78,8 @@ void buildMainMenuPage(MenuBuild& b) {
     auto* blink = hint->add<CrossFade>();
     blink->loop = true;
 
-    // The garage at once, keeping the race mode chosen last.
-    auto* garage = art::panelButton(*page, "GarageButton", "GARAGE", {270, 90}, {200, 66}, art::hex(0x3A86FF));
+    // The garage at once, keeping the race mode chosen last. This row and Play stay clear of the banner strip.
+    auto* garage = art::panelButton(*page, "GarageButton", "GARAGE", {270, 118}, {200, 66}, art::hex(0x3A86FF));
     garage->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
     namedButton(b, garage, "Play");
 

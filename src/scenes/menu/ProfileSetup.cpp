@@ -64,7 +64,7 @@ void buildProfilePage(MenuBuild& b) {
     shade->get<eng::UIRect>()->fillParent = true;
     art::image(*shade, nullptr, eng::Color(0, 0, 0, 0.6f));  // also keeps presses off the menu below
 
-    eng::SceneObject* card = art::element(*page, "Card", {0, -20}, {940, 560});
+    eng::SceneObject* card = art::element(*page, "Card", {0, 12}, {940, 560});  // clear of the banner strip
     art::panel(*card, art::hex(0xF8F9FA));
     eng::SceneObject* title = art::element(*card, "Title", {0, 232}, {700, 60});
     art::label(*title, "CREATE YOUR RIDER", 42, kInk, eng::TextAlign::MiddleCenter)->shadowColor = eng::Color::clear();

@@ -37,7 +37,7 @@ void buildSettingsPage(MenuBuild& b) {
     art::label(*title, "SETTINGS", 54, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
 
     // The sound switch: a round button whose picture shows the state.
-    auto* row = art::element(*card, "SoundRow", {0, 70}, {520, 110});
+    auto* row = art::element(*card, "SoundRow", {0, 95}, {520, 110});
     auto* word = art::element(*row, "Label", {-110, 0}, {260, 60});
     art::label(*word, "SOUND", 40, Color(1, 1, 1, 1), TextAlign::MiddleLeft)->raycastTarget = false;
     auto* sw = art::element(*row, "SoundButton", {150, 0}, {104, 104});
@@ -51,10 +51,26 @@ void buildSettingsPage(MenuBuild& b) {
     namedButton(b, sw->add<eng::Button>(), "Sound");
     sw->add<ButtonAnimation>();
 
-    auto* terms = art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -50}, {460, 66}, art::hex(0x495057));
+    // The ghost switch: whether the ghost of the best run rides in races; the button says its state.
+    auto* ghostRow = art::element(*card, "GhostRow", {0, -15}, {520, 90});
+    art::label(*art::element(*ghostRow, "Label", {-110, 0}, {260, 60}), "GHOST", 40, Color(1, 1, 1, 1),
+               TextAlign::MiddleLeft)
+        ->raycastTarget = false;
+    eng::Text* ghostState = nullptr;
+    settings->ghostOnColor = art::hex(0x3A86FF);
+    settings->ghostOffColor = art::hex(0x6C757D);
+    auto* ghostSwitch =
+        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 76}, settings->ghostOnColor, &ghostState);
+    ghostSwitch->addOnClick(eng::ClickBinding::call(*settings, "ToggleGhost"));
+    ghostSwitch->object().add<ButtonAnimation>();
+    settings->ghostText = ghostState;
+    settings->ghostPanel = ghostSwitch->object().get<eng::Image>();
+
+    auto* terms =
+        art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -105}, {460, 66}, art::hex(0x495057));
     terms->addOnClick(eng::ClickBinding::call(*settings, "TermsAndConditions"));
     auto* privacy =
-        art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -130}, {460, 66}, art::hex(0x495057));
+        art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -180}, {460, 66}, art::hex(0x495057));
     privacy->addOnClick(eng::ClickBinding::call(*settings, "PrivacyPolicy"));
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));

@@ -116,6 +116,10 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     bike->dirtParticleEffect = parts.dirtSpray;
     bike->bikeBody = parts.body;
     bike->BoostSpeed = spec.data.boostSpeed;
+    if (spec.player) {
+        bike->engineBraking = spec.data.engineBraking;
+        bike->airDamping = spec.data.airDamping;
+    }
     bike->rayCastPivote = pivot;
     bike->wheelradius = g.wheelRadius;
     root->add<EngineSound>()->clip = game::GameSounds::engineLoop();

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/art/Effects.h"
 #include "race/GameManager.h"
+#include "race/NamePlateLayout.h"
 #include "scenes/race/RaceBuild.h"
 
 namespace scenes::race {
@@ -19,6 +20,8 @@ void buildRaceCamera(RaceBuild& b) {
     auto* cam = camObj->add<eng::Camera>();
     cam->fieldOfView = 60;
     cam->farClip = 400;
+    // After the follower has moved the camera, so the plates are laid out in the picture it takes.
+    rig->add<NamePlateLayout>()->raceCamera = cam;
     b.gm.snowParticleEffect = art::buildSnowfall(*rig, {6, 2}, {22, 1});
     b.gm.snowParticleEffect->setActive(false);
 }

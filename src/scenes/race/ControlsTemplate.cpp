@@ -1,3 +1,4 @@
+#include "bike/ControlKeys.h"
 #include "bike/IngameButtonEffect.h"
 #include "bike/JoyStickTest.h"
 #include "engine/core/Camera.h"
@@ -32,6 +33,8 @@ void registerRaceTemplates() {
             else
                 button->add<IngameButtonEffect>();
         }
+        // Desktop keys press the same buttons, with the same feedback.
+        rig->add<ControlKeys>();
     });
 }
 

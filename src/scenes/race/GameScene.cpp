@@ -49,11 +49,13 @@ void buildGameScene() {
     race::buildGrid(b);
     race::buildRaceCamera(b);
     race::buildRaceInterface(b);
+    race::buildGhost(b);
 
     // Set-up values of a standalone start, or the development overrides.
     gm->levelNumber = opt.level.value_or(1);
     gm->bikeNumber = opt.bike ? *opt.bike + 1 : 1;
     gm->PlayVs = opt.mode.value_or(GameManager::playVs::sixPlayers);
+    gm->racerNames = opt.racerNames;
 }
 
 }  // namespace scenes

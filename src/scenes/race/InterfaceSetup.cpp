@@ -19,6 +19,7 @@
 #include "race/RankManager.h"
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
+#include "race/StuntRing.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/race/RaceBuild.h"
 
@@ -106,6 +107,9 @@ void buildRaceInterface(RaceBuild& b) {
     gm->helpImg = hud.helpImg;
     buildResultInterface(*canvas, *gm);
     hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
+    auto* ring = hud.stuntButton->object().add<StuntRing>();
+    ring->ring = hud.stuntRing;
+    ring->fill = hud.stuntRingFill;
     hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
     buildRestartButton(*hud.topBar, *gm);
     buildHomeButton(*hud.topBar);

@@ -24,12 +24,13 @@ constexpr float kTerrainDepth = 30;  // how far the ground reaches below the low
 
 // A yellow chevron on dark ground, one repeat of the finish ribbon.
 eng::SpriteRef chevronSprite() {
-    static eng::SpriteRef sprite = [] {
-        art::Painter p(32, 32, "finish_chevron");
-        p.fill(art::Painter::roundRect({0, 0}, {32, 32}, 0), art::hex(0x212529));
-        p.fill(art::Painter::polygon({{6, 4}, {16, 4}, {28, 16}, {16, 28}, {6, 28}, {18, 16}}), art::hex(0xFFD60A));
-        return p.sprite(32.0f);
-    }();
+    static eng::SpriteRef sprite = art::Painter::later(
+        32, 32, "finish_chevron",
+        [](art::Painter& p) {
+            p.fill(art::Painter::roundRect({0, 0}, {32, 32}, 0), art::hex(0x212529));
+            p.fill(art::Painter::polygon({{6, 4}, {16, 4}, {28, 16}, {16, 28}, {6, 28}, {18, 16}}), art::hex(0xFFD60A));
+        },
+        32.0f);
     return sprite;
 }
 

@@ -244,6 +244,11 @@ const std::array<Lean, 3> kLeans = {{
 
 constexpr float kLeanTime = 0.25f;
 
+// The stunts' moves are laid out above at a relaxed pace and played faster by this factor, so that a
+// stunt started as soon as the button shows ends within the air of a big jump (about 2 s) with time
+// to spare, while one started on the way down still lands mid-stunt.
+constexpr float kStuntPace = 0.75f;
+
 }  // namespace
 
 eng::AnimatorControllerRef riderController(const art::RiderParts& rider, const eng::SceneObject& root) {
@@ -272,8 +277,11 @@ eng::AnimatorControllerRef riderController(const art::RiderParts& rider, const e
     for (int n = 1; n <= kStuntCount; ++n) {
         const Stunt& s = kStunts[size_t(n - 1)];
         const std::string name = "Stunt" + std::to_string(n);
-        auto clip = makeClip(name + s.style, s.length, false, s.keys(B, s.length), rider, root);
-        clip->event(s.length, "StuntEnd");
+        Keys keys = s.keys(B, s.length);
+        for (auto& key : keys) key.first *= kStuntPace;
+        const float length = s.length * kStuntPace;
+        auto clip = makeClip(name + s.style, length, false, keys, rider, root);
+        clip->event(length, "StuntEnd");
         byTrigger.emplace_back(name, c->addState(name, std::move(clip)));
     }
     c->onTrigger("SittingIdle", idle);

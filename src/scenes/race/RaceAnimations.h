@@ -7,7 +7,7 @@
 namespace scenes {
 
 /// Stunt clips are between these lengths (seconds of game time).
-constexpr float kShortestStunt = 0.8f, kLongestStunt = 1.6f;
+constexpr float kShortestStunt = 0.6f, kLongestStunt = 1.2f;
 /// How many stunt animations there are ("Stunt1" .. "Stunt8").
 constexpr int kStuntCount = 8;
 

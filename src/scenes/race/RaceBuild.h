@@ -42,5 +42,7 @@ void buildRaceCamera(RaceBuild& b);
 /// The race interface: rank board, route bar, countdown, stunt and restart buttons, help picture, the
 /// result and fail pages and the loading overlay.
 void buildRaceInterface(RaceBuild& b);
+/// The ghost of the player's best run: its rider, which draws the best run's bike when the race has one.
+void buildGhost(RaceBuild& b);
 
 }  // namespace scenes::race

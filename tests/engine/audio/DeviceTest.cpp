@@ -62,4 +62,44 @@ TEST(SdlMixerBackend, ALoopOnA48kHzDeviceHasNoClickAtItsSeamAndItsStopFades) {
     EXPECT_LE(AudioMeasure::largestStep(played), AudioMeasure::largestStep(s, true) + 2.0f / 32767);
 }
 
+// A device that is heard makes a clip on demand when it is played (on the caller's thread, before the
+// mixing needs it); SDL's silent dummy driver plays it through without ever making it.
+TEST(SdlMixerBackend, AClipMadeOnDemandIsMadeWhenAHeardDevicePlaysItAndNeverOnTheDummyDriver) {
+    const auto file = std::filesystem::temp_directory_path() / ("dirtrush-lazy-" + std::to_string(::getpid()) + ".raw");
+    int made = 0;
+    auto lazyTone = [&] {
+        return makeLazyClip("tone", 44100, 4410, [&] {
+            ++made;
+            return std::vector<float>(4410, 0.25f);
+        });
+    };
+    {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
+        auto device = SdlMixerBackend::open(error);
+        if (!device) GTEST_SKIP() << "SDL's dummy driver does not open here: " << error;
+        EXPECT_TRUE(device->silent());
+        const auto clip = lazyTone();
+        EXPECT_NE(device->play({clip, 1, true}), 0u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(clip->made());
+        EXPECT_EQ(made, 0);
+    }
+    {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        std::string error;
+        auto device = SdlMixerBackend::open(error);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!device) GTEST_SKIP() << "SDL's disk driver does not open here: " << error;
+        EXPECT_FALSE(device->silent());
+        const auto clip = lazyTone();
+        EXPECT_NE(device->play({clip, 1, true}), 0u);
+        EXPECT_TRUE(clip->made());
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(clip->samples().size(), 4410u);
+    }
+    std::filesystem::remove(file);
+}
+
 }  // namespace

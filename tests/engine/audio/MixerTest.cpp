@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 #include "engine/audio/AudioMeasure.h"
 #include "engine/audio/AudioSource.h"
@@ -129,6 +131,58 @@ TEST(Mixer, SkippingLeavesEveryVoiceWhereRenderingWouldHave) {
     b.skip(4800);
     auto ra = render(a, 0.3), rb = render(b, 0.3);
     for (size_t i = 0; i < ra.size(); i += 101) ASSERT_NEAR(ra[i], rb[i], 1e-4f) << i;
+}
+
+TEST(AudioClip, AClipMadeOnDemandHasItsLengthAtOnceAndIsMadeOnceOnItsFirstReadFromAnyThread) {
+    std::atomic<int> made{0};
+    // The maker returns too few samples, some out of range: the clip keeps its length, clamped.
+    const auto clip = makeLazyClip("tone", 44100, 4410, [&] {
+        ++made;
+        std::vector<float> s(1000, 0.5f);
+        s[0] = 3.0f;
+        return s;
+    });
+    EXPECT_EQ(clip->frames(), 4410u);
+    EXPECT_DOUBLE_EQ(clip->length(), 0.1);
+    EXPECT_FALSE(clip->made());
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&] { EXPECT_EQ(clip->samples().size(), 4410u); });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_TRUE(clip->made());
+    EXPECT_EQ(clip->samples()[0], 1.0f);
+    EXPECT_EQ(clip->samples()[999], 0.5f);
+    EXPECT_EQ(clip->samples()[1000], 0.0f) << "padded with silence to its length";
+}
+
+TEST(NullAudioBackend, PlaysAClipMadeOnDemandThroughWithoutMakingItAndMakesItForACapture) {
+    Engine e;
+    auto* null = AudioSystem::of(e).nullBackend();
+    ASSERT_NE(null, nullptr);
+    int made = 0;
+    const AudioClipRef sine = sineLoop(44, 0.1, 0.5f);
+    auto lazy = [&] {
+        return makeLazyClip("sine", 44100, sine->frames(), [&] {
+            ++made;
+            return sine->samples();
+        });
+    };
+    auto* src = e.world().create("Source")->add<AudioSource>();
+    src->clip = lazy();
+    e.frame(1.0 / 60);
+    src->play();
+    EXPECT_TRUE(src->isPlaying());
+    for (int i = 0; i < 5; ++i) e.frame(1.0 / 60);
+    EXPECT_TRUE(src->isPlaying()) << "0.083 s of the 0.1 s clip";
+    for (int i = 0; i < 2; ++i) e.frame(1.0 / 60);
+    EXPECT_FALSE(src->isPlaying()) << "over after its length";
+    EXPECT_EQ(made, 0) << "nothing was heard, so nothing was made";
+    null->startCapture();
+    src->clip = lazy();
+    src->play();
+    for (int i = 0; i < 3; ++i) e.frame(1.0 / 60);
+    EXPECT_EQ(made, 1);
+    EXPECT_GT(AudioMeasure::peak(null->captured()), 0.45f) << "the capture heard the clip's own samples";
 }
 
 TEST(NullAudioBackend, CapturesTheMixOnTheUnscaledClockWithTheTimeScaleNotStretchingIt) {

@@ -35,6 +35,41 @@ TEST_F(Contacts, BeginOncePerTouchingPairAndStayEveryStep) {
     EXPECT_EQ(groundLog->ends, 1);
 }
 
+// Stays are made only for pairs someone listens to: wherever the one listener sits, it hears every step.
+TEST_F(Contacts, AStayListenerHearsEveryStepWhereverItSits) {
+    enum class Where { OnTheBox, OnTheGround, OnTheBodyOfAChildCollider };
+    struct Case {
+        Where where;
+        const char* name;
+    };
+    const Case cases[] = {{Where::OnTheBox, "on the box"},
+                          {Where::OnTheGround, "on the ground"},
+                          {Where::OnTheBodyOfAChildCollider, "on the body of a child collider"}};
+    std::vector<ContactLog*> logs;
+    float x = -40;
+    for (const Case& c : cases) {
+        auto* g = flatGround(x - 5, x + 5, 0.5f, std::string("Ground ") + c.name);
+        auto* o = world.create(std::string("Box ") + c.name);
+        o->setLocalPosition({x, 0.52f, 0});
+        o->add<eng::RigidBody2D>();
+        eng::SceneObject* shape = o;
+        if (c.where == Where::OnTheBodyOfAChildCollider) shape = world.create("Shape", o);
+        shape->add<eng::BoxCollider2D>()->size = {2, 1};
+        logs.push_back((c.where == Where::OnTheGround ? g : o)->add<ContactLog>());
+        x += 40;
+    }
+    steps(5);
+    std::vector<int> before;
+    for (auto* l : logs) before.push_back(l->stays);
+    steps(10);
+    for (size_t i = 0; i < logs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(logs[i]->begins, 1);
+        EXPECT_GE(before[i], 1);
+        EXPECT_EQ(logs[i]->stays, before[i] + 10);
+    }
+}
+
 TEST_F(Contacts, AWheelRollingAcrossTerrainPiecesBeginsOnce) {
     flatGround(-5, 40, 0.5f);
     auto* w = wheel("Wheel", {0, 0.45f});

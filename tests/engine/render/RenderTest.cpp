@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Camera.h"
@@ -19,6 +20,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextMesh3D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
 
 using namespace eng;
 
@@ -53,7 +57,7 @@ TEST(SoftRaster, TexturesAreSampledAndTintedAndClipLimitsDrawing) {
     auto tex = std::make_shared<Sprite>();
     tex->width = 2;
     tex->height = 1;
-    tex->pixels = {packRGBA(255, 0, 0), packRGBA(0, 0, 255)};
+    tex->pixels() = {packRGBA(255, 0, 0), packRGBA(0, 0, 255)};
     std::vector<uint32_t> px(20 * 10, packRGBA(0, 0, 0));
     SoftRaster r;
     r.setTarget(px.data(), 20, 10, 20);
@@ -206,7 +210,7 @@ TEST_F(Drawing, CamerasDrawInDepthOrderWithinTheirViewports) {
 TEST_F(Drawing, SpritesTextAndCirclesShowAndScreenshotsWriteWhatWasDrawn) {
     auto tex = std::make_shared<Sprite>();
     tex->width = tex->height = 4;
-    tex->pixels.assign(16, packRGBA(255, 128, 0));
+    tex->pixels().assign(16, packRGBA(255, 128, 0));
     tex->pixelsPerUnit = 2;  // 2 x 2 units
     SceneObject* so = e.world().create("Sprite");
     so->setPosition({-4, 0, 0});
@@ -244,6 +248,79 @@ TEST_F(Drawing, SpritesTextAndCirclesShowAndScreenshotsWriteWhatWasDrawn) {
     EXPECT_EQ(pixel(png, 160 + 62, 90), packRGBA(255, 255, 255));
     SDL_FreeSurface(png);
     std::filesystem::remove(path);
+}
+
+// Layouts that keep texts apart work from the rectangle a text is said to cover: every pixel it
+// draws lies inside it, and the text fills it from side to side.
+TEST_F(Drawing, ATextsScreenRectangleHoldsEveryPixelItDraws) {
+    struct Case {
+        const char* what;
+        glm::vec3 at;
+        float size, scale;
+        glm::vec2 anchor;
+        bool shadow;
+    };
+    const Case cases[] = {{"centred, near", {0, 0, 0}, 1.2f, 1, {0.5f, 0}, true},
+                          {"off centre, far", {-6, 3, 20}, 1.0f, 1, {0.5f, 0}, true},
+                          {"bottom-left anchor, scaled", {2, -2, 4}, 0.5f, 2, {0, 0}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* o = e.world().create("Plate");
+        o->setPosition(c.at);
+        o->setLocalScale({c.scale, c.scale, 1});
+        auto* t = o->add<TextMesh3D>();
+        t->text = "Wendrup";
+        t->characterSize = c.size;
+        t->anchor = c.anchor;
+        t->shadow = c.shadow;
+        auto shot = renderer->capture();  // also sets the screen's size the camera projects to
+        auto rect = t->screenRect(*cam);
+        ASSERT_TRUE(rect);
+        int x0 = 320, y0 = 180, x1 = -1, y1 = -1;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (pixel(shot.get(), x, y) != packRGBA(10, 20, 30))
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        ASSERT_GE(x1, 0) << "nothing drawn";
+        EXPECT_GE(float(x0), rect->left - 1);
+        EXPECT_LE(float(x1 + 1), rect->right + 1);
+        EXPECT_GE(float(y0), rect->top - 1);
+        EXPECT_LE(float(y1 + 1), rect->bottom + 1);
+        EXPECT_GT(float(x1 + 1 - x0), 0.85f * (rect->right - rect->left)) << "the glyphs span the rectangle";
+        e.world().destroyImmediate(o);
+    }
+    SceneObject* behind = e.world().create("Behind");
+    behind->setPosition({0, 0, -20});
+    auto* t = behind->add<TextMesh3D>();
+    t->text = "Hidden";
+    EXPECT_FALSE(t->screenRect(*cam)) << "behind the camera";
+}
+
+// A radial fill shows a wedge from the top turning clockwise, out to the rectangle's edge and corners.
+TEST_F(Drawing, ARadialFillShowsAClockwiseWedgeFromTheTopThatReachesTheCorners) {
+    SceneObject* canvas = e.world().create("Canvas");
+    canvas->add<Canvas>();  // 1280 x 720 design units on 320 x 180 pixels: 4 units a pixel
+    SceneObject* dial = e.world().create("Dial", canvas);
+    dial->add<UIRect>()->size = {400, 400};  // 100 pixels square round the screen's centre
+    auto* image = dial->add<Image>();
+    image->color = Color::bytes(255, 255, 255);
+    image->fillMethod = FillMethod::Radial;
+    // Sample points clockwise from the top right: the middle of each quarter, then three corners.
+    const glm::ivec2 at[] = {{20, -20}, {20, 20}, {-20, 20}, {-20, -20}, {47, 47}, {-47, 47}, {-47, -47}};
+    struct Case {
+        float fill;
+        const char* shown;  // one letter per sample point: x drawn, . background
+    };
+    const Case cases[] = {{0, "......."},    {0.1f, "......."},  {0.3f, "x......"}, {0.55f, "xx..x.."},
+                          {0.8f, "xxx.xx."}, {0.99f, "xxxxxxx"}, {1, "xxxxxxx"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fill);
+        image->fillAmount = c.fill;
+        auto shot = renderer->capture();
+        std::string shown;
+        for (glm::ivec2 p : at) shown += pixel(shot.get(), 160 + p.x, 90 + p.y) == packRGBA(255, 255, 255) ? 'x' : '.';
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST(TextCacheTest, LinesAreCachedBySizeAndRenderSizesAreQuantised) {

@@ -84,7 +84,7 @@ void drawScene(RenderBackend& b, uint64_t seed) {
     tex->width = 13;
     tex->height = 7;
     for (int i = 0; i < tex->width * tex->height; ++i)
-        tex->pixels.push_back(i % 3 == 0 ? 0xffffffffu : i % 5 == 0 ? 0u : col(0));
+        tex->pixels().push_back(i % 3 == 0 ? 0xffffffffu : i % 5 == 0 ? 0u : col(0));
     for (int k = 0; k < 60; ++k) {
         const int kind = int(rnd() % 4);
         const float cx = f(-50, float(W) + 50), cy = f(-50, float(H) + 50), r = f(2, 120);

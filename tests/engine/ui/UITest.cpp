@@ -159,6 +159,41 @@ TEST_F(UI, TheTopMostElementTakesThePressAndScaledElementsHitWhereTheyAreDrawn) 
     EXPECT_EQ(sink->level, 1);
 }
 
+// The hit test tells graphics from other behaviours by class: each kind of element, met in any order,
+// takes a press only through a graphic of its own.
+TEST_F(UI, APressHitsAnElementThroughAnyKindOfGraphicAndNeverThroughOtherBehaviours) {
+    enum class Look { Image, Text, NoGraphic, RaycastOff };
+    struct Case {
+        Look look;
+        bool hit;
+        const char* name;
+    };
+    const Case cases[] = {{Look::NoGraphic, false, "no graphic"},
+                          {Look::Image, true, "image"},
+                          {Look::Text, true, "text"},
+                          {Look::RaycastOff, false, "image that catches no presses"},
+                          {Look::Image, true, "image again"}};
+    float x = -500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* o = e.world().create(c.name, canvas);
+        o->setLocalPosition({x, 0, 0});
+        o->add<UIRect>()->size = {150, 80};
+        auto* target = o->add<Target>();  // a behaviour that is not a graphic, ahead of the graphic
+        if (c.look == Look::Image || c.look == Look::RaycastOff) o->add<Image>()->raycastTarget = c.look == Look::Image;
+        if (c.look == Look::Text) {
+            auto* t = o->add<Text>();
+            t->text = "Go";
+            t->raycastTarget = true;  // texts catch none by default
+        }
+        const glm::vec2 at = elementScreenCenter(*o);
+        EXPECT_EQ(UIInput::pointerDown(at), c.hit);
+        UIInput::pointerUp(at);
+        EXPECT_EQ(target->downs, c.hit ? 1 : 0);
+        x += 250;
+    }
+}
+
 TEST_F(UI, TypingBackspaceAndALongPasteKeepTwentyWholeCharacters) {
     SceneObject* fo = e.world().create("Name", canvas);
     fo->add<UIRect>()->size = {400, 60};

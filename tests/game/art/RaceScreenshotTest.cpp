@@ -109,9 +109,9 @@ TEST(Icons, TenDistinctIconsReadableAtSixtyFourPixels) {
     for (size_t i = 0; i < icons.size(); ++i) {
         EXPECT_EQ(icons[i]->width, 128);
         // Opaque badge in the middle, transparent corners.
-        EXPECT_EQ(icons[i]->pixels[64 * 128 + 64] >> 24, 255u);
-        EXPECT_EQ(icons[i]->pixels[0] >> 24, 0u);
-        for (size_t j = 0; j < i; ++j) EXPECT_NE(icons[i]->pixels, icons[j]->pixels) << i << " vs " << j;
+        EXPECT_EQ(icons[i]->pixels()[64 * 128 + 64] >> 24, 255u);
+        EXPECT_EQ(icons[i]->pixels()[0] >> 24, 0u);
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(icons[i]->pixels(), icons[j]->pixels()) << i << " vs " << j;
     }
 }
 

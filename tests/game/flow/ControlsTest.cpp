@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "FlowRun.h"
 #include "bike/CharController.h"
@@ -89,6 +90,77 @@ TEST(Controls, ThePedalsGrowAndTheLeanButtonsShrinkWhileHeld) {
         f.steps(8);
         EXPECT_FLOAT_EQ(o->localScale().x, 0.8f);
     }
+}
+
+struct KeyFeedbackCase {
+    const char* key;
+    const char* button;
+    float pressed;
+};
+
+// A keyboard player sees what the game heard: a held key gives its button the press a finger gives.
+TEST(Controls, AHeldKeyPressesItsButtonAsAFingerDoes) {
+    const KeyFeedbackCase cases[] = {
+        {"RightArrow", "ForwardInput", 1.0f}, {"D", "ForwardInput", 1.0f},   {"LeftArrow", "BackwardInput", 1.0f},
+        {"A", "BackwardInput", 1.0f},         {"UpArrow", "LeftLean", 0.6f}, {"W", "LeftLean", 0.6f},
+        {"DownArrow", "RightLean", 0.6f},     {"S", "RightLean", 0.6f},
+    };
+    FlowRun f;
+    f.race(Mode::onePlayer);
+    f.steps(3);
+    auto& world = f.run.engine().world();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        auto* o = world.find(c.button);
+        ASSERT_NE(o, nullptr);
+        f.keyDown(c.key);
+        f.steps(8);
+        EXPECT_FLOAT_EQ(o->localScale().x, c.pressed);
+        EXPECT_FLOAT_EQ(o->localScale().y, c.pressed);
+        EXPECT_FLOAT_EQ(o->localScale().z, 1.0f);
+        for (const char* other : {"ForwardInput", "BackwardInput", "LeftLean", "RightLean"})
+            if (std::string(other) != c.button) {
+                EXPECT_FLOAT_EQ(world.find(other)->localScale().x, 0.8f) << other;
+            }
+        f.keyUp(c.key);
+        f.steps(8);
+        EXPECT_FLOAT_EQ(o->localScale().x, 0.8f);
+    }
+
+    // Fingers and keys together: the button stays pressed until the last of them lets go.
+    auto* pedal = world.find("ForwardInput");
+    f.hold("ForwardInput");
+    f.keyDown("RightArrow");
+    f.steps(8);
+    f.release("ForwardInput");
+    f.steps(8);
+    EXPECT_FLOAT_EQ(pedal->localScale().x, 1.0f) << "the key still holds it";
+    f.keyDown("D");
+    f.keyUp("RightArrow");
+    f.steps(8);
+    EXPECT_FLOAT_EQ(pedal->localScale().x, 1.0f) << "D still holds it";
+    f.keyUp("D");
+    f.steps(8);
+    EXPECT_FLOAT_EQ(pedal->localScale().x, 0.8f);
+
+    // Controls hidden while a key holds a button come back at rest, and the held key presses it again.
+    f.keyDown("UpArrow");
+    f.steps(8);
+    auto* lean = world.find("LeftLean");
+    eng::SceneObject* controls = f.player().UICamera->owner();
+    controls->setActive(false);
+    EXPECT_FLOAT_EQ(lean->localScale().x, 0.8f);
+    f.keyUp("UpArrow");
+    f.steps(2);
+    controls->setActive(true);
+    f.steps(8);
+    EXPECT_FLOAT_EQ(lean->localScale().x, 0.8f) << "let go while hidden";
+    f.keyDown("UpArrow");
+    f.steps(8);
+    EXPECT_FLOAT_EQ(lean->localScale().x, 0.6f);
+    f.keyUp("UpArrow");
+    f.steps(8);
+    EXPECT_FLOAT_EQ(lean->localScale().x, 0.8f);
 }
 
 struct SetCase {

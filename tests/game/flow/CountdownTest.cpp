@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "FlowRun.h"
 #include "audio/AudioClipManager.h"
@@ -124,6 +126,43 @@ TEST(Countdown, HelpIsShownBeforeTheFirstRaceOnlyAlsoAcrossARestart) {
     EXPECT_TRUE(f.gm().raceCountDownPopup->activeSelf());
     f.until(5.36);
     EXPECT_TRUE(RaceManager::_instance->isRaceStarted);
+}
+
+// A desktop player reads the keys on the help card and leaves it with Enter or Space, which does what
+// the continue button does; other keys leave it up.
+TEST(Countdown, TheHelpCardNamesTheKeysAndEnterOrSpaceContinues) {
+    for (const char* key : {"Return", "Space"}) {
+        SCOPED_TRACE(key);
+        FlowRun f;
+        f.race(Mode::twoPlayers, 1, /*skipHelp=*/false);
+        f.steps(3);
+        auto* help = f.gm().helpImg.get();
+        ASSERT_TRUE(help->activeSelf());
+        std::vector<eng::Text*> texts;
+        help->getAllInChildren<eng::Text>(texts);
+        std::string card;
+        for (auto* t : texts) card += t->text + "\n";
+        for (const char* named : {"\u2191 or W", "\u2193 or S", "\u2190 or A", "\u2192 or D", "(Space)", "Left Shift",
+                                  "Enter or Space", "CONTINUE"})
+            EXPECT_NE(card.find(named), std::string::npos) << named << " on the card:\n" << card;
+
+        std::string err;
+        for (const char* other : {"RightArrow", "W", "Escape"}) ASSERT_TRUE(f.run.d().key(other, err)) << err;
+        f.steps(3);
+        EXPECT_TRUE(help->activeSelf()) << "other keys leave the card up";
+        auto* cont = help->getInChildren<eng::Button>();
+        ASSERT_NE(cont, nullptr);
+        ASSERT_EQ(cont->object().name, "ContinueButton");
+        ASSERT_TRUE(f.run.d().key(key, err)) << err;
+        f.step();
+        EXPECT_FALSE(help->activeSelf());
+        EXPECT_EQ(cont->clickCount(), 1) << "the continue button's own click";
+        EXPECT_TRUE(f.gm().raceCountDownPopup->activeSelf());
+        EXPECT_EQ(eng::Prefs::getString("help"), "false");
+        const double pressed = f.now();
+        f.stepUntil([] { return RaceManager::_instance->isRaceStarted; }, 400);
+        EXPECT_NEAR(f.now() - pressed, 5.3, 0.05) << "the countdown from the key press";
+    }
 }
 
 TEST(Countdown, RestartButtonReloadsTheRaceWithTheSameChoices) {

@@ -46,6 +46,13 @@ struct FlowRun {
         std::string err;
         ASSERT_TRUE(run.d().call("RaceManager.StartRace", {}, err)) << err;
     }
+    /// A one-player race on level 1, started at once, after `settle` steps of the released bikes.
+    void startedRace(int settle) {
+        race(Mode::onePlayer);
+        steps(2);
+        start();
+        steps(settle);
+    }
     void hold(const std::string& target) {
         std::string err;
         ASSERT_TRUE(run.d().hold(target, err)) << err;

@@ -41,7 +41,7 @@ TEST(Stunts, EveryStuntIsOneOfTheEightTriggersForPlayerAndComputerRider) {
     }
 }
 
-TEST(Stunts, EightDistinctClipsOfPointEightToOnePointSixSecondsEachEndingInStuntEnd) {
+TEST(Stunts, EightDistinctClipsOfPointSixToOnePointTwoSecondsEachEndingInStuntEnd) {
     FlowRun f;
     f.race(Mode::onePlayer);
     f.steps(1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../PlayRace.h"
 #include "../RaceFixture.h"
 #include "engine/ui/Image.h"
 #include "menu/GameEnum.h"
@@ -28,6 +29,7 @@ const char* modeKey(Mode m) {
 /// the result page, as the finish line does.
 class ResultPage : public ::testing::Test {
 protected:
+    /// `unlocked` 0: the counter was never written (a race started without the menu).
     void start(Mode mode, int level, int coins = 1000, int unlocked = 1) {
         run.race(mode, level, 0);
         run.d().frames(3);  // first frame, then the grid 0 s later
@@ -36,7 +38,10 @@ protected:
         ASSERT_TRUE(GameManager::_instance.exists() && RaceManager::_instance.exists());
         ASSERT_EQ(int(rm->allRacers.size()), GameManager::RiderCount(mode) + 1);
         eng::Prefs::setInt(GameEnum::totalCoins, coins);
-        eng::Prefs::setInt(modeKey(mode), unlocked);
+        if (unlocked > 0)
+            eng::Prefs::setInt(modeKey(mode), unlocked);
+        else
+            eng::Prefs::deleteKey(modeKey(mode));
         reward = gm->levelReward.at(size_t(level - 1));
         ASSERT_GT(reward, 0);
     }
@@ -168,6 +173,56 @@ TEST_F(ResultPage, RowsSlideInToTheirPlace) {
     run.d().advance(1.5);
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(row(i).localPosition().x, 0.0f) << "row " << i;
     EXPECT_LT(row(4).localPosition().x, -1000.0f) << "an inactive row waits";
+}
+
+struct FreshCase {
+    const char* what;
+    Mode mode;
+    int level, place;
+    bool counts;
+};
+
+class FreshStore : public ResultPage, public ::testing::WithParamInterface<FreshCase> {};
+
+// A race started on its own finds its mode's counter unwritten: it reads as the first run's level 1, so
+// a first qualifying finish stores level 2 in every mode, on any level; one that does not count
+// leaves the counter unwritten.
+TEST_P(FreshStore, AnUnwrittenCounterReadsAsLevelOne) {
+    const FreshCase& c = GetParam();
+    start(c.mode, c.level, 0, 0);
+    ASSERT_FALSE(eng::Prefs::hasKey(modeKey(c.mode)));
+    finish(c.place);
+    if (c.counts) {
+        EXPECT_EQ(eng::Prefs::getInt(modeKey(c.mode)), 2);
+        EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), reward);
+    } else {
+        EXPECT_FALSE(eng::Prefs::hasKey(modeKey(c.mode)));
+        EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), reward / 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FreshStore,
+                         ::testing::Values(FreshCase{"TwoFirst", Mode::twoPlayers, 1, 1, true},
+                                           FreshCase{"FourSecond", Mode::fourPlayers, 1, 2, true},
+                                           FreshCase{"SixThird", Mode::sixPlayers, 1, 3, true},
+                                           FreshCase{"SixFirstOnLevel4", Mode::sixPlayers, 4, 1, true},
+                                           FreshCase{"TwoSecondFails", Mode::twoPlayers, 1, 2, false}),
+                         [](const auto& i) { return std::string(i.param.what); });
+
+// The whole way, as a player who starts the race scene alone: ride over the line first on a store no
+// menu has written, and the result page stores level 2 as unlocked.
+TEST(StandaloneRace, AFirstQualifyingFinishUnlocksLevelTwo) {
+    test::PlayRace p;
+    ASSERT_FALSE(eng::Prefs::hasKey(GameEnum::levelUnlocked_twoPlayers));
+    p.race(Mode::twoPlayers, 1);
+    p.keyDown("RightArrow");
+    p.untilStart();
+    auto& me = p.player();
+    ASSERT_TRUE(p.playUntil([&] { return p.finished(me); }, 120)) << "the player at x " << me.object().position().x;
+    ASSERT_TRUE(p.playUntil([&] { return p.gm().raceCompletePage->activeSelf(); }, 3));
+    ASSERT_EQ(p.race().rank.front(), test::PlayRace::nameOf(me)) << "the player finished first";
+    EXPECT_EQ(eng::Prefs::getInt(GameEnum::levelUnlocked_twoPlayers), 2);
+    EXPECT_FALSE(eng::Prefs::hasKey(GameEnum::levelUnlocked_fourPlayers)) << "only the raced mode's counter";
 }
 
 class LeavingThePage : public ResultPage, public ::testing::WithParamInterface<const char*> {};

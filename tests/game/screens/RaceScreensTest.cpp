@@ -8,28 +8,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "game/RaceFixture.h"
+#include "game/screens/ScreenRect.h"
 
 using namespace eng;
 
 namespace {
 
-struct Rect {
-    float x0, y0, x1, y1;
-    bool inside(float w, float h) const { return x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
-    bool overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-};
-
-// The element's rectangle on the screen, in pixels.
-Rect screenRect(const SceneObject& o) {
-    UIPlacement p = placeElement(o);
-    Rect r{1e9f, 1e9f, -1e9f, -1e9f};
-    for (glm::vec2 c : {p.min, p.max, glm::vec2(p.min.x, p.max.y), glm::vec2(p.max.x, p.min.y)}) {
-        glm::vec3 u = p.toCanvas * glm::vec3(c, 1.0f);
-        glm::vec2 s = p.canvas->toScreen({u.x, u.y});
-        r = {std::min(r.x0, s.x), std::min(r.y0, s.y), std::max(r.x1, s.x), std::max(r.y1, s.y)};
-    }
-    return r;
-}
+using Rect = test::ScreenRect;
+using test::screenRect;
 
 // A control button's sprite (2.6 units, scaled) as its camera shows it.
 Rect buttonRect(const Camera& cam, const SceneObject& b) {
@@ -68,16 +54,16 @@ TEST_P(RaceScreens, EveryCornerElementAndControlIsWholeOnScreenAndApart) {
     for (auto* group : {&l.hud, &l.controls})
         for (size_t i = 0; i < group->size(); ++i) {
             const auto& [name, r] = (*group)[i];
-            EXPECT_TRUE(r.inside(float(w), float(h)))
-                << name << " at (" << r.x0 << ", " << r.y0 << ")-(" << r.x1 << ", " << r.y1 << ")";
+            EXPECT_TRUE(test::inside(r, float(w), float(h)))
+                << name << " at (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
             for (size_t j = i + 1; j < group->size(); ++j) {
                 // The six-racer board is placed by the standings keeper and reaches under the route bar's
                 // left end on every screen shape, the design one included: not a matter of the shape.
                 if (name == "Canvas/RankBoard" && (*group)[j].first == "Canvas/TopBar") continue;
                 EXPECT_FALSE(r.overlaps((*group)[j].second))
-                    << name << " (" << r.x0 << ", " << r.y0 << ")-(" << r.x1 << ", " << r.y1 << ") overlaps "
-                    << (*group)[j].first << " (" << (*group)[j].second.x0 << ", " << (*group)[j].second.y0 << ")-("
-                    << (*group)[j].second.x1 << ", " << (*group)[j].second.y1 << ")";
+                    << name << " (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") overlaps "
+                    << (*group)[j].first << " (" << (*group)[j].second.left << ", " << (*group)[j].second.top << ")-("
+                    << (*group)[j].second.right << ", " << (*group)[j].second.bottom << ")";
             }
         }
 }
@@ -100,13 +86,15 @@ TEST(RaceScreenResize, MatchesAFreshStartOnTheNewShapeAndBack) {
     auto expectSame = [](const Layout& a, const Layout& b, const char* what) {
         ASSERT_EQ(a.controls.size(), b.controls.size());
         for (size_t i = 0; i < a.controls.size(); ++i) {
-            EXPECT_NEAR(a.controls[i].second.x0, b.controls[i].second.x0, 1.0f) << what << " " << a.controls[i].first;
-            EXPECT_NEAR(a.controls[i].second.x1, b.controls[i].second.x1, 1.0f) << what << " " << a.controls[i].first;
+            EXPECT_NEAR(a.controls[i].second.left, b.controls[i].second.left, 1.0f)
+                << what << " " << a.controls[i].first;
+            EXPECT_NEAR(a.controls[i].second.right, b.controls[i].second.right, 1.0f)
+                << what << " " << a.controls[i].first;
         }
         ASSERT_EQ(a.hud.size(), b.hud.size());
         for (size_t i = 0; i < a.hud.size(); ++i) {
-            EXPECT_NEAR(a.hud[i].second.x0, b.hud[i].second.x0, 1.0f) << what << " " << a.hud[i].first;
-            EXPECT_NEAR(a.hud[i].second.y1, b.hud[i].second.y1, 1.0f) << what << " " << a.hud[i].first;
+            EXPECT_NEAR(a.hud[i].second.left, b.hud[i].second.left, 1.0f) << what << " " << a.hud[i].first;
+            EXPECT_NEAR(a.hud[i].second.bottom, b.hud[i].second.bottom, 1.0f) << what << " " << a.hud[i].first;
         }
     };
     for (int round = 0; round < 2; ++round) {

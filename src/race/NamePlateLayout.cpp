@@ -1,0 +1,104 @@
+#include "race/NamePlateLayout.h"
+
+#include <algorithm>
+
+#include "engine/render/TextMesh3D.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/RaceManager.h"
+
+namespace {
+// A plate that rose last frame stays up until it is this many pixels clear sideways, so two plates
+// side by side do not hop up and down as the riders jostle.
+constexpr float kStayLifted = 12.0f;
+
+bool covers(const eng::ScreenRect& a, const eng::ScreenRect& b, float sideways, float gap) {
+    return a.left - sideways < b.right && b.left < a.right + sideways && a.top - gap < b.bottom &&
+           b.top < a.bottom + gap;
+}
+}  // namespace
+
+NamePlateLayout::Plate& NamePlateLayout::plateOf(eng::SceneObject& plate) {
+    for (auto& p : plates_)
+        if (p.object.get() == &plate) return p;
+    std::erase_if(plates_, [](const Plate& p) { return !p.object; });
+    plates_.push_back({&plate, plate.localPosition(), false});
+    return plates_.back();
+}
+
+void NamePlateLayout::onLateFrame() {
+    auto* cam = raceCamera.get();
+    if (!cam || !RaceManager::_instance.exists()) return;
+    const eng::SceneObject* player =
+        GameManager::_instance.exists() ? GameManager::_instance->currentPlayerBike.get() : nullptr;
+    struct Entry {
+        eng::TextMesh3D* text;
+        Plate* plate;
+        glm::vec3 at;  // its own place in the world
+        float depth;
+        bool player;
+    };
+    std::vector<std::pair<eng::TextMesh3D*, const eng::SceneObject*>> shown;
+    for (auto& racer : RaceManager::_instance->allRacers) {
+        auto* bike = racer.get();
+        auto* details = bike ? bike->get<BikeManDetails>() : nullptr;
+        auto* text = details ? details->meshText.get() : nullptr;
+        if (!text || !text->object().activeInHierarchy()) continue;
+        shown.emplace_back(text, bike);
+        plateOf(text->object());
+    }
+    // Every plate has its record now, so the records stay where they are while entries point at them.
+    std::vector<Entry> entries;
+    for (auto [text, bike] : shown) {
+        eng::SceneObject& o = text->object();
+        Plate& p = plateOf(o);
+        // Back to its own place, level (the bike may pitch under it), before it is measured.
+        const glm::vec3 at = o.parent() ? o.parent()->transformPoint(p.home) : p.home;
+        o.setRotation(glm::quat(1, 0, 0, 0));
+        o.setPosition(at);
+        entries.push_back({text, &p, at, cam->worldToScreenPoint(at).z, bike == player});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.player != b.player) return a.player;
+        return a.depth < b.depth;
+    });
+
+    std::vector<eng::ScreenRect> placed;
+    for (auto& e : entries) {
+        auto rect = e.text->screenRect(*cam);
+        if (!rect) {
+            e.plate->lifted = false;
+            continue;  // not drawn from here
+        }
+        const float sideways = gap + (e.plate->lifted ? kStayLifted : 0.0f);
+        // Up past every placed plate it would cover; each pass clears one more, so this ends.
+        float rise = 0;
+        for (size_t pass = 0; pass <= placed.size(); ++pass) {
+            eng::ScreenRect r = *rect;
+            r.top -= rise, r.bottom -= rise;
+            auto hit = std::find_if(placed.begin(), placed.end(),
+                                    [&](const eng::ScreenRect& q) { return covers(r, q, sideways, gap); });
+            if (hit == placed.end()) break;
+            rise = rect->bottom - hit->top + gap;
+        }
+        // Pixels to world units at the plate's depth: the screen distance one unit up covers.
+        const float pxPerUnit = cam->worldToScreenPoint(e.at).y - cam->worldToScreenPoint(e.at + glm::vec3(0, 1, 0)).y;
+        const float lift = rise > 0 && pxPerUnit > 0 ? rise / pxPerUnit : 0.0f;
+        if (!e.player && (lift > maxLift || (rise > 0 && pxPerUnit <= 0))) {
+            e.text->setEnabled(false);
+            e.plate->lifted = false;
+            continue;
+        }
+        e.text->setEnabled(true);
+        e.text->object().setPosition(e.at + glm::vec3(0, lift, 0));
+        e.plate->lifted = rise > 0;
+        rect->top -= rise, rect->bottom -= rise;
+        placed.push_back(*rect);
+    }
+}
+
+void NamePlateLayout::inspect(eng::Inspector& in) {
+    in("raceCamera", raceCamera);
+    in("maxLift", maxLift);
+    in("gap", gap);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A recorded race, as `--record FILE` and `last.replay` keep it: the game's version, what the race
+// was started with (seed, the random generator's and the clock's state at the race's load, level,
+// bike, mode, whether the help picture had been seen, the ad service, the screen) and every input the
+// race received (eng::InputRecording). Binary, versioned, with a checksum over the whole file.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputRecording.h"
+#include "race/GameManager.h"
+
+struct ReplayFile {
+    static constexpr uint32_t kFormat = 1;
+    /// The name of the last race's replay in the data folder.
+    static constexpr const char* kLastReplay = "last.replay";
+
+    std::string gameVersion;
+    std::optional<uint64_t> seed;
+    eng::Random::State random{{0, 0, 0, 0}};
+    eng::Time::Clock clock;
+    int level = 1;
+    int bike = 0;
+    GameManager::playVs mode = GameManager::playVs::sixPlayers;
+    bool helpSeen = false;
+    /// Ridden by the autopilot (whose taps are among the inputs), and how many stunts it started.
+    bool autopilot = false;
+    int stunts = 0;
+    std::string ads = "house";
+    int screenWidth = 1280, screenHeight = 720;
+    /// The racers' pose hash (RaceRunner::PoseHash) where the recording ended, which a replay must
+    /// reach too; empty when the race was gone by then.
+    std::string poseHash;
+    /// The racers' names, the player's first: a race from the menu names them after the profile and
+    /// the lobby.
+    std::vector<std::string> racerNames;
+    eng::InputRecording input;
+
+    std::string encode() const;
+    /// Reads what encode() wrote by this version of the game. False with `error`, one line, for a
+    /// file of another game version or format, a damaged file (cut short, altered, bytes left over) or
+    /// a field out of range.
+    static bool decode(std::string_view bytes, ReplayFile& out, std::string& error);
+
+    /// Writes crash-safely; false with `error`.
+    bool write(const std::filesystem::path& file, std::string& error) const;
+    /// Reads and decodes; the error names the file.
+    static bool read(const std::filesystem::path& file, ReplayFile& out, std::string& error);
+};

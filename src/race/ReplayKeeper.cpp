@@ -1,0 +1,109 @@
+#include "race/ReplayKeeper.h"
+
+#include <algorithm>
+
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "game/GameInfo.h"
+#include "race/BikeManDetails.h"
+#include "race/GameManager.h"
+#include "race/RaceManager.h"
+#include "race/RaceRunner.h"
+#include "race/ReplayFile.h"
+
+namespace {
+constexpr const char* kRaceScene = "GameScene";
+
+int bikeIndex(const GameManager& gm) {
+    for (size_t i = 0; i < gm.playerBikes.size(); ++i)
+        if (gm.playerBikes[i].get() == gm.currentPlayerBike.get()) return int(i);
+    return std::max(0, gm.bikeNumber - 1);
+}
+}  // namespace
+
+ReplayKeeper::ReplayKeeper(eng::App& app, std::optional<std::filesystem::path> extraFile)
+    : app_(app), extra_(std::move(extraFile)), recorder_(app.engine(), *eng::Input::current()) {}
+
+ReplayKeeper::~ReplayKeeper() { uninstall(); }
+
+void ReplayKeeper::install() {
+    if (installed_) return;
+    // The keeper first: at a load it notes the start before the recorder begins.
+    app_.engine().addModule(this);
+    app_.engine().addModule(&recorder_);
+    installed_ = true;
+}
+
+void ReplayKeeper::uninstall() {
+    if (!installed_) return;
+    recorder_.stop();
+    app_.engine().removeModule(&recorder_);
+    app_.engine().removeModule(this);
+    installed_ = false;
+}
+
+void ReplayKeeper::noteAutopilot(int stunts) {
+    autopilot_ = true;
+    stunts_ = stunts;
+}
+
+void ReplayKeeper::sceneUnloading() {
+    finish();
+    // What the next scene starts from, before its set-up draws anything.
+    auto& e = app_.engine();
+    random_ = e.random().state();
+    clock_ = e.time().clock();
+    helpSeen_ = eng::Prefs::getString(GameManager::help) == "false";
+    // The screen as it is (a window may have been resized): touches are points on it. Kept inside
+    // the sizes a replay file holds.
+    screenWidth_ = std::clamp(eng::Screen::width(), 160, 8192);
+    screenHeight_ = std::clamp(eng::Screen::height(), 120, 8192);
+}
+
+void ReplayKeeper::sceneLoaded() {
+    if (app_.engine().sceneName() != kRaceScene) return;
+    autopilot_ = false;
+    stunts_ = 0;
+    recorder_.start();
+}
+
+bool ReplayKeeper::finish() {
+    if (!recorder_.isRecording()) return !extraFailed_;
+    recorder_.stop();
+    ReplayFile f;
+    f.gameVersion = game::kGameVersion;
+    if (app_.config().seed) f.seed = app_.seed();
+    f.random = random_;
+    f.clock = clock_;
+    if (auto* gm = GameManager::_instance.get()) {
+        f.level = gm->levelNumber;
+        f.bike = bikeIndex(*gm);
+        f.mode = gm->PlayVs;
+    }
+    f.helpSeen = helpSeen_;
+    f.autopilot = autopilot_;
+    f.stunts = stunts_;
+    f.ads = app_.config().ads;
+    f.screenWidth = screenWidth_;
+    f.screenHeight = screenHeight_;
+    f.input = recorder_.recording();
+    if (RaceManager::_instance.exists()) {
+        f.poseHash = RaceRunner::PoseHash();
+        for (const auto& racer : RaceManager::_instance->allRacers) {
+            const auto* o = racer.get();
+            const auto* d = o ? o->get<BikeManDetails>() : nullptr;
+            f.racerNames.push_back(d ? d->name : std::string());
+        }
+    }
+    std::string err;
+    if (!app_.dataDir().empty() && !f.write(app_.dataDir() / ReplayFile::kLastReplay, err))
+        eng::log().error("the last race's replay cannot be kept: {}", err);
+    if (extra_ && !f.write(*extra_, err)) {
+        eng::log().error("the race's replay cannot be written to {}: {}", extra_->string(), err);
+        extraFailed_ = true;
+    }
+    return !extraFailed_;
+}

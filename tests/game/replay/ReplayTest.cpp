@@ -1,0 +1,272 @@
+// Input replays through the game binary as a player uses them: a recorded autopilot race replays to
+// the same result and pose hash, the last race is always kept, and a file that is damaged, cut short
+// or from another version of the game is refused with one clear line.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameInfo.h"
+#include "race/ReplayFile.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Replay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("dirtrush-replay-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        // `data`: a store of the test's own, for runs that keep what they play.
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome game(const std::string& args) {
+        const std::string cmd = "cd " + dir.string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 240 " +
+                                DR_GAME_BINARY + " " + args + " > out.txt 2> err.txt";
+        const int status = std::system(cmd.c_str());
+        Outcome r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir / "out.txt");
+        r.err = slurp(dir / "err.txt");
+        return r;
+    }
+    static json result(const Outcome& o) {
+        auto j = json::parse(o.out, nullptr, false);
+        EXPECT_FALSE(j.is_discarded()) << o.out << o.err;
+        if (j.is_object()) j.erase("wallTime");  // no two runs share the wall clock
+        return j;
+    }
+    // A race recorded once for the tests that need a good file.
+    std::string recorded(const std::string& race, json* r = nullptr) {
+        Outcome o = game(race + " --record r.rep");
+        EXPECT_EQ(o.code, 0) << o.err;
+        if (r) *r = result(o);
+        return slurp(dir / "r.rep");
+    }
+    // Script lines: the player holds the throttle for `seconds`, lets go, and goes home from the race.
+    static std::string rideThenHome(int seconds) {
+        return "keydown RightArrow\nadvance " + std::to_string(seconds) +
+               "\nkeyup RightArrow\nprint RaceManager.rank\ntap HomeButton\nadvance 2\nexpect scene == "
+               "\"MenuScene_KTB\"\n";
+    }
+    static int lines(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
+
+    fs::path dir;
+};
+
+TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
+    struct Case {
+        int level;
+        const char* mode;
+        GameManager::playVs playVs;
+        bool stunts;  // the autopilot taps the stunt button, which skips the input queue
+        int width, height;  // the screen the touches were on
+    };
+    for (const Case c : {Case{3, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
+                         Case{12, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
+        SCOPED_TRACE(c.level);
+        json raced;
+        const std::string bytes =
+            recorded("--race --level " + std::to_string(c.level) + " --mode " + c.mode +
+                         " --autopilot --seed 1 --screen " + std::to_string(c.width) + "x" + std::to_string(c.height),
+                     &raced);
+        ASSERT_FALSE(bytes.empty());
+        ASSERT_TRUE(raced["resultPageOpened"]) << raced.dump();
+        EXPECT_EQ(raced["stunts"].get<int>() > 0, c.stunts) << raced.dump();
+        ReplayFile file;
+        std::string err;
+        ASSERT_TRUE(ReplayFile::decode(bytes, file, err)) << err;
+        EXPECT_EQ(file.level, c.level);
+        EXPECT_EQ(file.mode, c.playVs);
+        EXPECT_TRUE(file.autopilot);
+        EXPECT_EQ(file.screenWidth, c.width);
+        EXPECT_EQ(file.screenHeight, c.height);
+        EXPECT_GT(file.input.events().size(), 10u);
+        // Headless replays print the race's JSON; the autopilot does not ride them, the inputs do.
+        const Outcome replayed = game("--headless --replay r.rep");
+        ASSERT_EQ(replayed.code, 0) << replayed.err;
+        EXPECT_EQ(result(replayed), raced);
+        EXPECT_EQ(replayed.err.find("parted from the recorded race"), std::string::npos) << replayed.err;
+    }
+}
+
+TEST_F(Replay, TheLastRaceIsAlwaysKeptInTheDataFolder) {
+    const Outcome first = game("--race --level 1 --mode two --autopilot --data-dir data");
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_TRUE(fs::exists(dir / "data" / ReplayFile::kLastReplay));
+    fs::copy_file(dir / "data" / ReplayFile::kLastReplay, dir / "kept.rep");
+    const Outcome replayed = game("--headless --replay kept.rep");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    // The replay runs on a throwaway store: it pays nothing into the data folder's.
+    json a = result(first), b = result(replayed);
+    EXPECT_EQ(b["poseHash"], a["poseHash"]);
+    EXPECT_EQ(b["finishOrder"], a["finishOrder"]);
+}
+
+TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
+    // A player's race, not the runner's: the help page, the throttle held, then HOME before the finish.
+    // On a store of its own (--data-dir data): a first start, with the help page.
+    std::ofstream(dir / "ride.txt") << "load GameScene\n"
+                                       "advance 1\n"
+                                       "tap Canvas/HelpImg/Card/ContinueButton\n"
+                                       "advance 6\n"
+                                    << rideThenHome(12);
+    const Outcome rode =
+        game("--headless --seed 3 --level 2 --mode two --data-dir data --script ride.txt --record r.rep");
+    ASSERT_EQ(rode.code, 0) << rode.err;
+    json first, second;
+    for (json* r : {&first, &second}) {
+        const Outcome o = game("--headless --replay r.rep");
+        ASSERT_EQ(o.code, 0) << o.err;
+        // The replay waits for the recorded help press: it never starts the race itself.
+        EXPECT_EQ(o.err.find("the runner starts it"), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find("parted from the recorded race"), std::string::npos) << o.err;
+        *r = result(o);
+    }
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first["finishOrder"], json::array());
+    EXPECT_FALSE(first["resultPageOpened"].get<bool>());
+    EXPECT_FALSE(first["raceStartedByRunner"].get<bool>());
+    // Twelve seconds of throttle took the bike well down the track, and the race was left then.
+    EXPECT_GT(first["gameTime"].get<double>(), 18.0);
+    EXPECT_LT(first["gameTime"].get<double>(), 21.0);
+    const json standing = result(game("--race --level 2 --mode two --seed 3 --time-limit 19"));
+    EXPECT_LT(first["playerDistanceToFinish"].get<double>() + 50, standing["playerDistanceToFinish"].get<double>());
+
+    // The file knows where the race ended: a run that ends elsewhere says so and fails.
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(slurp(dir / "r.rep"), file, err)) << err;
+    EXPECT_EQ(file.poseHash, first["poseHash"]);
+    file.poseHash = "0123456789abcdef";
+    std::ofstream(dir / "elsewhere.rep", std::ios::binary) << file.encode();
+    const Outcome parted = game("--headless --replay elsewhere.rep");
+    EXPECT_EQ(parted.code, 1);
+    EXPECT_EQ(result(parted), first);
+    EXPECT_EQ(lines(parted.err), 1) << parted.err;
+    EXPECT_NE(parted.err.find("parted from the recorded race"), std::string::npos) << parted.err;
+}
+
+TEST_F(Replay, ARaceFromTheMenuReplaysWithTheNamesItWasRacedUnder) {
+    // Four riders named by the lobby and the profile; the player rides to the finish, then goes home.
+    std::ofstream(dir / "menu.txt") << "load MenuScene_KTB\n"
+                                       "pref set help string false\n"
+                                       "pref set playername string \"Zo\xC3\xAB Ramp\"\n"
+                                       "advance 0.2\n"
+                                       "call PageHandler.Open_ModeSelectionPage\n"
+                                       "advance 0.1\n"
+                                       "set ModeSelection.noOfRacers four\n"
+                                       "call PageHandler.Open_Upgrade\n"
+                                       "advance 0.2\n"
+                                       "tap SelectBtn\n"
+                                       "advance 0.1\n"
+                                       "tap Level1\n"
+                                       "advance 17\n"
+                                       "expect scene == \"GameScene\"\n"
+                                       "advance 6\n"
+                                    << rideThenHome(75);
+    const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
+    ASSERT_EQ(raced.code, 0) << raced.err;
+    const std::string said = "RaceManager.rank = ";
+    const size_t at = raced.out.find(said);
+    ASSERT_NE(at, std::string::npos) << raced.out;
+    const json rank = json::parse(raced.out.substr(at + said.size(), raced.out.find('\n', at) - at - said.size()));
+    ASSERT_EQ(rank.size(), 4u) << rank.dump();
+
+    const Outcome replayed = game("--headless --replay data/last.replay");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    const json r = result(replayed);
+    EXPECT_EQ(r["player"], "Zo\xC3\xAB Ramp");
+    json names = json::array();
+    for (auto& e : r["finishOrder"]) names.push_back(e["name"]);
+    EXPECT_EQ(names, rank);
+}
+
+TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
+    const std::string good = recorded("--race --level 1 --mode two --autopilot --seed 4 --time-limit 12");
+    ASSERT_GT(good.size(), 100u);
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(good, file, err)) << err;
+    ReplayFile older = file;
+    older.gameVersion = "0.0.1";
+    ReplayFile outOfRange = file;
+    outOfRange.level = 0;
+    ReplayFile noSuchLevel = file;
+    noSuchLevel.level = 500;
+    ReplayFile crowded = file;
+    crowded.racerNames.assign(9, "rider");
+    ReplayFile notAHash = file;
+    notAHash.poseHash = "not a pose hash";
+    std::string altered = good;
+    altered[good.size() / 2] = char(altered[good.size() / 2] ^ 0x01);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"cut in half", good.substr(0, good.size() / 2), "damaged"},
+        {"one byte short", good.substr(0, good.size() - 1), "damaged"},
+        {"cut inside the header", good.substr(0, 12), "damaged (cut short)"},
+        {"a byte altered", altered, "checksum"},
+        {"bytes added", good + "x", "damaged"},
+        {"another version", older.encode(), std::string("'0.0.1' and this is ") + game::kGameVersion},
+        {"a level out of range", outOfRange.encode(), "out of range"},
+        {"a pose hash that is not one", notAHash.encode(), "out of range"},
+        {"more racers than a race has", crowded.encode(), "damaged"},
+        {"a level the game does not have", noSuchLevel.encode(), "its race cannot run: --level 500"},
+        {"not a replay", "#!/bin/sh\necho hi\n", "not a replay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dir / "bad.rep", std::ios::binary) << c.bytes;
+        const Outcome o = game("--headless --replay bad.rep");
+        EXPECT_EQ(o.code, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_EQ(lines(o.err), 1) << o.err;
+        EXPECT_NE(o.err.find("cannot replay 'bad.rep': "), std::string::npos) << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    }
+    const Outcome missing = game("--headless --replay missing.rep");
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_EQ(missing.err, "cannot replay 'missing.rep': no such file\n");
+}
+
+TEST_F(Replay, AReplayTakesNoFlagThatWouldChangeItsRace) {
+    std::ofstream(dir / "r.rep") << "x";
+    for (const char* extra :
+         {"--level 2", "--seed 3", "--race", "--mode four", "--screen 800x600", "--ads none", "--data-dir data"}) {
+        const Outcome o = game(std::string("--headless --replay r.rep ") + extra);
+        EXPECT_EQ(o.code, 2) << extra;
+        EXPECT_EQ(lines(o.err), 1) << extra << ": " << o.err;
+        EXPECT_NE(o.err.find("--replay plays the race its file holds"), std::string::npos) << o.err;
+    }
+}
+
+}  // namespace
