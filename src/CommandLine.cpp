@@ -71,6 +71,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     cli.add_flag("--autopilot", autopilot, "With --race: the player's bike is ridden by the autopilot");
     auto* adsOpt = cli.add_option("--ads", ads, "Advertising: house (the game's own ads, the default) or none")
                        ->check(CLI::IsMember({"house", "none"}));
+    cli.add_flag("--pad-log", cfg.padLog,
+                 "Log each game pad's name and mapping, and the game's pad map, as it connects");
     cli.add_flag("--reminders", cfg.listReminders,
                  "Print the notification channel and the scheduled reminders with their local due times, then exit");
     cli.add_option("--record", recordFile,

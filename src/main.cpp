@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "CommandLine.h"
+#include "bike/PadControls.h"
+#include "engine/core/Log.h"
 #include "engine/app/App.h"
 #include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
@@ -106,6 +108,10 @@ int main(int argc, char** argv) {
     if (replayFlags.replay) return playReplay(cfg, *replayFlags.replay);
     eng::App app(cfg);
     scenes::registerAll(app);
+    eng::log().log(cfg.padLog ? spdlog::level::info : spdlog::level::debug,
+                   "pad map: in a race {}; in the menus the d-pad or the left stick moves the focus, A presses, "
+                   "B goes back",
+                   PadControls::describe());
     // Every race of the run is kept as last.replay (and in the --record file).
     std::unique_ptr<ReplayKeeper> keeper;
     if (eng::Input::current()) {

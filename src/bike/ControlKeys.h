@@ -5,9 +5,10 @@
 #include "engine/core/Behaviour.h"
 
 /// On the on-screen controls (the children of its object): a held desktop key is one more finger on
-/// its button (DirtBikeController::keyButtons), so the button shows the same press feedback a touch
-/// gives: the pedals grow, the lean buttons are pushed in, and a keyboard player sees what the game
-/// heard. The bike reads the keys itself; this only shows them.
+/// its button (DirtBikeController::keyButtons), and so is a held pad binding (PadControls), so the
+/// button shows the same press feedback a touch gives: the pedals grow, the lean buttons are pushed
+/// in, and a keyboard or pad player sees what the game heard. The bike reads the keys and pads
+/// itself; this only shows them.
 class ControlKeys : public eng::Behaviour {
     ENGINE_BEHAVIOUR(ControlKeys)
 public:

@@ -8,6 +8,7 @@
 
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
+#include "bike/PadControls.h"
 #include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/core/Value.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
+#include "race/RacePause.h"
 
 namespace {
 glm::vec2 xy(const glm::vec3& v) { return {v.x, v.y}; }
@@ -91,10 +93,14 @@ std::optional<eng::RaycastHit2D> DirtBikeController::probe(const glm::vec2& from
     return physics->raycast(from, dir, length);
 }
 
-bool DirtBikeController::takeBoosterPress() {
+bool DirtBikeController::boosterWentDown() {
     auto* input = eng::Input::current();
+    return input && (input->wentDown(kBoosterKey) || PadControls::wentDown(*input, PadControls::Op::Booster));
+}
+
+bool DirtBikeController::takeBoosterPress() {
     const uint64_t frame = eng::engine().time().frameCount();
-    const bool fresh = input && input->wentDown(kBoosterKey) && boosterReadFrame_ != frame;
+    const bool fresh = boosterWentDown() && boosterReadFrame_ != frame;
     if (!fresh && !boosterPending_) return false;
     boosterPending_ = false;
     boosterReadFrame_ = frame;
@@ -173,6 +179,7 @@ void DirtBikeController::playerStep() {
     // button. Each control ramps by a tenth a step for every finger and key on its button and drops
     // to zero at the first step its button has none, whatever the other controls do.
     std::array<int, kControls> fingers{};
+    std::array<float, kControls> target{};  // how far each control may ramp: 1, or a trigger's depth
     if (input) {
         if (auto* cam = UICamera.get()) {
             for (const auto& t : input->touches()) {
@@ -185,9 +192,16 @@ void DirtBikeController::playerStep() {
         for (const auto& [key, button] : keyButtons())
             if (input->isHeld(key))
                 if (int c = controlOf(button); c >= 0) ++fingers[size_t(c)];
+        // Pads: each pressed binding is one more finger; a trigger alone ramps only to its depth.
+        static constexpr PadControls::Op kPadOps[kControls] = {PadControls::Op::Throttle, PadControls::Op::Brake,
+                                                               PadControls::Op::LeanBack, PadControls::Op::LeanForward};
+        for (size_t c = 0; c < kControls; ++c) {
+            target[c] = fingers[c] ? 1.0f : PadControls::depth(*input, kPadOps[c]);
+            fingers[c] += PadControls::held(*input, kPadOps[c]);
+        }
     }
     for (size_t c = 0; c < kControls; ++c)
-        controls_[c] = fingers[c] ? std::min(controls_[c] + 0.1f * float(fingers[c]), 1.0f) : 0.0f;
+        controls_[c] = fingers[c] ? std::min(controls_[c] + 0.1f * float(fingers[c]), target[c]) : 0.0f;
     _vertical = controls_[kThrottle] - controls_[kBrake];
     _horizontal = controls_[kLeanForward] - controls_[kLeanBack];
     // A closed throttle holds the rear wheel back: engine braking.
@@ -510,10 +524,10 @@ void DirtBikeController::DestroyOnce() {
 
 void DirtBikeController::onFrame() {
     // A booster press in a frame without a physics step waits for the next step.
-    if (controltype == controlType::PLAYER)
-        if (auto* input = eng::Input::current();
-            input && input->wentDown(kBoosterKey) && boosterReadFrame_ != eng::engine().time().frameCount())
-            boosterPending_ = true;
+    // A press while the race is paused is not kept for the steps after it.
+    if (controltype == controlType::PLAYER && !RacePause::paused() && boosterWentDown() &&
+        boosterReadFrame_ != eng::engine().time().frameCount())
+        boosterPending_ = true;
     if (!blastEff) return;
     if (auto* rb = wheel1rb2D.get()) rb->addForce({10, -20});
     if (auto* rb = wheel2rb2D.get()) rb->addForce({10, 10});

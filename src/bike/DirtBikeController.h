@@ -138,10 +138,12 @@ private:
     static int controlOf(const std::string& button);
     std::array<float, kControls> controls_{};
 
-    /// The player's booster key. A press is read by one physics step: the first of its frame, or
-    /// the next one when its frame had none.
+    /// The player's booster key (and the pads' booster buttons). A press is read by one physics step: the first of its
+    /// frame, or the next one when its frame had none.
     static constexpr const char* kBoosterKey = "LeftShift";
     bool takeBoosterPress();
+    /// The booster key or a booster button of a pad went down this frame.
+    static bool boosterWentDown();
     bool boosterPending_ = false;
     uint64_t boosterReadFrame_ = ~uint64_t(0);
 

@@ -27,7 +27,42 @@ eng::Button* backButtonUnder(eng::SceneObject& o) {
 }  // namespace
 
 void BackKey::onFrame() {
-    if (auto* in = eng::Input::current(); in && in->wentDown(kKey)) Back();
+    if (auto* in = eng::Input::current(); in && (in->wentDown(kKey) || in->padWentDown(eng::PadButton::B))) Back();
+}
+
+namespace {
+bool holdsButton(eng::SceneObject& o) {
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        auto* c = o.child(i);
+        if (!c->activeSelf()) continue;
+        if (auto* b = c->get<eng::Button>(); b && b->accepts()) return true;
+        if (holdsButton(*c)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+eng::SceneObject* BackKey::topPage(eng::SceneObject& canvas) {
+    eng::SceneObject* page = nullptr;
+    for (size_t i = canvas.childCount(); i-- > 0;)
+        if (isPage(*canvas.child(i))) {
+            page = canvas.child(i);
+            break;
+        }
+    // An overlay page inside it (full-size, with buttons) covers the rest of it.
+    for (eng::SceneObject* inner = page; inner;) {
+        eng::SceneObject* next = nullptr;
+        for (size_t i = inner->childCount(); i-- > 0;) {
+            auto* c = inner->child(i);
+            if (isPage(*c) && holdsButton(*c)) {
+                next = c;
+                break;
+            }
+        }
+        if (next) page = next;
+        inner = next;
+    }
+    return page;
 }
 
 bool BackKey::Back() {

@@ -3,6 +3,7 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
+#include "bike/PadControls.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
@@ -19,6 +20,7 @@
 #include "race/BikeManDetails.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
+#include "race/RacePause.h"
 #include "race/SlotsHolder.h"
 
 using eng::Prefs;
@@ -242,14 +244,14 @@ void GameManager::EnableEnvironment() {
 
 void GameManager::onFrame() {
     auto* input = eng::Input::current();
-    if (!input) return;
+    if (!input || RacePause::paused()) return;
     if (auto* h = helpImg.get(); h && h->activeInHierarchy()) {
         // The help card's one button is its continue button: Enter or Space presses it, as a click does.
         if (input->wentDown("Return") || input->wentDown("Space"))
             if (auto* b = h->getInChildren<eng::Button>()) b->click();
         return;
     }
-    if (!input->wentDown("Space")) return;
+    if (!input->wentDown("Space") && !PadControls::wentDown(*input, PadControls::Op::Stunt)) return;
     if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
 }
 
@@ -276,7 +278,12 @@ void GameManager::fadeCountdown() {
     }
 }
 
+double GameManager::countdownTime() const {
+    return countdownStart_ < 0 ? -1 : eng::engine().time().time() - countdownStart_;
+}
+
 eng::Routine GameManager::RaceCountDown(float /*waitTime*/) {
+    countdownStart_ = eng::engine().time().time();
     co_await eng::wait(0.5);
     growCountdown("3");
     co_await eng::wait(0.1);

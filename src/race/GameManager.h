@@ -59,12 +59,16 @@ public:
     void onCreate() override;
     void onFirstFrame() override;
     /// Desktop keys: while the help card is shown Enter or Space presses its continue button; after it,
-    /// Space presses the stunt button while that is shown.
+    /// Space or a pad's X presses the stunt button while that is shown (not while the race is paused).
     void onFrame() override;
 
     /// The countdown "3", "2", "1", "GO": opens the gates and starts the race 5.3 s (game time) after it
     /// starts. Start it once per race with startRoutine; `waitTime` is not used.
     eng::Routine RaceCountDown(float waitTime);
+    /// Game time from the countdown's start to the race's start.
+    static constexpr double kCountdownLength = 5.3;
+    /// Game time since the countdown started, or -1 before it has.
+    double countdownTime() const;
     /// The help picture's continue button: shows the countdown, starts it, hides the help and
     /// remembers that the help has been seen.
     void HelpContinueClick();
@@ -101,5 +105,6 @@ private:
     void popCountdown(const std::string& label);
     /// Shows the countdown text at full alpha and fades it out over 1 s of real time.
     void fadeCountdown();
+    double countdownStart_ = -1;
 };
 ENGINE_ENUM_NAMES(GameManager::playVs, "onePlayer", "twoPlayers", "fourPlayers", "sixPlayers")

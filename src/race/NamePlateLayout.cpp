@@ -26,6 +26,19 @@ NamePlateLayout::Plate& NamePlateLayout::plateOf(eng::SceneObject& plate) {
     return plates_.back();
 }
 
+BikeManDetails* NamePlateLayout::detailsOf(eng::SceneObject& bike) {
+    for (auto& [b, d] : details_)
+        if (b.get() == &bike) {
+            if (auto* found = d.get()) return found;
+            d.reset(bike.get<BikeManDetails>());
+            return d.get();
+        }
+    std::erase_if(details_, [](const auto& e) { return !e.first; });
+    auto* found = bike.get<BikeManDetails>();
+    details_.emplace_back(&bike, found);
+    return found;
+}
+
 void NamePlateLayout::onLateFrame() {
     auto* cam = raceCamera.get();
     if (!cam || !RaceManager::_instance.exists()) return;
@@ -38,10 +51,12 @@ void NamePlateLayout::onLateFrame() {
         float depth;
         bool player;
     };
+    // The camera stays put while the plates are placed.
+    const eng::ScreenProjection view = cam->screenProjection();
     std::vector<std::pair<eng::TextMesh3D*, const eng::SceneObject*>> shown;
     for (auto& racer : RaceManager::_instance->allRacers) {
         auto* bike = racer.get();
-        auto* details = bike ? bike->get<BikeManDetails>() : nullptr;
+        auto* details = bike ? detailsOf(*bike) : nullptr;
         auto* text = details ? details->meshText.get() : nullptr;
         if (!text || !text->object().activeInHierarchy()) continue;
         shown.emplace_back(text, bike);
@@ -56,7 +71,7 @@ void NamePlateLayout::onLateFrame() {
         const glm::vec3 at = o.parent() ? o.parent()->transformPoint(p.home) : p.home;
         o.setRotation(glm::quat(1, 0, 0, 0));
         o.setPosition(at);
-        entries.push_back({text, &p, at, cam->worldToScreenPoint(at).z, bike == player});
+        entries.push_back({text, &p, at, view.toScreen(at).z, bike == player});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.player != b.player) return a.player;
@@ -65,7 +80,7 @@ void NamePlateLayout::onLateFrame() {
 
     std::vector<eng::ScreenRect> placed;
     for (auto& e : entries) {
-        auto rect = e.text->screenRect(*cam);
+        auto rect = e.text->screenRect(*cam, view);
         if (!rect) {
             e.plate->lifted = false;
             continue;  // not drawn from here
@@ -82,7 +97,7 @@ void NamePlateLayout::onLateFrame() {
             rise = rect->bottom - hit->top + gap;
         }
         // Pixels to world units at the plate's depth: the screen distance one unit up covers.
-        const float pxPerUnit = cam->worldToScreenPoint(e.at).y - cam->worldToScreenPoint(e.at + glm::vec3(0, 1, 0)).y;
+        const float pxPerUnit = view.toScreen(e.at).y - view.toScreen(e.at + glm::vec3(0, 1, 0)).y;
         const float lift = rise > 0 && pxPerUnit > 0 ? rise / pxPerUnit : 0.0f;
         if (!e.player && (lift > maxLift || (rise > 0 && pxPerUnit <= 0))) {
             e.text->setEnabled(false);

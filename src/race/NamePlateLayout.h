@@ -1,8 +1,11 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
+
+class BikeManDetails;
 
 /// Keeps the racers' name plates readable through the race camera: no plate is ever drawn over
 /// another. Every frame, after the camera has followed the player, it places the plates in turn, the
@@ -30,5 +33,9 @@ private:
     };
     /// The plate's record, made the first time it is seen (its place then is its home).
     Plate& plateOf(eng::SceneObject& plate);
+    /// The bike's details, found once per bike: behaviours are only ever appended, so the first live
+    /// one stays the first while it lives.
+    BikeManDetails* detailsOf(eng::SceneObject& bike);
     std::vector<Plate> plates_;
+    std::vector<std::pair<eng::Handle<eng::SceneObject>, eng::Handle<BikeManDetails>>> details_;
 };

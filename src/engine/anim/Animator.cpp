@@ -214,10 +214,15 @@ void Animator::applyPose() {
     const auto& tracks = st.clip->tracks;
     if (bindings_.size() != tracks.size()) {
         bindings_.assign(tracks.size(), Binding{});
+        slotFirst_.clear();
         for (size_t i = 0; i < tracks.size(); ++i) {
             SceneObject* o = tracks[i].path.empty() ? &object() : object().findPath(tracks[i].path);
             bindings_[i].target.reset(o);
             bindings_[i].found = o != nullptr;
+            size_t slot = 0;
+            while (slot < slotFirst_.size() && bindings_[slotFirst_[slot]].target.get() != o) ++slot;
+            if (slot == slotFirst_.size()) slotFirst_.push_back(i);
+            bindings_[i].slot = int(slot);
         }
     }
     // Gather the components per object first, so several tracks on one rotation compose.
@@ -230,31 +235,35 @@ void Animator::applyPose() {
     // Reused from pose to pose: every animator writes a pose every frame.
     static thread_local std::vector<Pose> poses;
     poses.clear();
+    for (size_t first : slotFirst_) {
+        Binding& b = bindings_[first];
+        SceneObject* o = b.target.get();
+        if (!o) {
+            poses.push_back({nullptr, &b, {}, {}, {}});  // gone (or never found): its tracks are skipped
+            continue;
+        }
+        bool same = b.wrote && o->localRotation() == b.written;
+        poses.push_back({o, &b, o->localPosition(), same ? b.euler : o->localEulerAngles(), o->localScale()});
+    }
     float t = float(time_);
     for (size_t i = 0; i < tracks.size(); ++i) {
-        SceneObject* o = bindings_[i].target.get();
-        if (!o) continue;
-        auto it = std::find_if(poses.begin(), poses.end(), [&](const Pose& p) { return p.obj == o; });
-        if (it == poses.end()) {
-            Binding& b = bindings_[i];
-            bool same = b.wrote && o->localRotation() == b.written;
-            poses.push_back({o, &b, o->localPosition(), same ? b.euler : o->localEulerAngles(), o->localScale()});
-            it = poses.end() - 1;
-        }
+        Pose& pose = poses[size_t(bindings_[i].slot)];
+        if (!pose.obj) continue;
         int prop = int(tracks[i].property);
         float v = tracks[i].sample(t);
         if (prop < 3) {
-            it->pos[prop] = v;
-            it->p = true;
+            pose.pos[prop] = v;
+            pose.p = true;
         } else if (prop < 6) {
-            it->rot[prop - 3] = v;
-            it->r = true;
+            pose.rot[prop - 3] = v;
+            pose.r = true;
         } else {
-            it->scale[prop - 6] = v;
-            it->s = true;
+            pose.scale[prop - 6] = v;
+            pose.s = true;
         }
     }
     for (auto& p : poses) {
+        if (!p.obj) continue;
         if (p.p) p.obj->setLocalPosition(p.pos);
         // A held pose asks for the angles it wrote last: the rotation already is those angles, and
         // turning them into a rotation again (sines and cosines) would give the same bits.

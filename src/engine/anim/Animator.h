@@ -67,6 +67,9 @@ private:
         bool wrote = false;
         glm::quat written{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 euler{0.0f};
+        // Tracks on one object share a slot of the pose, found when the tracks are bound (their
+        // targets never change, so neither does the grouping).
+        int slot = 0;
     };
 
     void enter(int state);
@@ -82,6 +85,7 @@ private:
     std::vector<Trigger> triggers_;
     std::vector<std::pair<std::string, int>> ints_;
     std::vector<Binding> bindings_;  // per track of the current clip
+    std::vector<size_t> slotFirst_;  // per slot: its first track's binding
     int state_ = -1;
     double time_ = 0;
     bool justEntered_ = false;

@@ -27,8 +27,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/QuoteInput.h"
+#include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/PadNames.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/MeshCollider3D.h"
 #include "engine/render/PolygonRenderer.h"
@@ -127,6 +129,8 @@ void App::installRenderer() {
         engine_->addModule(std::move(r));
         return;
     }
+    gamepads_ = std::make_unique<Gamepads>(cfg_.padLog);
+    window_->addListener(gamepads_.get());
     events_ = std::make_unique<EventForwarder>();
     window_->addListener(events_.get());
     pacing_ = std::make_unique<FramePacing>();
@@ -207,6 +211,39 @@ void App::wireHooks() {
         return true;
     };
     h.typeText = [](const std::string& text) { UIInput::typeText(text); };
+    h.padConnect = [this](int pad, const std::string& name, bool connected) {
+        // Named in the log as SDL's pads are (Gamepads), so a scripted run reads the same.
+        const auto level = cfg_.padLog ? spdlog::level::info : spdlog::level::debug;
+        if (connected) {
+            log().log(level, "game pad {} connected: {} (injected)", pad, quoteInput(name));
+            Input::current()->padAdded(pad, name);
+        } else {
+            log().log(level, "game pad {} disconnected (injected)", pad);
+            Input::current()->padRemoved(pad);
+        }
+    };
+    h.padButton = [](int pad, const std::string& name, bool down, std::string& err) {
+        auto b = PadNames::button(name);
+        if (!b) return err = "unknown pad button " + quoteInput(name), false;
+        Input::current()->padButton(pad, *b, down);
+        return true;
+    };
+    h.padAxis = [](int pad, const std::string& name, double value, std::string& err) {
+        auto a = PadNames::axis(name);
+        if (!a) return err = "unknown pad axis " + quoteInput(name), false;
+        const bool trigger = *a == PadAxis::LeftTrigger || *a == PadAxis::RightTrigger;
+        if (!(value >= (trigger ? 0.0 : -1.0) && value <= 1.0))
+            return err = std::string("pad axis ") + PadNames::name(*a) + (trigger ? " takes 0 to 1" : " takes -1 to 1"),
+                   false;
+        Input::current()->padAxis(pad, *a, float(value));
+        return true;
+    };
+    h.focus = [](bool focused) {
+        // As the window's own focus events: the ads hear it, and a lost focus lets go of everything.
+        if (auto* ads = AdService::current()) ads->focusChanged(focused);
+        if (!focused) Input::current()->releaseAll();
+        Input::current()->focusChanged(focused);
+    };
     h.key = [](const std::string& key, bool down, std::string& err) {
         if (!KeyNames::isKnown(key)) return err = "unknown key " + quoteInput(key), false;
         if (down && key == "Backspace") UIInput::backspace();

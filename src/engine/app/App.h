@@ -21,6 +21,7 @@ namespace eng {
 class Window;
 class EventListener;
 class FramePacing;
+class Gamepads;
 class Renderer;
 
 struct AppConfig {
@@ -45,6 +46,8 @@ struct AppConfig {
     std::string ads = "house";
     /// Print the scheduled reminders instead of starting the game.
     bool listReminders = false;
+    /// Log each game pad's name and SDL mapping at info level (else at debug level).
+    bool padLog = false;
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -88,6 +91,7 @@ private:
 
     AppConfig cfg_;
     std::unique_ptr<Window> window_;  // outlives the engine, whose renderer draws into it
+    std::unique_ptr<Gamepads> gamepads_;  // window runs: SDL's pads become the input module's pad events
     std::unique_ptr<EventListener> events_;
     std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
     Renderer* renderer_ = nullptr;  // the engine's drawing module (a window's; the engine owns it)

@@ -34,6 +34,12 @@ void Driver::runOne() {
         std::string err;
         keyUp(k, err);
     }
+    auto pads = std::move(padUpNextFrame_);
+    padUpNextFrame_.clear();
+    for (auto& [pad, button] : pads) {
+        std::string err;
+        padUp(pad, button, err);
+    }
 }
 
 void Driver::frames(int n) {
@@ -95,6 +101,45 @@ bool Driver::keyUp(const std::string& name, std::string& error) {
 bool Driver::key(const std::string& name, std::string& error) {
     if (!keyDown(name, error)) return false;
     keyUpNextFrame_.push_back(name);
+    return true;
+}
+
+bool Driver::padConnect(int pad, const std::string& name, std::string& error) {
+    if (!hooks_.padConnect) return error = "no input service for game pads", false;
+    hooks_.padConnect(pad, name, true);
+    return true;
+}
+
+bool Driver::padDisconnect(int pad, std::string& error) {
+    if (!hooks_.padConnect) return error = "no input service for game pads", false;
+    hooks_.padConnect(pad, {}, false);
+    return true;
+}
+
+bool Driver::padDown(int pad, const std::string& button, std::string& error) {
+    if (!hooks_.padButton) return error = "no input service for game pads", false;
+    return hooks_.padButton(pad, button, true, error);
+}
+
+bool Driver::padUp(int pad, const std::string& button, std::string& error) {
+    if (!hooks_.padButton) return error = "no input service for game pads", false;
+    return hooks_.padButton(pad, button, false, error);
+}
+
+bool Driver::padPress(int pad, const std::string& button, std::string& error) {
+    if (!padDown(pad, button, error)) return false;
+    padUpNextFrame_.emplace_back(pad, button);
+    return true;
+}
+
+bool Driver::padAxis(int pad, const std::string& axis, double value, std::string& error) {
+    if (!hooks_.padAxis) return error = "no input service for game pads", false;
+    return hooks_.padAxis(pad, axis, value, error);
+}
+
+bool Driver::focus(bool focused, std::string& error) {
+    if (!hooks_.focus) return error = "no window focus to change", false;
+    hooks_.focus(focused);
     return true;
 }
 

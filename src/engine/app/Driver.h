@@ -22,6 +22,10 @@ struct AutomationHooks {
     std::function<bool(SceneObject&, std::string& error)> release;  // and up again
     std::function<bool(const std::string& key, bool down, std::string& error)> key;
     std::function<void(const std::string& text)> typeText;
+    std::function<void(int pad, const std::string& name, bool connected)> padConnect;
+    std::function<bool(int pad, const std::string& button, bool down, std::string& error)> padButton;
+    std::function<bool(int pad, const std::string& axis, double value, std::string& error)> padAxis;
+    std::function<void(bool focused)> focus;  // the window gains or loses the input focus
     std::function<bool(const std::string& path, std::string& error)> screenshot;
     std::function<Value(const std::string& key)> prefRead;
     std::function<void(const std::string& key, const Value& v)> prefWrite;  // int or string
@@ -49,6 +53,16 @@ public:
     bool keyDown(const std::string& name, std::string& error);
     bool keyUp(const std::string& name, std::string& error);
     bool type(const std::string& text, std::string& error);
+    /// Game pads by id (any number from 0): plugged in (with a name) or out, a button down or up (by
+    /// PadNames), pressed for one frame, or an axis moved (sticks -1..1, +1 right and up; triggers 0..1).
+    bool padConnect(int pad, const std::string& name, std::string& error);
+    bool padDisconnect(int pad, std::string& error);
+    bool padDown(int pad, const std::string& button, std::string& error);
+    bool padUp(int pad, const std::string& button, std::string& error);
+    bool padPress(int pad, const std::string& button, std::string& error);
+    bool padAxis(int pad, const std::string& axis, double value, std::string& error);
+    /// The window gains or loses the input focus.
+    bool focus(bool focused, std::string& error);
 
     /// Calls TARGET.OPERATION with an optional argument.
     bool call(const std::string& targetDotOp, const OpArg& arg, std::string& error);
@@ -76,6 +90,7 @@ private:
     Expression expr_;
     std::vector<std::string> releaseNextFrame_;
     std::vector<std::string> keyUpNextFrame_;
+    std::vector<std::pair<int, std::string>> padUpNextFrame_;
     std::string lastError_;
 };
 

@@ -46,6 +46,28 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
+// pad connect ID ["NAME"] | pad disconnect ID | pad press|down|up ID BUTTON | pad axis ID AXIS VALUE
+bool ScriptRunner::padLine(const std::vector<ScriptWord>& w, std::string& error) {
+    static const char* kUsage =
+        "pad takes 'connect ID [NAME]', 'disconnect ID', 'press|down|up ID BUTTON' or 'axis ID AXIS VALUE'";
+    if (w.size() < 3) return error = kUsage, false;
+    const std::string& what = w[1].text;
+    int64_t id = 0;
+    if (!readWhole(w[2].text, 0, INT32_MAX, id, error)) return error = "pad takes a pad number: " + error, false;
+    const int pad = int(id);
+    if (what == "connect" && w.size() <= 4) return driver_.padConnect(pad, w.size() == 4 ? w[3].text : "", error);
+    if (what == "disconnect" && w.size() == 3) return driver_.padDisconnect(pad, error);
+    if (what == "press" && w.size() == 4) return driver_.padPress(pad, w[3].text, error);
+    if (what == "down" && w.size() == 4) return driver_.padDown(pad, w[3].text, error);
+    if (what == "up" && w.size() == 4) return driver_.padUp(pad, w[3].text, error);
+    if (what == "axis" && w.size() == 5) {
+        double v = 0;
+        if (!readReal(w[4].text, -1, 1, v, error)) return error = "pad axis takes a value: " + error, false;
+        return driver_.padAxis(pad, w[3].text, v, error);
+    }
+    return error = kUsage, false;
+}
+
 int ScriptRunner::runFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -126,6 +148,12 @@ bool ScriptRunner::runLine(const std::vector<ScriptWord>& w, const std::function
         ok = need(1, 1) && driver_.keyDown(w[1].text, error);
     } else if (verb == "keyup") {
         ok = need(1, 1) && driver_.keyUp(w[1].text, error);
+    } else if (verb == "pad") {
+        ok = padLine(w, error);
+    } else if (verb == "focus") {
+        ok = need(1, 1);
+        if (ok && w[1].text != "lost" && w[1].text != "gained") ok = false, error = "focus takes 'lost' or 'gained'";
+        if (ok) ok = driver_.focus(w[1].text == "gained", error);
     } else if (verb == "type") {
         ok = need(1, 1) && driver_.type(w[1].text, error);
     } else if (verb == "call") {

@@ -26,6 +26,8 @@ private:
     /// Runs one split line; false with `error` on a script error. `failed` is set by a failed expect.
     bool runLine(const std::vector<ScriptWord>& words, const std::function<std::string()>& where, bool& failed,
                  std::string& error);
+    /// The `pad` verb's forms.
+    bool padLine(const std::vector<ScriptWord>& words, std::string& error);
 
     Driver& driver_;
     std::ostream& out_;

@@ -29,16 +29,26 @@ glm::mat4 Camera::projectionMatrix() const {
     return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClip, farClip);
 }
 
-glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
-    glm::vec4 view = viewMatrix() * glm::vec4(world, 1.0f);
-    glm::vec4 clip = projectionMatrix() * view;
-    float w = orthographic ? 1.0f : clip.w;
-    if (std::fabs(w) < 1e-6f) w = w < 0 ? -1e-6f : 1e-6f;
-    glm::vec2 ndc(clip.x / w, clip.y / w);
-    float vx = viewport.x * float(Screen::width()), vy = viewport.y * float(Screen::height());
-    float vw = viewport.w * float(Screen::width()), vh = viewport.h * float(Screen::height());
-    return {vx + (ndc.x * 0.5f + 0.5f) * vw, vy + (0.5f - ndc.y * 0.5f) * vh, view.z};
+glm::vec3 ScreenProjection::toScreen(const glm::vec3& world) const {
+    glm::vec4 v = view * glm::vec4(world, 1.0f);
+    glm::vec4 clip = projection * v;
+    float cw = orthographic ? 1.0f : clip.w;
+    if (std::fabs(cw) < 1e-6f) cw = cw < 0 ? -1e-6f : 1e-6f;
+    glm::vec2 ndc(clip.x / cw, clip.y / cw);
+    return {x + (ndc.x * 0.5f + 0.5f) * w, y + (0.5f - ndc.y * 0.5f) * h, v.z};
 }
+
+ScreenProjection Camera::screenProjection() const {
+    ScreenProjection p;
+    p.view = viewMatrix();
+    p.projection = projectionMatrix();
+    p.orthographic = orthographic;
+    p.x = viewport.x * float(Screen::width()), p.y = viewport.y * float(Screen::height());
+    p.w = viewport.w * float(Screen::width()), p.h = viewport.h * float(Screen::height());
+    return p;
+}
+
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const { return screenProjection().toScreen(world); }
 
 glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
     float vx = viewport.x * float(Screen::width()), vy = viewport.y * float(Screen::height());

@@ -29,6 +29,16 @@ struct ViewportRect {
     }
 };
 
+/// A camera's mapping from world points to screen pixels as it stands at one moment: the matrices
+/// are made once for many points (worldToScreenPoint makes them for each point).
+struct ScreenProjection {
+    glm::mat4 view{1.0f}, projection{1.0f};
+    bool orthographic = false;
+    float x = 0, y = 0, w = 0, h = 0;  // the viewport in pixels
+    /// Screen pixels of a world point; z is the distance along the view axis (negative: behind).
+    glm::vec3 toScreen(const glm::vec3& world) const;
+};
+
 class Camera : public Behaviour {
     ENGINE_BEHAVIOUR(Camera)
 public:
@@ -53,6 +63,8 @@ public:
     glm::mat4 projectionMatrix() const;
     /// Screen pixels of a world point; z is the distance along the view axis (negative: behind).
     glm::vec3 worldToScreenPoint(const glm::vec3& world) const;
+    /// The mapping worldToScreenPoint applies, fixed as the camera and the screen are now.
+    ScreenProjection screenProjection() const;
     /// The world point at screen pixel (x, y) and view depth z.
     glm::vec3 screenToWorldPoint(const glm::vec3& screen) const;
     /// The ray from the camera through a screen pixel (orthographic: parallel to the view axis).

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL_mouse.h>
 #include <SDL_touch.h>
@@ -72,7 +73,12 @@ void Input::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                releaseAll();
+                focusChanged(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focusChanged(true);
+            }
             break;
         default: break;
     }
@@ -96,9 +102,50 @@ void Input::replay(const InputEvent& e) {
         case Kind::TouchMove:
         case Kind::TouchUp:
         case Kind::KeyDown:
-        case Kind::KeyUp: pending_.push_back(e); break;
+        case Kind::KeyUp:
+        case Kind::PadAdded:
+        case Kind::PadRemoved:
+        case Kind::PadButton:
+        case Kind::PadAxis:
+        case Kind::Focus: pending_.push_back(e); break;
         default: break;
     }
+}
+
+void Input::padAdded(int id, const std::string& name) { queue({Kind::PadAdded, id, {}, name}); }
+void Input::padRemoved(int id) { queue({Kind::PadRemoved, id, {}, {}}); }
+
+void Input::padButton(int id, PadButton b, bool down) {
+    if (b >= PadButton::Count) return;
+    queue({Kind::PadButton, id, {down ? 1.0f : 0.0f, 0}, PadNames::name(b)});
+}
+
+void Input::padAxis(int id, PadAxis a, float value) {
+    if (a >= PadAxis::Count || !std::isfinite(value)) return;
+    queue({Kind::PadAxis, id, {value, 0}, PadNames::name(a)});
+}
+
+void Input::focusChanged(bool focused) { queue({Kind::Focus, 0, {focused ? 1.0f : 0.0f, 0}, {}}); }
+
+bool Input::isPadHeld(PadButton b) const {
+    if (blocked_ || b >= PadButton::Count) return false;
+    for (auto& p : pads_)
+        if (p.held[size_t(b)]) return true;
+    return false;
+}
+
+float Input::padValue(PadAxis a) const {
+    float best = 0;
+    if (blocked_ || a >= PadAxis::Count) return best;
+    for (auto& p : pads_)
+        if (std::fabs(p.axes[size_t(a)]) > std::fabs(best)) best = p.axes[size_t(a)];
+    return best;
+}
+
+Input::Pad* Input::findPad(int id) {
+    for (auto& p : pads_)
+        if (p.id == id) return &p;
+    return nullptr;
 }
 
 void Input::tap(const glm::vec2& p) {
@@ -118,6 +165,12 @@ std::optional<int> Input::hold(const SceneObject& object) {
 void Input::releaseAll() {
     for (auto& t : touches_) touchUp(t.id);
     for (auto& k : held_) keyUp(k);
+    for (auto& p : pads_) {
+        for (size_t b = 0; b < p.held.size(); ++b)
+            if (p.held[b]) padButton(p.id, PadButton(b), false);
+        for (size_t a = 0; a < p.axes.size(); ++a)
+            if (p.axes[a] != 0) padAxis(p.id, PadAxis(a), 0);
+    }
     fingers_.clear();
 }
 
@@ -125,7 +178,8 @@ int Input::freeTouchId() const {
     std::set<int> used;
     for (auto& t : touches_)
         if (t.phase != TouchPhase::Ended) used.insert(t.id);
-    for (auto& p : pending_) used.insert(p.id);  // ids of pending downs (and ups: reused next frame)
+    for (auto& p : pending_)  // ids of pending downs (and ups: reused next frame)
+        if (p.kind == Kind::TouchDown || p.kind == Kind::TouchMove || p.kind == Kind::TouchUp) used.insert(p.id);
     for (auto& [f, id] : fingers_) used.insert(id);
     int id = 1;
     while (used.count(id)) ++id;
@@ -141,6 +195,9 @@ Touch* Input::find(int id) {
 void Input::beginFrame() {
     wentDown_.clear();
     wentUp_.clear();
+    padWentDown_ = {};
+    padWentUp_ = {};
+    lostFocus_ = false;
     // A touch reported as ended last frame is gone; one that went down and up within a frame ends now.
     touches_.erase(
         std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -188,6 +245,41 @@ void Input::beginFrame() {
                 break;
             case Kind::KeyUp:
                 if (held_.erase(e.name)) wentUp_.insert(e.name);
+                break;
+            case Kind::PadAdded:
+                if (Pad* p = findPad(e.id))
+                    p->name = e.name;
+                else
+                    pads_.push_back(Pad{e.id, e.name, {}, {}});
+                break;
+            case Kind::PadRemoved:
+                if (Pad* p = findPad(e.id)) {
+                    for (size_t b = 0; b < p->held.size(); ++b)
+                        if (p->held[b]) padWentUp_[b] = true;
+                    pads_.erase(pads_.begin() + (p - pads_.data()));
+                }
+                break;
+            case Kind::PadButton: {
+                // Events of a pad that was never announced are dropped: nothing could lift them later.
+                Pad* p = findPad(e.id);
+                auto b = PadNames::button(e.name);
+                if (!p || !b) break;
+                const bool down = e.position.x != 0;
+                if (p->held[size_t(*b)] != down) (down ? padWentDown_ : padWentUp_)[size_t(*b)] = true;
+                p->held[size_t(*b)] = down;
+                break;
+            }
+            case Kind::PadAxis: {
+                Pad* p = findPad(e.id);
+                auto a = PadNames::axis(e.name);
+                if (!p || !a || !std::isfinite(e.position.x)) break;
+                const bool trigger = *a == PadAxis::LeftTrigger || *a == PadAxis::RightTrigger;
+                p->axes[size_t(*a)] = std::clamp(e.position.x, trigger ? 0.0f : -1.0f, 1.0f);
+                break;
+            }
+            case Kind::Focus:
+                if (e.position.x == 0 && focused_) lostFocus_ = true;
+                focused_ = e.position.x != 0;
                 break;
             default: break;
         }

@@ -1,7 +1,9 @@
 #pragma once
-// Touches and keys for one frame. Everything arrives as events (from the window through handleEvent,
-// or injected by tests and automation) and takes effect at the next beginFrame, in order, so a whole
-// frame sees one consistent state. The mouse's left button is touch 0; fingers get ids from 1.
+// Touches, keys and game pads for one frame. Everything arrives as events (from the window through
+// handleEvent and Gamepads, or injected by tests and automation) and takes effect at the next
+// beginFrame, in order, so a whole frame sees one consistent state. The mouse's left button is touch
+// 0; fingers get ids from 1.
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Module.h"
 #include "engine/input/InputEvent.h"
+#include "engine/input/PadNames.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -24,6 +27,14 @@ class SceneObject;
 
 class Input : public Module {
 public:
+    /// One connected pad as this frame sees it.
+    struct Pad {
+        int id = 0;
+        std::string name;
+        std::array<bool, size_t(PadButton::Count)> held{};
+        std::array<float, size_t(PadAxis::Count)> axes{};
+    };
+
     static constexpr int kMouseTouchId = 0;
 
     Input();
@@ -49,6 +60,19 @@ public:
     /// Went down, or up, since the last frame.
     bool wentDown(const std::string& key) const { return !blocked_ && wentDown_.count(key) > 0; }
     bool wentUp(const std::string& key) const { return !blocked_ && wentUp_.count(key) > 0; }
+    /// Pads connected now, in the order they arrived (listed even while blocked).
+    const std::vector<Pad>& pads() const { return pads_; }
+    /// Held on any pad now.
+    bool isPadHeld(PadButton b) const;
+    /// Went down, or up, on any pad since the last frame.
+    bool padWentDown(PadButton b) const { return !blocked_ && padWentDown_[size_t(b)]; }
+    bool padWentUp(PadButton b) const { return !blocked_ && padWentUp_[size_t(b)]; }
+    /// The axis on the pad that pushes it furthest from rest (0 without pads).
+    float padValue(PadAxis a) const;
+    /// The window lost the input focus since the last frame (not hidden by a block: it is not the
+    /// player's input but the desktop's).
+    bool lostFocus() const { return lostFocus_; }
+    bool hasFocus() const { return focused_; }
     /// While blocked (a full-screen overlay such as an ad is up), the game sees no touches and no keys
     /// and colliders get no touch callbacks; the interface still gets its pointer presses.
     void setBlocked(bool on) { blocked_ = on; }
@@ -69,7 +93,18 @@ public:
     std::optional<int> hold(const SceneObject& object);
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
-    /// Lifts every touch and key (focus lost, or a script's reset).
+    /// A pad is connected (or renamed, for an id already known). Ids are the caller's: SDL's joystick
+    /// instance ids from Gamepads, any small numbers in tests.
+    void padAdded(int id, const std::string& name);
+    /// The pad is gone: its held buttons go up in that frame.
+    void padRemoved(int id);
+    void padButton(int id, PadButton b, bool down);
+    /// Sticks -1..1 (+1 right and up), triggers 0..1; values outside are clamped.
+    void padAxis(int id, PadAxis a, float value);
+    /// The window gained or lost the input focus.
+    void focusChanged(bool focused);
+    /// Lifts every touch, key and pad button and centres the pads' axes (focus lost, or a script's
+    /// reset).
     void releaseAll();
     /// The smallest id from 1 that no touch uses, counting pending events.
     int freeTouchId() const;
@@ -90,7 +125,7 @@ public:
     /// events, queued with replay(), are the only input the game gets.
     void setReplayLock(bool on) { replayLock_ = on; }
     bool replayLocked() const { return replayLock_; }
-    /// Queues a recorded touch or key event (other kinds are not the queue's and are ignored).
+    /// Queues a recorded touch, key, pad or focus event (other kinds are not the queue's and are ignored).
     void replay(const InputEvent& e);
 
     // Module
@@ -100,12 +135,16 @@ public:
 private:
     void queue(InputEvent e);
     Touch* find(int id);
+    Pad* findPad(int id);
     void deliverColliderTouches();
 
     std::vector<InputEvent> pending_;
     std::vector<Touch> touches_;
     std::set<int> endNextFrame_;
     std::set<std::string> held_, wentDown_, wentUp_;
+    std::vector<Pad> pads_;
+    std::array<bool, size_t(PadButton::Count)> padWentDown_{}, padWentUp_{};
+    bool lostFocus_ = false, focused_ = true;
     bool blocked_ = false;
     static inline const std::vector<Touch> kNoTouches{};
     std::map<long long, int> fingers_;  // SDL finger id → touch id

@@ -1,6 +1,7 @@
 #pragma once
-// One piece of input as the game receives it: the input module's queued events (touches and keys),
-// and presses that reach an interface element directly (automation taps on a button). Recordings
+// One piece of input as the game receives it: the input module's queued events (touches, keys, game
+// pads and the window's focus), and presses that reach an interface element directly (automation taps
+// on a button). Recordings
 // store these, tagged by kind, so a new kind of device is one more kind, not a new format.
 #include <cstdint>
 #include <string>
@@ -18,9 +19,14 @@ struct InputEvent {
         KeyUp,  // name
         ElementPress,  // name: the interface element's object path
         ElementRelease,  // name
+        PadAdded,  // id: the pad; name: what it calls itself
+        PadRemoved,  // id
+        PadButton,  // id; name: the button's PadNames name; position.x: 1 down, 0 up
+        PadAxis,  // id; name: the axis's PadNames name; position.x: its value
+        Focus,  // position.x: 1 gained, 0 lost
     };
     /// Kinds above this are unknown to this build (a reader refuses them).
-    static constexpr Kind kLastKind = Kind::ElementRelease;
+    static constexpr Kind kLastKind = Kind::Focus;
 
     Kind kind = Kind::TouchDown;
     int id = 0;

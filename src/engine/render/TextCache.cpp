@@ -23,9 +23,13 @@ int TextCache::renderSize(float wanted) {
     return s > 200 ? 200 : s;
 }
 
+std::string TextCache::keyOf(const std::string& text, int pixelSize, bool bold) {
+    return std::to_string(pixelSize) + (bold ? "b|" : "r|") + text;
+}
+
 SpriteRef TextCache::line(const std::string& text, int pixelSize, bool bold) {
     if (text.empty()) return nullptr;
-    std::string key = std::to_string(pixelSize) + (bold ? "b|" : "r|") + text;
+    std::string key = keyOf(text, pixelSize, bold);
     auto it = lines_.find(key);
     if (it != lines_.end()) {
         it->second.lastUse = frame_;
@@ -52,11 +56,21 @@ SpriteRef TextCache::line(const std::string& text, int pixelSize, bool bold) {
 }
 
 glm::ivec2 TextCache::measure(const std::string& text, int pixelSize, bool bold) {
+    std::string key = keyOf(text, pixelSize, bold);
+    if (auto it = sizes_.find(key); it != sizes_.end()) {
+        it->second.lastUse = frame_;
+        return it->second.size;
+    }
     TTF_Font* font = Fonts::font(pixelSize, bold);
-    if (!font) return {0, 0};
+    if (!font) return {0, 0};  // not kept: a font may yet be found
     int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {0, TTF_FontHeight(font)};
-    return {w, h};
+    glm::ivec2 size{w, h};
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+        size = {0, TTF_FontHeight(font)};
+    else
+        size = {w, h};
+    sizes_[key] = Measured{size, frame_};
+    return size;
 }
 
 int TextCache::lineSkip(int pixelSize, bool bold) {
@@ -67,11 +81,8 @@ int TextCache::lineSkip(int pixelSize, bool bold) {
 void TextCache::endFrame(uint64_t keepFrames) {
     ++frame_;
     if (frame_ % 60 != 0) return;
-    for (auto it = lines_.begin(); it != lines_.end();)
-        if (frame_ - it->second.lastUse > keepFrames)
-            it = lines_.erase(it);
-        else
-            ++it;
+    std::erase_if(lines_, [&](const auto& e) { return frame_ - e.second.lastUse > keepFrames; });
+    std::erase_if(sizes_, [&](const auto& e) { return frame_ - e.second.lastUse > keepFrames; });
 }
 
 }  // namespace eng

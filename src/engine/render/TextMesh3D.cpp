@@ -47,8 +47,12 @@ void TextMesh3D::draw(DrawContext& dc) {
 }
 
 std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera) const {
+    return screenRect(camera, camera.screenProjection());
+}
+
+std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera, const ScreenProjection& projection) const {
     const glm::mat4 m = object().localToWorldMatrix();
-    const glm::vec3 origin = camera.worldToScreenPoint(glm::vec3(m[3]));
+    const glm::vec3 origin = projection.toScreen(glm::vec3(m[3]));
     if (origin.z < camera.nearClip) return std::nullopt;
     // The drawn size of a local unit at the text's depth, as the drawing measures it.
     const float pxPerUnit =
@@ -66,7 +70,7 @@ std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera) const {
     ScreenRect r{1e30f, 1e30f, -1e30f, -1e30f};
     for (int i = 0; i < 4; ++i) {
         const glm::vec3 local(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, 0);
-        const glm::vec3 p = camera.worldToScreenPoint(glm::vec3(m * glm::vec4(local, 1.0f)));
+        const glm::vec3 p = projection.toScreen(glm::vec3(m * glm::vec4(local, 1.0f)));
         if (p.z < camera.nearClip) return std::nullopt;
         r.left = std::min(r.left, p.x), r.right = std::max(r.right, p.x);
         r.top = std::min(r.top, p.y), r.bottom = std::max(r.bottom, p.y);

@@ -12,6 +12,7 @@
 namespace eng {
 
 class Camera;
+struct ScreenProjection;
 
 class TextMesh3D : public Drawable {
     ENGINE_BEHAVIOUR(TextMesh3D)
@@ -30,6 +31,8 @@ public:
     /// (full screen viewport). Nothing when it draws nothing there: no text, too small, or a corner
     /// behind the camera.
     std::optional<ScreenRect> screenRect(const Camera& camera) const;
+    /// The same with the camera's projection made once by the caller, for laying out many texts.
+    std::optional<ScreenRect> screenRect(const Camera& camera, const ScreenProjection& projection) const;
 
     void draw(DrawContext& dc) override;
     void inspect(Inspector& in) override;

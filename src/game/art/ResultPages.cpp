@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIRect.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
@@ -14,15 +13,6 @@ namespace art {
 
 using eng::Color;
 using eng::TextAlign;
-
-namespace {
-eng::SceneObject* dimmer(eng::SceneObject& canvas, const std::string& name, float alpha) {
-    eng::SceneObject* o = element(canvas, name, {0, 0}, {0, 0});
-    o->get<eng::UIRect>()->fillParent = true;
-    image(*o, nullptr, Color(0, 0, 0, alpha));
-    return o;
-}
-}  // namespace
 
 ResultPageParts buildResultPage(eng::SceneObject& canvas) {
     ResultPageParts P;

@@ -44,6 +44,13 @@ eng::Text* label(eng::SceneObject& o, const std::string& s, float size, eng::Col
     return t;
 }
 
+eng::SceneObject* dimmer(eng::SceneObject& parent, const std::string& name, float alpha) {
+    eng::SceneObject* o = element(parent, name, {0, 0}, {0, 0});
+    o->get<eng::UIRect>()->fillParent = true;
+    image(*o, nullptr, eng::Color(0, 0, 0, alpha));
+    return o;
+}
+
 eng::Image* panel(eng::SceneObject& o, eng::Color c) {
     // One painted sprite serves every panel of the run.
     static eng::SpriteRef sprite = panelSprite(kRadius);

@@ -25,6 +25,8 @@ eng::Image* image(eng::SceneObject& o, eng::SpriteRef s, eng::Color c, float sli
 /// A text on `o` with the game's soft drop shadow.
 eng::Text* label(eng::SceneObject& o, const std::string& s, float size, eng::Color c, eng::TextAlign a,
                  bool bold = true);
+/// A full-size black layer of `alpha` over `parent`: the back of an overlay page; it catches every press.
+eng::SceneObject* dimmer(eng::SceneObject& parent, const std::string& name, float alpha);
 /// A rounded panel (radius 14) in `c` on `o`, the game's card and row background.
 eng::Image* panel(eng::SceneObject& o, eng::Color c);
 /// A pressable panel in `c` with a centred white caption; the caption text is returned in `caption`.

@@ -33,6 +33,18 @@ eng::SpriteRef panelSprite(int radius) {
     });
 }
 
+eng::SpriteRef focusRingSprite() {
+    return paintedOnce("focus ring", [] {
+        const int s = 2 * int(focusRingBorder()) + 4;
+        return Painter::later(s, s, "focus_ring", [s](Painter& p) {
+            const float r = 18, w = 6;
+            const glm::vec2 lo(1, 1), hi(float(s - 1), float(s - 1));
+            p.fill(Painter::subtract(Painter::roundRect(lo, hi, r), Painter::roundRect(lo + w, hi - w, r - w)),
+                   Color(1, 1, 1, 1));
+        });
+    });
+}
+
 namespace {
 void drawGlyph(Painter& p, Glyph g, glm::vec2 c, float s, Color col) {
     auto arrowHead = [&](glm::vec2 tip, glm::vec2 dir, float size) {

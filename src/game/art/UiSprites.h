@@ -11,6 +11,10 @@ enum class Glyph { ArrowRight, ArrowLeft, RotateBack, RotateForward, Star, Reset
 eng::SpriteRef panelSprite(int radius);
 /// Border to give Image::sliceBorder for a panel sprite of that radius.
 inline float panelBorder(int radius) { return float(radius + 2); }
+/// A white rounded ring (radius 18, 6 pixels wide) for nine-slicing around a focused button.
+eng::SpriteRef focusRingSprite();
+/// Border to give Image::sliceBorder for the focus ring.
+inline float focusRingBorder() { return 22; }
 /// A round button (192 pixels) in `color` with a white glyph.
 eng::SpriteRef roundButtonSprite(Glyph g, eng::Color color);
 /// A white glyph alone (128 pixels).

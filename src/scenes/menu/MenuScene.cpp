@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/Button.h"
+#include "game/art/PausePanel.h"
 #include "menu/BackKey.h"
+#include "menu/PadFocus.h"
 #include "menu/PageHandler.h"
 #include "menu/UIInputHandler.h"
 #include "scenes/menu/MenuPages.h"
@@ -58,6 +60,10 @@ void buildMenuScene() {
 
     MenuBuild build{*canvas, *handler, *menuBackdrop, *garageBackdrop, *input};
     for (PageBuilder page : menuPages()) page(build);
+    // Last on the canvas, so the pads' focus frame draws over every page.
+    auto* focus = canvas->add<PadFocus>();
+    focus->pages = true;
+    focus->frame = art::buildFocusFrame(*canvas);
 }
 
 }  // namespace scenes::menu

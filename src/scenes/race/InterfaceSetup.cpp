@@ -8,24 +8,35 @@
 #include "game/art/RaceHud.h"
 #include "game/art/ResultPages.h"
 #include "game/art/Painter.h"
+#include "game/art/PausePanel.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/PadFocus.h"
 #include "menu/UIInputHandler.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
 #include "race/RaceManager.h"
+#include "race/RacePause.h"
 #include "race/RankManager.h"
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
 #include "race/StuntRing.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/race/RaceBuild.h"
+#include "ui/ButtonAnimation.h"
 
 namespace scenes::race {
 
 namespace {
+
+// A pad's focus over the buttons of a page that the race shows (help, result, fail, pause).
+PadFocus& padFocus(eng::SceneObject& page) {
+    auto* focus = page.add<PadFocus>();
+    focus->frame = art::buildFocusFrame(page);
+    return *focus;
+}
 
 // The result page, the fail page and the loading overlay, over the race interface.
 void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
@@ -48,6 +59,8 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     failPage->totalCoinsText = fail.totalCoins;
     // The fail page's way out is the result page's: the loading overlay, then the menu.
     fail.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
+    padFocus(*parts.page).preferred = parts.next;
+    padFocus(*fail.page);
 
     gm.loading = scenes::buildLoadingScreen(canvas);
 }
@@ -69,6 +82,21 @@ void buildHomeButton(eng::SceneObject& topBar) {
     auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
     auto* home = art::panelButton(topBar, "HomeButton", "HOME", {318, -58}, {84, 40}, art::hex(0x6C757D));
     home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("Home")));
+}
+
+// The pause panel, over everything else of the race interface; its holder on the canvas keeps
+// listening for the pause keys while the panel is hidden.
+void buildPausePanel(eng::SceneObject& canvas) {
+    art::PausePanelParts parts = art::buildPausePanel(canvas);
+    auto* pause = canvas.add<RacePause>();
+    pause->panel = parts.panel;
+    pause->card = parts.card;
+    parts.resume->addOnClick(eng::ClickBinding::call(*pause, "Resume"));
+    parts.restart->addOnClick(eng::ClickBinding::call(*pause, "Restart"));
+    parts.home->addOnClick(eng::ClickBinding::call(*pause, "Home"));
+    // The menu's press feedback, which runs on the real clock while the race stands still.
+    for (eng::Button* b : {parts.resume, parts.restart, parts.home}) b->object().add<ButtonAnimation>();
+    padFocus(*parts.panel);
 }
 
 }  // namespace
@@ -113,6 +141,8 @@ void buildRaceInterface(RaceBuild& b) {
     hud.helpContinue->addOnClick(eng::ClickBinding::call(*gm, "HelpContinueClick"));
     buildRestartButton(*hud.topBar, *gm);
     buildHomeButton(*hud.topBar);
+    padFocus(*hud.helpImg);
+    buildPausePanel(*canvas);
 }
 
 }  // namespace scenes::race

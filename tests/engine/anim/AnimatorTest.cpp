@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 
@@ -91,6 +93,67 @@ TEST(Animator, ClipEventAtTheEndFiresOnceInGameTime) {
     r.anim->setTrigger("Stunt1");
     run(e, 1.2);
     EXPECT_EQ(r.listener->ends, 2) << "a new run of the stunt ends with its own event";
+}
+
+TEST(Animator, AHeldPoseIsPutBackOnlyWhereSomethingElseMovedItsBones) {
+    struct Case {
+        const char* edit;
+        std::function<void(SceneObject&)> apply;
+        glm::vec3 scale;  // the arm's scale a frame later: the clip drives only its y
+        glm::vec3 position;
+        float turn;  // the arm's z angle a frame later; the stunt does not drive it
+    };
+    const Case cases[] = {
+        {"nothing", [](SceneObject&) {}, {1, 2, 1}, {0, 0, 0}, -1},
+        {"scale reset",
+         [](SceneObject& a) {
+             a.setLocalScale({1, 1, 1});
+         },
+         {1, 2, 1},
+         {0, 0, 0},
+         -1},
+        {"scale stretched",
+         [](SceneObject& a) {
+             a.setLocalScale({3, 0.5f, 1});
+         },
+         {3, 2, 1},
+         {0, 0, 0},
+         -1},
+        {"turned",
+         [](SceneObject& a) {
+             a.setLocalEulerAngles({0, 0, 10});
+         },
+         {1, 2, 1},
+         {0, 0, 0},
+         10},
+        {"moved",
+         [](SceneObject& a) {
+             a.setLocalPosition({1, 2, 0});
+         },
+         {1, 2, 1},
+         {1, 2, 0},
+         -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        Engine e;
+        Rider r(e);
+        r.anim->setTrigger("Stunt1");
+        run(e, 1.0);  // the stunt has ended and holds its last pose
+        ASSERT_EQ(r.anim->currentStateName(), "Stunt1");
+        ASSERT_EQ(r.arm->localScale(), glm::vec3(1, 2, 1));
+        const float turn = c.turn < 0 ? r.arm->localEulerAngles().z : c.turn;
+        c.apply(*r.arm);
+        run(e, 0.02);
+        EXPECT_EQ(r.arm->localScale(), c.scale);
+        EXPECT_EQ(r.arm->localPosition(), c.position);
+        EXPECT_NEAR(r.arm->localEulerAngles().z, turn, 1e-4);
+        // Paused, the clip's time stands still: the edit is undone all the same.
+        e.time().setTimeScale(0);
+        c.apply(*r.arm);
+        run(e, 0.02);
+        EXPECT_EQ(r.arm->localScale(), c.scale) << "paused";
+    }
 }
 
 }  // namespace

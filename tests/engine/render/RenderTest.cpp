@@ -336,4 +336,35 @@ TEST(TextCacheTest, LinesAreCachedBySizeAndRenderSizesAreQuantised) {
     EXPECT_EQ(TextCache::renderSize(101.0f), TextCache::renderSize(102.0f));
 }
 
+TEST(TextCacheTest, KeptSizesAreTheLinesSizesAndAreForgottenWhenNoLongerAskedFor) {
+    auto& cache = TextCache::shared();
+    cache.clear();
+    struct Case {
+        const char* text;
+        int px;
+        bool bold;
+    };
+    const Case cases[] = {{"Varok", 18, true}, {"Varok", 18, false}, {"Varok", 19, true}, {"WWW iii", 30, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.px) + (c.bold ? " bold" : ""));
+        const glm::ivec2 first = cache.measure(c.text, c.px, c.bold);
+        EXPECT_EQ(cache.measure(c.text, c.px, c.bold), first) << "asked again";
+        auto img = cache.line(c.text, c.px, c.bold);
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(first, glm::ivec2(img->width, img->height)) << "the size is the drawn line's";
+    }
+    EXPECT_NE(cache.measure("Varok", 18, true), cache.measure("Varok", 19, true));
+    const glm::ivec2 empty = cache.measure("", 20, false);
+    EXPECT_EQ(empty.x, 0);
+    EXPECT_GT(empty.y, 0) << "an empty line is one line high";
+    EXPECT_EQ(cache.measuredCount(), std::size(cases) + 1);
+    // Only the size asked for every frame is kept.
+    for (int frame = 0; frame < 120; ++frame) {
+        cache.measure("Varok", 18, true);
+        cache.endFrame(5);
+    }
+    EXPECT_EQ(cache.measuredCount(), 1u);
+    EXPECT_EQ(cache.measure("WWW iii", 30, true), cache.measure("WWW iii", 30, true)) << "measured afresh";
+}
+
 }  // namespace

@@ -55,6 +55,9 @@ protected:
         return r;
     }
     std::string headless() const { return "--headless --data-dir " + (dir / "data").string(); }
+    /// Runs `script` headless: it ends with exit code 2 and a complaint that starts with FILE:LINE and
+    /// says `says`.
+    void expectScriptError(const std::string& script, int line, const std::string& says);
 
     fs::path dir;
 };
@@ -66,6 +69,15 @@ std::string complaints(const std::string& err) {
     while (std::getline(in, line))
         if (line.find("[info]") == std::string::npos) kept += line + "\n";
     return kept;
+}
+
+void GameBinary::expectScriptError(const std::string& script, int line, const std::string& says) {
+    const std::string file = write("case.txt", script);
+    const Outcome r = game(headless() + " --script " + file);
+    EXPECT_EQ(r.code, 2) << script << r.err;
+    const std::string said = complaints(r.err);
+    EXPECT_EQ(said.rfind(file + ":" + std::to_string(line) + ": ", 0), 0u) << script << r.err;
+    EXPECT_NE(said.find(says), std::string::npos) << script << r.err;
 }
 
 TEST_F(GameBinary, BadFlagsAndValuesAreOneLineNamingTheFlag) {
@@ -116,13 +128,34 @@ TEST_F(GameBinary, ScriptNumbersAreScriptErrorsNotAborts) {
         {"load 99999999999\n", 1, "no scene with build index"},
         {"load GameScene\nset GameManager.levelNumber 1e300\n", 2, "takes a whole number"},
     };
-    for (const auto& c : cases) {
-        const std::string file = write("case.txt", c.script);
-        const Outcome r = game(headless() + " --script " + file);
-        EXPECT_EQ(r.code, 2) << c.script << r.err;
-        const std::string said = complaints(r.err);
-        EXPECT_EQ(said.rfind(file + ":" + std::to_string(c.line) + ": ", 0), 0u) << c.script << r.err;
-        EXPECT_NE(said.find(c.says), std::string::npos) << c.script << r.err;
+    for (const auto& c : cases) expectScriptError(c.script, c.line, c.says);
+}
+
+TEST_F(GameBinary, BadPadAndFocusLinesAreScriptErrors) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"pad press 0 Z\n", "unknown pad button 'Z'"},
+        {"pad axis 0 Wheel 0.5\n", "unknown pad axis 'Wheel'"},
+        {"pad axis 0 LeftTrigger -0.5\n", "pad axis LeftTrigger takes 0 to 1"},
+        {"pad axis 0 LeftX 2\n", "pad axis takes a value"},
+        {"pad press -1 A\n", "pad takes a pad number"},
+        {"pad wiggle 0\n", "pad takes 'connect ID [NAME]'"},
+        {"pad connect 0 \"one\" extra\n", "pad takes 'connect ID [NAME]'"},
+        {"focus away\n", "focus takes 'lost' or 'gained'"},
+    };
+    for (const auto& c : cases) expectScriptError(std::string("load GameScene\n") + c.script, 2, c.says);
+}
+
+TEST_F(GameBinary, PadLogNamesEachPadAndTheMapOnlyWhenAsked) {
+    const std::string file = write("pad.txt", "load GameScene\npad connect 3 \"Arcade Stick\"\nframes 1\n");
+    for (bool asked : {true, false}) {
+        const Outcome r = game(headless() + (asked ? " --pad-log" : "") + " --script " + file);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err.find("game pad 3 connected: 'Arcade Stick'") != std::string::npos, asked) << r.err;
+        EXPECT_EQ(r.err.find("pad map: in a race throttle = RightTrigger or A;") != std::string::npos, asked) << r.err;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -170,6 +171,54 @@ TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
     EXPECT_EQ(result(parted), first);
     EXPECT_EQ(lines(parted.err), 1) << parted.err;
     EXPECT_NE(parted.err.find("parted from the recorded race"), std::string::npos) << parted.err;
+}
+
+TEST_F(Replay, APadRaceWithPausesReplaysToWhereItWasLeft) {
+    // A pad player's race: A past the help page, the trigger part-way, a pause from Start left with B,
+    // a pause from a lost focus left with Start, the trigger again, then HOME.
+    std::ofstream(dir / "pad.txt") << "load GameScene\n"
+                                      "pad connect 0 \"Test Pad\"\n"
+                                      "advance 1\n"
+                                      "pad press 0 A\n"
+                                      "advance 6\n"
+                                      "pad axis 0 RightTrigger 0.7\n"
+                                      "advance 4\n"
+                                      "pad press 0 Start\n"
+                                      "advance 3\n"
+                                      "expect RacePause.isPaused == true\n"
+                                      "pad press 0 B\n"
+                                      "advance 2\n"
+                                      "focus lost\n"
+                                      "advance 2\n"
+                                      "expect RacePause.isPaused == true\n"
+                                      "focus gained\n"
+                                      "pad press 0 Start\n"
+                                      "pad axis 0 RightTrigger 1\n"
+                                      "advance 4\n"
+                                      "pad axis 0 RightTrigger 0\n"
+                                      "tap HomeButton\n"
+                                      "advance 2\n"
+                                      "expect scene == \"MenuScene_KTB\"\n";
+    const Outcome rode =
+        game("--headless --seed 5 --level 1 --mode four --data-dir data --script pad.txt --record r.rep");
+    ASSERT_EQ(rode.code, 0) << rode.err;
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(slurp(dir / "r.rep"), file, err)) << err;
+    std::set<eng::InputEvent::Kind> kinds;
+    for (const auto& e : file.input.events()) kinds.insert(e.event.kind);
+    for (auto k : {eng::InputEvent::Kind::PadAdded, eng::InputEvent::Kind::PadButton, eng::InputEvent::Kind::PadAxis,
+                   eng::InputEvent::Kind::Focus})
+        EXPECT_TRUE(kinds.count(k)) << "kind " << int(k) << " not recorded";
+    const Outcome replayed = game("--headless --replay r.rep");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(replayed.err.find("parted from the recorded race"), std::string::npos) << replayed.err;
+    const json r = result(replayed);
+    EXPECT_EQ(r["poseHash"], file.poseHash);
+    // Eight seconds of trigger took the bike down the track; the pauses held the race clock.
+    const json standing = result(game("--race --level 1 --mode four --seed 5 --time-limit 19"));
+    EXPECT_LT(r["playerDistanceToFinish"].get<double>() + 40, standing["playerDistanceToFinish"].get<double>());
+    EXPECT_LT(r["gameTime"].get<double>(), 19.5) << "the seven seconds paused are not game time";
 }
 
 TEST_F(Replay, ARaceFromTheMenuReplaysWithTheNamesItWasRacedUnder) {

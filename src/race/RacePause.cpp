@@ -1,0 +1,102 @@
+#include "race/RacePause.h"
+
+#include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
+#include "bike/DirtBikeController.h"
+#include "bike/PadControls.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
+#include "menu/UIInputHandler.h"
+#include "race/GameManager.h"
+#include "race/RaceManager.h"
+
+void RacePause::describe(eng::TypeBuilder<RacePause>& t) {
+    t.op("Pause", &RacePause::Pause);
+    t.op("Resume", &RacePause::Resume);
+    t.op("Restart", &RacePause::Restart);
+    t.op("Home", &RacePause::Home);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}
+
+void RacePause::onCreate() {
+    _instance = this;
+    if (auto* p = panel.get()) p->setActive(false);
+}
+
+void RacePause::onFrame() {
+    auto* in = eng::Input::current();
+    if (!in) return;
+    bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);
+    for (const char* key : kKeys) toggle = toggle || in->wentDown(key);
+    if (isPaused) {
+        focusPauseDue_ = false;
+        // B backs out of the panel as Escape does.
+        if (toggle || in->padWentDown(eng::PadButton::B)) Resume();
+        return;
+    }
+    // A focus lost while the race may not pause (the countdown's last moments) pauses it as soon as
+    // it may, unless the window has come back by then.
+    if (in->lostFocus()) focusPauseDue_ = true;
+    if (toggle || focusPauseDue_) Pause();
+    if (isPaused || in->hasFocus()) focusPauseDue_ = false;
+}
+
+bool RacePause::CanPause() const {
+    if (isPaused || !GameManager::_instance.exists() || !RaceManager::_instance.exists()) return false;
+    const auto* gm = GameManager::_instance.get();
+    auto shown = [](const eng::Handle<eng::SceneObject>& h) { return h.get() && h->activeInHierarchy(); };
+    // The help picture is its own wait; the result page and the loading overlay end the race.
+    if (shown(gm->helpImg) || shown(gm->raceCompletePage) || shown(gm->loading)) return false;
+    if (auto* bike = gm->currentPlayerBike.get())
+        if (auto* d = bike->get<DirtBikeController>(); d && d->reachedFinish) return false;
+    if (RaceManager::_instance->isRaceStarted) return true;
+    const double t = gm->countdownTime();
+    return t >= 0 && t < GameManager::kCountdownLength - kCountdownLastSeconds;
+}
+
+void RacePause::Pause() {
+    if (!CanPause()) return;
+    auto& time = eng::engine().time();
+    resumeTimeScale = time.timeScale();
+    time.setTimeScale(0);
+    isPaused = true;
+    if (auto* p = panel.get()) p->setActive(true);
+    // The card pops in on the real clock: the race's own stands still.
+    if (auto* c = card.get())
+        eng::Tweens::scaleFrom(*c, {kPopFrom, kPopFrom, 1}, kPopTime,
+                               {.ease = eng::Ease::OutBack, .ignoreTimeScale = true, .axes = eng::Axis::XY});
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Click);
+}
+
+void RacePause::Resume() {
+    if (!isPaused) return;
+    eng::engine().time().setTimeScale(resumeTimeScale);
+    isPaused = false;
+    if (auto* c = card.get()) {
+        eng::Tweens::stopAll(*c);
+        c->setLocalScale({1, 1, 1});
+    }
+    if (auto* p = panel.get()) p->setActive(false);
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Click);
+}
+
+void RacePause::Restart() {
+    if (!isPaused || !GameManager::_instance.exists()) return;
+    if (auto* p = panel.get()) p->setActive(false);
+    // Stays paused until the scene goes: Reset puts the time scale back to 1 and reloads.
+    GameManager::_instance->Reset();
+}
+
+void RacePause::Home() {
+    if (!isPaused) return;
+    if (auto* p = panel.get()) p->setActive(false);
+    UIInputHandler::Dispatch("Home");
+}
+
+void RacePause::inspect(eng::Inspector& in) {
+    in("panel", panel);
+    in("card", card);
+    in("isPaused", isPaused);
+    in("resumeTimeScale", resumeTimeScale);
+}

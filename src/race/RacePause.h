@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+/// The race's pause. Escape, P or a pad's Start during a race, or the window losing the input focus,
+/// holds the race (time scale 0 for everything it moves; the interface's own motion and sounds run in
+/// unscaled time) and shows the pause panel: resume, restart, home. Resume (the same keys again, or a
+/// pad's B) gives back the time scale the race had, a stunt's slow motion included. Restart and home
+/// are the race's own restart (`GameManager::Reset`) and home (the dispatcher's "Home" action). No
+/// pause before the countdown runs, in its last 0.5 s, or once the player has finished; a focus lost
+/// then pauses the race once it may, if the window is still without focus.
+class RacePause : public eng::Behaviour {
+    ENGINE_BEHAVIOUR(RacePause)
+public:
+    static inline eng::InstanceRef<RacePause> _instance;
+    static constexpr const char* kKeys[2] = {"Escape", "P"};
+    /// The countdown's last seconds, in which the race cannot be paused.
+    static constexpr double kCountdownLastSeconds = 0.5;
+
+    /// The panel shown while paused (inactive otherwise).
+    eng::Handle<eng::SceneObject> panel;
+    /// The panel's card, which pops in from kPopFrom of its size in kPopTime seconds of real time.
+    eng::Handle<eng::SceneObject> card;
+    static constexpr float kPopFrom = 0.85f;
+    static constexpr double kPopTime = 0.18;
+    bool isPaused = false;
+    /// The time scale the race had when it was paused, given back by Resume.
+    double resumeTimeScale = 1;
+
+    void onCreate() override;
+    /// The pause keys, a pad's Start and B, and the window's focus.
+    void onFrame() override;
+
+    /// Whether the race may be paused now.
+    bool CanPause() const;
+    /// Holds the race and shows the panel; nothing when the race may not be paused.
+    void Pause();
+    void Resume();
+    /// The race's restart, as its restart button.
+    void Restart();
+    /// Back to the menu, as the race's home button (its action at once: the dispatcher waits in game
+    /// time, which stands still here).
+    void Home();
+
+    /// The race of this scene is paused now.
+    static bool paused() { return _instance.exists() && _instance->isPaused; }
+
+    void inspect(eng::Inspector& in) override;
+    static void describe(eng::TypeBuilder<RacePause>& t);
+
+private:
+    bool focusPauseDue_ = false;  // the focus went while the race could not pause, and is still away
+};
