@@ -271,7 +271,8 @@ void BM_RawBox2D(benchmark::State& state) {
                     b.chassis->ApplyForceToCenter(kDrive * heading, true);
                 grounded += int(f) + int(r);
             }
-            world.Step(eng::Time::kFixedStep, eng::Physics2D::kVelocityIterations, eng::Physics2D::kPositionIterations);
+            world.Step(float(eng::Time::kFixedStep), eng::Physics2D::kVelocityIterations,
+                       eng::Physics2D::kPositionIterations);
         }
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
         g_raw.usPerStep = std::min(g_raw.usPerStep, us / kSteps);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures (once) and builds one build folder; prints only what the build has to say, with a progress
-# line while there is work (one line updated in place on a terminal, a line every tenth otherwise):
+# Configures (again when the options change) and builds one build folder; prints only what the build
+# has to say, with a progress line while there is work (one line updated in place on a terminal, a line
+# every tenth otherwise):
 # build.sh DIR [--target NAME] [cmake options...]   (DR_JOBS caps the parallel jobs; default: every core)
 set -uo pipefail
 dir=$1; shift
@@ -10,8 +11,12 @@ if [ "${1:-}" = "--target" ]; then
   target=(--target "$2"); what=$2; shift 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
-if [ ! -f "$root/$dir/build.ninja" ]; then
+# Configured again when the options differ from the last configure's (a folder made before an option
+# was added to ./test gets it); the same options cost nothing.
+stamp="$root/$dir/.build-sh-options"
+if [ ! -f "$root/$dir/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "$*" ]; then
   cmake -S "$root" -B "$root/$dir" -G Ninja "$@" >&2 || exit 1
+  printf '%s' "$*" > "$stamp"
 fi
 tty=0
 [ -t 2 ] && tty=1

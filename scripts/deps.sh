@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when one is missing.
 #   --with-xvfb   also xvfb-run, for a window on a machine without a display
 #   --with-fuzz   also clang and its libFuzzer runtime, for the fuzz targets (./test and ./fuzz ask for it)
+#   --with-tidy   also clang-tidy, which ./test runs beside the sanitized build's compiles
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
@@ -11,7 +12,8 @@ for opt in "$@"; do
   case "$opt" in
     --with-xvfb) PKGS+=(xvfb xauth) ;;
     --with-fuzz) PKGS+=(clang libclang-rt-14-dev) ;;
-    *) echo "deps.sh: unknown option $opt (--with-xvfb, --with-fuzz)" >&2; exit 2 ;;
+    --with-tidy) PKGS+=(clang-tidy) ;;
+    *) echo "deps.sh: unknown option $opt (--with-xvfb, --with-fuzz, --with-tidy)" >&2; exit 2 ;;
   esac
 done
 missing=()

@@ -1,5 +1,7 @@
 #include "dev/FrameRateCounter.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 
 void FrameRateCounter::onFrame() {
@@ -9,7 +11,7 @@ void FrameRateCounter::onFrame() {
     double span = now - windowStart_;
     if (span >= interval && span > 0) {
         fps = float(frames_ / span);
-        if (auto* t = readout.get()) t->text = std::to_string(int(fps + 0.5f)) + " FPS";
+        if (auto* t = readout.get()) t->text = std::to_string(std::lround(fps)) + " FPS";
         frames_ = 0;
         windowStart_ = now;
     }

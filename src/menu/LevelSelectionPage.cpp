@@ -71,10 +71,6 @@ bool LevelSelectionPage::ScrollFor(int unlocked, Scroll& out) {
 
 void LevelSelectionPage::onFirstFrame() {
     _instance = this;
-    // The lobby page is built after this page (it draws over it), so the set-up cannot hand it over.
-    if (!multiPlayerConnectingPage)
-        if (auto* lobby = eng::engine().world().findByTypeName("Multiplayerpage", true))
-            multiPlayerConnectingPage = lobby->owner();
     if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(false);
 }
 

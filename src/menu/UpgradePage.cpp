@@ -161,7 +161,7 @@ void UpgradePage::setBrowseInteractable(bool on) {
 }
 
 void UpgradePage::resetBars() {
-    int i = 0;
+    size_t i = 0;
     for (auto* bar : {&bikePerformance, &bikeSpeed, &bikeAcceleration}) {
         if (auto* img = bar->get())
             img->fillAmount = std::clamp(barStartFill[i] + kBarStep * float(carIndex), 0.0f, 1.0f);
@@ -225,7 +225,7 @@ void UpgradePage::ChangePreviousCar() {
     --carIndex;
     show(nextBtn, true);
     show(myCars[size_t(carIndex)], true);
-    show(myCars[size_t(carIndex + 1)], false);
+    show(myCars[size_t(carIndex) + 1], false);
     if (carIndex == 0) show(previousBtn, false);
     CheckBuyBtn();
     ChangeTruckDetails();

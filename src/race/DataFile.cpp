@@ -87,7 +87,7 @@ int DataFile::integer(const nlohmann::json& obj, const char* key, const std::str
 }
 
 std::string DataFile::text(const nlohmann::json& obj, const char* key, const std::string& where,
-                           std::optional<std::string> fallback) {
+                           const std::optional<std::string>& fallback) {
     const auto* f = field(obj, key, where, !fallback);
     if (!f) return fallback.value_or("");
     if (!f->is_string()) {

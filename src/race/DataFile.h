@@ -23,7 +23,7 @@ public:
     int integer(const nlohmann::json& obj, const char* key, const std::string& where, int lo, int hi,
                 std::optional<int> fallback = std::nullopt);
     std::string text(const nlohmann::json& obj, const char* key, const std::string& where,
-                     std::optional<std::string> fallback = std::nullopt);
+                     const std::optional<std::string>& fallback = std::nullopt);
     const nlohmann::json* array(const nlohmann::json& obj, const char* key, const std::string& where);
     /// Records an error about a field.
     void fail(const std::string& where, const std::string& what);

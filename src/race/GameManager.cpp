@@ -188,8 +188,8 @@ void GameManager::GenerateAiBike() {
         if (!isInsertedAleardy) InsertPlayerRankImage();
         if (PlayVs == playVs::fourPlayers || PlayVs == playVs::sixPlayers) {
             auto* slots = SlotsHolder::_instance.get();
-            if (SlotsHolder::_instance.exists() && size_t(k + 1) < slots->slotsHolder.size()) {
-                if (auto* img = slots->slotsHolder[size_t(k + 1)].get()) img->object().setActive(true);
+            if (SlotsHolder::_instance.exists() && size_t(k) + 1 < slots->slotsHolder.size()) {
+                if (auto* img = slots->slotsHolder[size_t(k) + 1].get()) img->object().setActive(true);
             } else {
                 eng::log().error("rank board slot {} does not exist", k + 1);
             }

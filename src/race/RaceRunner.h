@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ class App;
 
 class RaceRunner {
 public:
-    RaceRunner(eng::App& app, RaceRunOptions options) : app_(app), opt_(options) {}
+    RaceRunner(eng::App& app, RaceRunOptions options) : app_(app), opt_(std::move(options)) {}
 
     /// Plays the race and fills `result`. False with `error` when the race scene cannot be built.
     bool run(nlohmann::json& result, std::string& error);

@@ -18,16 +18,16 @@ double seconds(float s) { return std::round(double(s) * 1e6) / 1e6; }
 
 eng::Routine LoadingDotsAnim::LoadingAnim() {
     for (;;) {
-        const double intervalTime = seconds(this->intervalTime);
+        const double interval = seconds(intervalTime);
         co_await eng::nextFrame();
         show("Loading");
-        co_await eng::wait(intervalTime);
+        co_await eng::wait(interval);
         show("Loading.");
-        co_await eng::wait(intervalTime);
+        co_await eng::wait(interval);
         show("Loading..");
-        co_await eng::wait(intervalTime);
+        co_await eng::wait(interval);
         show("Loading...");
-        co_await eng::wait(2.0 * intervalTime);
+        co_await eng::wait(2.0 * interval);
     }
 }
 

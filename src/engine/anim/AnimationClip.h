@@ -47,8 +47,8 @@ struct AnimationEvent {
 
 class AnimationClip {
 public:
-    explicit AnimationClip(std::string name = "Clip", float length = 1, bool loop = false)
-        : name(std::move(name)), length(length), loop(loop) {}
+    explicit AnimationClip(std::string name_ = "Clip", float length_ = 1, bool loop_ = false)
+        : name(std::move(name_)), length(length_), loop(loop_) {}
 
     std::string name;
     /// Seconds of clip time; a clip of length 0 ends as soon as it starts.

@@ -12,7 +12,7 @@ namespace {
 // Bit for bit (a signed zero is not the same as an unsigned one for what is computed from it).
 template <class T>
 bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison): bits wanted
 }
 }  // namespace
 

@@ -45,7 +45,7 @@ struct AnimState {
 
 class AnimatorController {
 public:
-    explicit AnimatorController(std::string name = "Controller") : name(std::move(name)) {}
+    explicit AnimatorController(std::string name_ = "Controller") : name(std::move(name_)) {}
 
     std::string name;
 

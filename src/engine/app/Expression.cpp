@@ -203,7 +203,7 @@ bool Expression::evalFrom(const Value& start, const std::string& chain, Value& o
                 return error = "[" + printableLine(idx, 48) + "] applied to " + cur.print() + ", which is not a list",
                        false;
             int64_t k = 0;
-            if (!readWhole(idx, 0, INT64_MAX, k, error)) return error = "index " + error, false;
+            if (!readWhole(idx, 0, INT64_MAX, k, error)) return error.insert(0, "index "), false;
             if (uint64_t(k) >= l->size())
                 return error = "index " + idx + " out of range (size " + std::to_string(l->size()) + ")", false;
             Value next = (*l)[size_t(k)];

@@ -9,7 +9,7 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
     static constexpr Color bytes(int r, int g, int b, int a = 255) {
-        return Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+        return Color(float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, float(a) / 255.0f);
     }
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
@@ -22,7 +22,8 @@ struct Color {
 inline uint8_t colorByte(float c) {
     if (!(c > 0.0f)) return 0;
     if (c >= 1.0f) return 255;
-    return uint8_t(c * 255.0f + 0.5f);
+    // c is in (0, 1) here, so adding a half and truncating rounds to nearest.
+    return uint8_t(c * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 }  // namespace eng

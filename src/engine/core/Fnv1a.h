@@ -11,7 +11,7 @@ struct Fnv1a {
     uint64_t value = 1469598103934665603ull;
 
     void add(std::string_view bytes) {
-        for (unsigned char c : bytes) value = (value ^ c) * 1099511628211ull;
+        for (const char c : bytes) value = (value ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     }
     /// The float's own bytes: equal floats give equal hashes (and -0 differs from 0).
     void add(float f) {

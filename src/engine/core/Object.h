@@ -8,8 +8,8 @@ namespace eng {
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
-    // Copies (instantiate) are new, living objects.
-    Object(const Object&) : std::enable_shared_from_this<Object>() {}
+    // Copies (instantiate) are new, living objects (the base's copy does not share the original's owner).
+    Object(const Object& o) : std::enable_shared_from_this<Object>(o) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() = default;
 

@@ -171,9 +171,10 @@ glm::vec3 SceneObject::transformDirection(const glm::vec3& local) const { return
 
 void SceneObject::attach(std::shared_ptr<Behaviour> b) {
     b->owner_ = this;
-    behaviours_.push_back(b);
+    Behaviour* added = b.get();
+    behaviours_.push_back(std::move(b));
     HierarchyVersion::changed();
-    if (world_) world_->onBehaviourAttached(b.get());
+    if (world_) world_->onBehaviourAttached(added);
 }
 
 Behaviour* SceneObject::getByTypeName(const std::string& type) const {

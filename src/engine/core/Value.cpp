@@ -35,7 +35,8 @@ std::string formatDouble(double d) {
 
 std::string quoteString(const std::string& s) {
     std::string out = "\"";
-    for (unsigned char c : s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);  // bytes above 0x7f are copied as they are
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -66,8 +67,8 @@ bool Value::toNumber(double& out) const {
 
 const Value* Value::member(const std::string& name) const {
     if (auto r = as<ValueRecord>())
-        for (auto& [n, v] : *r)
-            if (n == name) return &v;
+        for (auto& [key, field] : *r)
+            if (key == name) return &field;
     return nullptr;
 }
 

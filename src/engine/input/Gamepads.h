@@ -7,7 +7,7 @@
 
 #include "engine/render/EventListener.h"
 
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL's own declaration
 
 namespace eng {
 

@@ -14,7 +14,6 @@
 namespace eng {
 
 namespace {
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
 int layerOf(const Collider2D* c) {
     const SceneObject* o = c ? c->owner() : nullptr;
     return (o && o->layer >= 0 && o->layer < 32) ? o->layer : 0;
@@ -129,7 +128,8 @@ void ContactBuffer::sendContact(SceneObject* obj, Kind kind, bool stay, const Co
     const auto& list = obj->behaviours();
     // By index: a callback may add or remove behaviours on this object.
     for (size_t i = 0; i < list.size(); ++i) {
-        std::shared_ptr<Behaviour> b = list[i];
+        // A copy, not a reference: it holds the behaviour while a callback changes the list.
+        std::shared_ptr<Behaviour> b = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
         if (!b->alive() || !b->isActiveAndEnabled()) continue;
         if (stay)
             b->onContactStay(c);
@@ -146,7 +146,8 @@ void ContactBuffer::sendTrigger(SceneObject* obj, bool enter, Collider2D& other)
     auto otherKeep = other.shared_from_this();
     const auto& list = obj->behaviours();
     for (size_t i = 0; i < list.size(); ++i) {
-        std::shared_ptr<Behaviour> b = list[i];
+        // A copy, not a reference: it holds the behaviour while a callback changes the list.
+        std::shared_ptr<Behaviour> b = list[i];  // NOLINT(performance-unnecessary-copy-initialization)
         if (!b->alive() || !b->isActiveAndEnabled()) continue;
         if (!other.alive()) break;
         if (enter)

@@ -23,8 +23,6 @@ namespace eng {
 namespace {
 Physics2D* g_current = nullptr;
 
-Collider2D* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
 // Which fixtures a query sees: the mask tests the collider's object layer.
 bool queryAccepts(b2Fixture* f, unsigned mask, bool triggers) {
     if (f->IsSensor() && !triggers) return false;
@@ -164,11 +162,11 @@ void Physics2D::SayGoodbye(b2Joint* joint) {
     const uintptr_t p = joint->GetUserData().pointer;
     if (!p) return;
     if (p & kFreezeTag) {
-        auto* b = reinterpret_cast<RigidBody2D*>(p & ~kFreezeTag);
+        auto* b = fromUserData<RigidBody2D>(p & ~kFreezeTag);
         b->state_->freezeJoint = nullptr;
         return;
     }
-    auto* j = reinterpret_cast<WheelJoint2D*>(p);
+    auto* j = fromUserData<WheelJoint2D>(p);
     j->state_->joint = nullptr;
     jointsDirty_ = true;
 }

@@ -2,7 +2,7 @@
 // The interface font: DejaVu Sans (regular and bold), found with fontconfig or at the standard path.
 #include <string>
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own declaration
 
 namespace eng {
 

@@ -200,7 +200,8 @@ void SoftRaster::fillVerticalGradient(const PixelRect& r, uint32_t top, uint32_t
         float t = r.h > 1 ? float(y - r.y) / float(r.h - 1) : 0.0f;
         auto mix = [t](uint32_t a, uint32_t b, int shift) {
             float va = float((a >> shift) & 255), vb = float((b >> shift) & 255);
-            return uint32_t(va + (vb - va) * t + 0.5f) << shift;
+            // Channels are 0..255, so adding a half and truncating rounds to nearest.
+            return uint32_t(va + (vb - va) * t + 0.5f) << shift;  // NOLINT(bugprone-incorrect-roundings)
         };
         uint32_t c = mix(top, bottom, 0) | mix(top, bottom, 8) | mix(top, bottom, 16) | 0xff000000u;
         uint32_t* row = px_ + size_t(y) * size_t(pitch_);
@@ -308,14 +309,14 @@ void SoftRaster::triangle(const DrawVertex& a, const DrawVertex& b, const DrawVe
             // the run's middle (the step is below what the eye sees, and it is a plain word fill).
             constexpr int kRun = 8;
             int s = x0 + (dx0 - x0) / kRun * kRun;
-            const int64_t at = int64_t(s - x0 + kRun / 2);
+            const int64_t at = int64_t(s) - x0 + kRun / 2;
             int64_t R = r + dr * at, G = g + dg * at, B = bl + db * at;
             for (; s < dx1; s += kRun, R += dr * kRun, G += dg * kRun, B += db * kRun) {
                 uint32_t col;
                 if (x1 - s >= kRun) {
                     col = clampByte(R) | clampByte(G) << 8 | clampByte(B) << 16 | 0xff000000u;
                 } else {
-                    const int64_t mid = int64_t(s - x0 + (x1 - s) / 2);
+                    const int64_t mid = int64_t(s) - x0 + (x1 - s) / 2;
                     col = clampByte(r + dr * mid) | clampByte(g + dg * mid) << 8 | clampByte(bl + db * mid) << 16 |
                           0xff000000u;
                 }

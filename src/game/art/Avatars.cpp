@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "game/art/Icons.h"
 #include "game/art/Painter.h"
@@ -28,7 +29,7 @@ const AvatarLook kLooks[kAvatarCount] = {
 
 using D = Painter::Distance;
 D both(D a, D b) {
-    return [a, b](glm::vec2 q) { return std::max(a(q), b(q)); };
+    return [a = std::move(a), b = std::move(b)](glm::vec2 q) { return std::max(a(q), b(q)); };
 }
 // Everything above the line y (pixels, y down).
 D above(float y) {
@@ -156,6 +157,7 @@ eng::SpriteRef makeAvatar(int i) {
 
 std::vector<eng::SpriteRef> makeAvatarSet() {
     std::vector<eng::SpriteRef> out;
+    out.reserve(size_t(kAvatarCount));
     for (int i = 0; i < kAvatarCount; ++i) out.push_back(makeAvatar(i));
     return out;
 }

@@ -23,7 +23,9 @@ eng::HouseAdContent houseAdContent() {
         {"Desert Dash", "Fly the kickers of the dunes, level after level", ThemeKind::Desert, 0xF77F00},
     };
     for (const Entry& e : entries)
-        c.creatives.push_back({e.headline, e.line, paintRaceScene(640, 268, {e.theme, hex(e.bike), "", ""})});
+        c.creatives.push_back({e.headline, e.line, paintedOnce(std::string("house ad ") + e.headline, [&e] {
+                                   return paintRaceScene(640, 268, {e.theme, hex(e.bike), "", ""});
+                               })});
     c.style.panel = panelSprite(14);
     c.style.panelSlice = panelBorder(14);
     c.style.card = hex(0xF8F9FA);

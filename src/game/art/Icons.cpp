@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "game/art/Painter.h"
 
@@ -51,7 +52,7 @@ void paintIcon(Painter& p, int i) {
     p.fill(helmet, Painter::vertical(shade(hc, 1.15f), shade(hc, 0.78f), h.y - S * 0.27f, h.y + S * 0.25f));
     eng::Color ac = hex(L.accent);
     auto inHelmet = [helmet](Painter::Distance d) {
-        return [helmet, d](glm::vec2 q) { return std::max(helmet(q), d(q)); };
+        return [helmet, d = std::move(d)](glm::vec2 q) { return std::max(helmet(q), d(q)); };
     };
     switch (L.pattern) {
         case 0:
@@ -130,6 +131,7 @@ eng::SpriteRef makeIcon(int i) {
 
 std::vector<eng::SpriteRef> makeIconSet() {
     std::vector<eng::SpriteRef> out;
+    out.reserve(size_t(kIconCount));
     for (int i = 0; i < kIconCount; ++i) out.push_back(makeIcon(i));
     return out;
 }

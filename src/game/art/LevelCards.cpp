@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/art/Painter.h"
@@ -21,7 +22,9 @@ eng::SpriteRef paintCard(ThemeKind theme) {
     p.shadow(card, {0, 4}, 6, Color(0, 0, 0, 0.35f));
     p.fill(card, Painter::vertical(L.skyTop, L.skyBottom, 0, kH * 0.7f));
     // Far and near hills and the ground, clipped to the card.
-    auto clip = [&](Painter::Distance d) { return [card, d](glm::vec2 q) { return std::max(card(q), d(q)); }; };
+    auto clip = [&](Painter::Distance d) {
+        return [card, d = std::move(d)](glm::vec2 q) { return std::max(card(q), d(q)); };
+    };
     std::vector<glm::vec2> far{{0, kH}}, nearHills{{0, kH}};
     for (int i = 0; i <= 12; ++i) {
         const float x = kW * float(i) / 12;

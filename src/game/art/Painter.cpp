@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include <glm/geometric.hpp>
 
@@ -101,7 +104,7 @@ Painter::Distance Painter::capsule(glm::vec2 a, glm::vec2 b, float r) {
 }
 
 Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
-    return [v](glm::vec2 p) {
+    return [v = std::move(v)](glm::vec2 p) {
         float d = 1e9f;
         bool inside = false;
         for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
@@ -117,11 +120,11 @@ Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
 }
 
 Painter::Distance Painter::unite(Distance a, Distance b) {
-    return [a, b](glm::vec2 p) { return std::min(a(p), b(p)); };
+    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); };
 }
 
 Painter::Distance Painter::subtract(Distance a, Distance b) {
-    return [a, b](glm::vec2 p) { return std::max(a(p), -b(p)); };
+    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), -b(p)); };
 }
 
 Painter::Shade Painter::vertical(Color top, Color bottom, float y0, float y1) {
@@ -163,6 +166,29 @@ eng::SpriteRef Painter::later(int w, int h, std::string name, std::function<void
         pixels = p.packed();
     });
     return s;
+}
+
+eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& make) {
+    static std::mutex lock;
+    static std::map<std::string, eng::SpriteRef> painted;
+    std::lock_guard<std::mutex> hold(lock);
+    auto it = painted.find(key);
+    if (it == painted.end()) it = painted.emplace(key, make()).first;
+    const eng::SpriteRef& master = it->second;
+    if (!master) return nullptr;
+    auto copy = std::make_shared<eng::Sprite>();
+    copy->name = master->name;
+    copy->width = master->width;
+    copy->height = master->height;
+    copy->pixelsPerUnit = master->pixelsPerUnit;
+    if (master->painted())
+        copy->pixels() = master->pixels();
+    else
+        copy->paintLater([master](std::vector<uint32_t>& pixels) {
+            std::lock_guard<std::mutex> holdWhilePainting(lock);
+            pixels = master->pixels();
+        });
+    return copy;
 }
 
 }  // namespace art

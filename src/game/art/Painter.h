@@ -67,4 +67,10 @@ eng::Color mix(eng::Color a, eng::Color b, float t);
 /// Darker (f < 1) or lighter (f > 1) by scaling toward black or white.
 eng::Color shade(eng::Color c, float f);
 
+/// Painting a sprite costs millions of instructions and the game asks for the same ones again at every
+/// scene load (and every engine of a process, in tests): `make` runs once per process and `key`, and
+/// each caller gets a copy of its own, so it may still edit the pixels. A sprite made to paint later is
+/// painted once, when the first copy's pixels are read.
+eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& make);
+
 }  // namespace art

@@ -218,7 +218,7 @@ eng::SceneObject* buildTerrain(eng::SceneObject& parent, ThemeKind t, const std:
     Color stoneC = t == ThemeKind::Snow ? shade(L.groundBody, 0.85f) : shade(L.groundBody, 0.78f);
     for (int i = 0; i + 1 < n; ++i) {
         float x = s[size_t(i)].x, y = s[size_t(i)].y;
-        float dx = s[size_t(i + 1)].x - x;
+        float dx = s[size_t(i) + 1].x - x;
         int count = int(dx * 0.6f) + 1;
         for (int k = 0; k < count; ++k) {
             float u = noise(i, k * 3), v = noise(i, k * 3 + 1), w = noise(i, k * 3 + 2);

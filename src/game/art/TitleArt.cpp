@@ -74,7 +74,7 @@ eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look) {
     // Dust kicked up at the lip, then the bike in the air, nose up.
     for (int i = 0; i < 6; ++i)
         p.fill(Painter::circle({W * 0.34f - float(i) * 22 * s, ground - 120 * s + float(i % 3) * 14 * s},
-                               (18 - 2 * i) * s),
+                               float(18 - 2 * i) * s),
                hex(0xF2C67E, 0.55f));
     bike(p, {W * 0.45f, H * 0.68f}, {W * 0.57f, H * 0.6f}, 36 * s, look.bike);
     if (!look.title.empty()) {
@@ -86,9 +86,9 @@ eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look) {
 }
 
 eng::SpriteRef titleArtSprite() {
-    static eng::SpriteRef sprite =
-        paintRaceScene(1280, 720, {ThemeKind::Desert, hex(0xE63946), "DIRT RUSH", "RACE  -  JUMP  -  WIN"});
-    return sprite;
+    return paintedOnce("title art", [] {
+        return paintRaceScene(1280, 720, {ThemeKind::Desert, hex(0xE63946), "DIRT RUSH", "RACE  -  JUMP  -  WIN"});
+    });
 }
 
 }  // namespace art

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -17,32 +15,6 @@ namespace art {
 using eng::Color;
 
 namespace {
-// Painting a sprite costs millions of instructions and the interface asks for the same ones again at
-// every scene load: each is painted once per process, and only when first drawn, and handed out as a
-// copy of its own, so a caller may still edit its pixels.
-eng::SpriteRef paintedOnce(const std::string& key, const std::function<eng::SpriteRef()>& make) {
-    static std::mutex lock;
-    static std::map<std::string, eng::SpriteRef> painted;
-    std::lock_guard<std::mutex> hold(lock);
-    auto it = painted.find(key);
-    if (it == painted.end()) it = painted.emplace(key, make()).first;
-    const eng::SpriteRef& master = it->second;
-    if (!master) return nullptr;
-    auto copy = std::make_shared<eng::Sprite>();
-    copy->name = master->name;
-    copy->width = master->width;
-    copy->height = master->height;
-    copy->pixelsPerUnit = master->pixelsPerUnit;
-    if (master->painted())
-        copy->pixels() = master->pixels();
-    else
-        copy->paintLater([master](std::vector<uint32_t>& pixels) {
-            std::lock_guard<std::mutex> hold(lock);
-            pixels = master->pixels();
-        });
-    return copy;
-}
-
 // The exact colour as a key (two colours that pack alike may still paint differently).
 std::string colorKey(const Color& c) {
     float f[4] = {c.r, c.g, c.b, c.a};

@@ -18,8 +18,8 @@
 #include "menu/UpgradeHandHelp.h"
 #include "menu/UpgradePage.h"
 #include "race/BikeData.h"
+#include "scenes/LoadingScreen.h"
 #include "scenes/menu/MenuPages.h"
-#include "ui/LoadingDotsAnim.h"
 #include "scenes/menu/PageTopBar.h"
 
 namespace scenes::menu {
@@ -144,22 +144,13 @@ void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
     garage.nextBtn = next;
 }
 
+// The loading overlay every scene shows, with the garage's progress bar below its words.
 void buildLoading(eng::SceneObject& page, UpgradePage& garage) {
-    auto* loading = art::element(page, "Loading", {0, 0}, {1280, 720});
-    art::image(*loading, nullptr, Color(0, 0, 0, 0.6f));
-    // The words stay put from a fixed start while the dots come and go; the spinner turns above them.
-    auto* label =
-        art::label(*art::element(*loading, "Label", {0, 40}, {210, 60}), "Loading", 40, kWhite, TextAlign::MiddleLeft);
-    auto* spinner = art::element(*loading, "Spinner", {0, 130}, {90, 90});
-    art::image(*spinner, art::spinnerSprite(), kWhite)->raycastTarget = false;
-    auto* dots = loading->add<LoadingDotsAnim>();
-    dots->LoadingText = label;
-    dots->rotator = spinner;
-    auto* track = art::element(*loading, "Track", {0, -30}, {500, 22});
+    eng::SceneObject* loading = buildLoadingScreen(page, "Loading", 0.6f);
+    auto* track = art::element(*loading, "Track", {0, -110}, {500, 22});
     art::image(*track, nullptr, Color(1, 1, 1, 0.25f));
     garage.loadingBar = art::image(*art::element(*track, "Bar", {0, 0}, {500, 22}), nullptr, art::hex(0x2DC653));
     garage.loading = loading;
-    loading->setActive(false);
 }
 
 void buildHandHint(eng::SceneObject& page) {

@@ -2,6 +2,7 @@
 // and what the cards do to the game's input.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/ads/HouseAds.h"
@@ -29,7 +30,7 @@ protected:
             e.frame(1.0 / 60.0);
         }
     }
-    void seconds(double s) { frames(int(s * 60.0 + 0.5)); }
+    void seconds(double s) { frames(int(std::lround(s * 60.0))); }
 
     FakeClock clock;
     HouseAds ads;  // outlives the engine that runs it

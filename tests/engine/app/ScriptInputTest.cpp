@@ -140,7 +140,7 @@ TEST_F(ScriptInput, GoodValuesStillWrite) {
 }
 
 TEST_F(ScriptInput, MessagesQuoteAShortEscapedPrefixOfTheInput) {
-    const std::string huge(10'000'000, 'q');
+    const std::string huge(10'000'000, 'q');  // NOLINT(bugprone-string-constructor): a huge input on purpose
     EXPECT_EQ(run("bogus" + huge + "\n"), 2);
     EXPECT_LT(errs.str().size(), 200u);
     EXPECT_NE(errs.str().find("(10000005 bytes)"), std::string::npos) << errs.str();

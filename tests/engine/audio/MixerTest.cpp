@@ -146,6 +146,7 @@ TEST(AudioClip, AClipMadeOnDemandHasItsLengthAtOnceAndIsMadeOnceOnItsFirstReadFr
     EXPECT_DOUBLE_EQ(clip->length(), 0.1);
     EXPECT_FALSE(clip->made());
     std::vector<std::thread> readers;
+    readers.reserve(4);
     for (int i = 0; i < 4; ++i) readers.emplace_back([&] { EXPECT_EQ(clip->samples().size(), 4410u); });
     for (auto& t : readers) t.join();
     EXPECT_EQ(made.load(), 1);

@@ -64,7 +64,7 @@ size_t matchingBrace(const std::string& s, size_t open) {
     return std::string::npos;
 }
 
-std::string trim(std::string s) {
+std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos) return {};
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);

@@ -76,7 +76,7 @@ TEST(NumberText, WholeNumbersRefuseOverflowFractionsAndWrappedNegatives) {
 }
 
 TEST(QuoteInput, CutsLongTextAndEscapesWhatDrivesATerminal) {
-    const std::string huge(10'000'000, 'x');
+    const std::string huge(10'000'000, 'x');  // NOLINT(bugprone-string-constructor): a huge input on purpose
     const std::string q = quoteInput(huge);
     EXPECT_LT(q.size(), 100u);
     EXPECT_NE(q.find("(10000000 bytes)"), std::string::npos) << q;

@@ -93,6 +93,7 @@ TEST_F(Notifications, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty) {
         "[]",
         "{\"channels\": [], \"scheduled\": {}}",
         "{\"channels\": [{\"id\": \"c\"}], \"scheduled\": []}",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one entry in two lines of source
         "{\"channels\": [], \"scheduled\": [{\"id\": 1, \"channel\": \"c\", \"title\": \"t\", \"text\": \"x\", "
         "\"due\": \"tomorrow\"}]}",
     };

@@ -60,6 +60,7 @@ TEST_F(Contacts, AStayListenerHearsEveryStepWhereverItSits) {
     }
     steps(5);
     std::vector<int> before;
+    before.reserve(logs.size());
     for (auto* l : logs) before.push_back(l->stays);
     steps(10);
     for (size_t i = 0; i < logs.size(); ++i) {

@@ -26,13 +26,13 @@ struct Damage {
     std::function<void(const fs::path&)> apply;  // spoils the file at this path
 };
 
-std::function<void(const fs::path&)> contents(std::string bytes) {
+std::function<void(const fs::path&)> contents(const std::string& bytes) {
     return [bytes](const fs::path& p) { prefs_test::writeFile(p, bytes); };
 }
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> cases{
-        {"garbage bytes", contents(std::string("\x00\xFF\x13garbage\x89PNG", 15))},
+        {"garbage bytes", contents(std::string("\x00\xFF\x13garbage\x89PNG\0", 15))},
         {"truncated JSON", contents("{\n  \"totalCoins\": 50")},
         {"empty file", contents("")},
         {"top level is an array", contents("[1, 2, 3]")},
@@ -73,7 +73,7 @@ bool hasUtcStamp(const fs::path& p, const std::string& prefix) {
     const std::string name = p.filename().string();
     const std::string stamp = name.substr(prefix.size() + std::string(".corrupt-").size());
     if (stamp.size() < 16 || stamp[8] != 'T' || stamp[15] != 'Z') return false;
-    for (size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14})
+    for (size_t i : {0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 9u, 10u, 11u, 12u, 13u, 14u})
         if (!std::isdigit(static_cast<unsigned char>(stamp[i]))) return false;
     return true;
 }
@@ -203,6 +203,7 @@ TEST(DamagedStoreFile, TwoDamagedFilesInOneSecondKeepDistinctNames) {
     const auto moved = corruptFilesIn(dir.path(), PreferencesStore::kFileName);
     ASSERT_EQ(moved.size(), 3u);
     std::vector<std::string> bodies;
+    bodies.reserve(moved.size());
     for (const auto& p : moved) bodies.push_back(prefs_test::readFile(p));
     std::sort(bodies.begin(), bodies.end());
     EXPECT_EQ(bodies, (std::vector<std::string>{"broken 0", "broken 1", "broken 2"}));

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, RaceScreenshot,
                          ::testing::Values(ThemeLevel{"desert", 1, Level_Details::Theme::desert},
                                            ThemeLevel{"jungle", 6, Level_Details::Theme::jungle},
                                            ThemeLevel{"snow", 11, Level_Details::Theme::snow}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Icons, TenDistinctIconsReadableAtSixtyFourPixels) {
     std::vector<eng::SpriteRef> icons = art::makeIconSet();

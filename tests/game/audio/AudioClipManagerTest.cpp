@@ -160,6 +160,6 @@ TEST_P(SoundCues, BGvolumeChangerRestoresFullMusicVolumeAfterItsWaitInGameTime) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SoundCues, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "SdlMixer" : "Null"; });
+                         [](const auto& i) { return i.param ? "SdlMixer" : "Null"; });
 
 }  // namespace

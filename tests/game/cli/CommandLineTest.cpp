@@ -175,6 +175,7 @@ TEST_F(GameBinary, AWreckAfterARefusedNonFinitePoseLogsOneLineAndPlayGoesOn) {
 }
 
 TEST_F(GameBinary, AHugeOrBinaryTokenIsQuotedShortAndEscaped) {
+    // NOLINTNEXTLINE(bugprone-string-constructor): a huge input on purpose
     const std::string huge = write("huge.txt", "advance 0.1\nbogus" + std::string(10'000'000, 'x') + "\n");
     Outcome r = game(headless() + " --script " + huge);
     EXPECT_EQ(r.code, 2);

@@ -65,6 +65,6 @@ TEST_P(TrackPiece, BlocksIn2DAndLetsThroughIn3DWhereCameraRaysHitItsMesh) {
 
 INSTANTIATE_TEST_SUITE_P(Themes, TrackPiece,
                          ::testing::Values(Piece{1, "RockArch"}, Piece{6, "FallenLog"}, Piece{11, "WoodBridge"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

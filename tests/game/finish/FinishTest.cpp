@@ -114,7 +114,9 @@ TEST(Finish, EveryRacerRidingInIsEnteredOnceInOrderWithItsTimeAndFrozen) {
 class FinishRank : public ::testing::TestWithParam<std::tuple<Mode, int, int>> {};
 
 TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
-    auto [mode, letPass, rank] = GetParam();
+    // The lambdas below capture a plain copy: clang-tidy's clang 14 cannot capture a structured binding.
+    const auto& [mode, letPassParam, rank] = GetParam();
+    const int letPass = letPassParam;
     PlayRace p;
     p.race(test::Mode(mode), 1);
     p.keyDown("RightArrow");

@@ -69,6 +69,7 @@ TEST(Countdown, NoBikeMovesUnderItsOwnPowerBeforeTheStartAndAllSixGatesDropToget
     std::vector<DirtBikeController*> bikes{&f.player()};
     for (int k = 0; k < 5; ++k) bikes.push_back(&f.rider(k));
     std::vector<float> x0;
+    x0.reserve(bikes.size());
     for (auto* b : bikes) x0.push_back(b->object().position().x);
     auto& gates = f.gm().startStandList;
     ASSERT_EQ(gates.size(), 5u);

@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PauseHolds,
                                            PauseCase{"EscapeThenPInAStunt", "Escape", "P", true},
                                            PauseCase{"StartThenStartInAStunt", "pad Start", "pad Start", true},
                                            PauseCase{"FocusLostThenEscapeInAStunt", "focus", "Escape", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 struct WhenCase {
     const char* name;
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    ASSERT_TRUE(f.stepUntil([&] { return f.player().reachedFinish; }, 20));
                                },
                                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& i) { return std::string(i.param.name); });
 
 // A focus lost in the countdown's last half second cannot pause it; the race pauses at its start
 // instead, unless the window has its focus back by then.

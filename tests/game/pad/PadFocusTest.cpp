@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PadMenuFocus,
                                            Push{"StickUp", nullptr, "LeftY", 0.9, {0, -1}},
                                            Push{"StickLeft", nullptr, "LeftX", -1.0, {-1, 0}},
                                            Push{"StickRight", nullptr, "LeftX", 0.8, {1, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PadMenu, NoFrameWithoutAPadAndAPressesAsAClickThenBGoesBack) {
     PadMenu m;
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PadRacePages,
                                                         m.d().advance(6);
                                                         m.pad("press", "Start");
                                                     }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PadPause, TheFrameStartsOnResumeAndAPressesThePanelsButtons) {
     PadMenu m;

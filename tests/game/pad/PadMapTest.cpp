@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnalogRow{"stick a little up is not a lean", std::nullopt, {{"LeftY", 0.4}}, false, 0, 0, 0},
         AnalogRow{"stick sideways is not a lean", std::nullopt, {{"LeftX", 1.0}}, false, 0, 0, 0},
         AnalogRow{"Y does not drive", "Y", std::nullopt, true, 0, 0, 0}),
-    [](const auto& info) {
-        std::string n = info.param.binding;
+    [](const auto& i) {
+        std::string n = i.param.binding;
         for (char& c : n)
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         return n;

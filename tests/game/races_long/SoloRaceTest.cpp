@@ -28,9 +28,9 @@ TEST_P(SoloRace, RiderFinishesInTime) {
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, SoloRace,
                          ::testing::Combine(::testing::Range(1, 16), ::testing::Range(0, 4), ::testing::Range(1, 4)),
-                         [](const auto& info) {
-                             return "level" + std::to_string(std::get<0>(info.param)) + "_" +
-                                    kSkill[std::get<1>(info.param)] + "_seed" + std::to_string(std::get<2>(info.param));
+                         [](const auto& i) {
+                             return "level" + std::to_string(std::get<0>(i.param)) + "_" +
+                                    kSkill[std::get<1>(i.param)] + "_seed" + std::to_string(std::get<2>(i.param));
                          });
 
 }  // namespace

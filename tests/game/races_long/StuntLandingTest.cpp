@@ -193,6 +193,6 @@ TEST_P(StuntLanding, AnEarlyTapLandsCleanOffAKickerAndALateTapWrecks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelsWithJumps, StuntLanding, ::testing::Range(3, 16),
-                         [](const auto& info) { return "level" + std::to_string(info.param); });
+                         [](const auto& i) { return "level" + std::to_string(i.param); });
 
 }  // namespace

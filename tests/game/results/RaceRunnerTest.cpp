@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +20,7 @@ json race(RaceRunOptions o, uint64_t seed = 1) {
     test::GameRun run(seed);
     json out;
     std::string err;
-    EXPECT_TRUE(RaceRunner(run.app(), o).run(out, err)) << err;
+    EXPECT_TRUE(RaceRunner(run.app(), std::move(o)).run(out, err)) << err;
     return out;
 }
 

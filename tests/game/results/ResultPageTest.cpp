@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Places, Decision,
                                                 "YOU MUST COME \n 1st POSITION TO UNLOCK NEXT LEVEL."},
                                            Case{"ReplayingLevel2Of5Keeps5", Mode::sixPlayers, 2, 5, 1, true, 5, ""},
                                            Case{"WinningLevel5Of5Makes6", Mode::sixPlayers, 5, 5, 1, true, 6, ""}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& i) { return std::string(i.param.what); });
 
 TEST_F(ResultPage, OnePlayerModeChangesNothing) {
     start(Mode::onePlayer, 1, 700, 1);
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, FreshStore,
                                            FreshCase{"SixThird", Mode::sixPlayers, 1, 3, true},
                                            FreshCase{"SixFirstOnLevel4", Mode::sixPlayers, 4, 1, true},
                                            FreshCase{"TwoSecondFails", Mode::twoPlayers, 1, 2, false}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& i) { return std::string(i.param.what); });
 
 // The whole way, as a player who starts the race scene alone: ride over the line first on a store no
 // menu has written, and the result page stores level 2 as unlocked.

@@ -17,7 +17,7 @@ protected:
     void TearDown() override { Screen::setSize(1280, 720); }
 
     /// Builds the scene; `entry` (with its object filled in) is the one adjustment, applied at creation.
-    void start(int w, int h, glm::vec3 pos, glm::vec3 scale, ObjectCustom entry, bool orthographic = true,
+    void start(int w, int h, glm::vec3 pos, glm::vec3 scale, const ObjectCustom& entry, bool orthographic = true,
                bool withCamera = true) {
         Screen::setSize(w, h);
         e.registerScene("S", [=, this] {
