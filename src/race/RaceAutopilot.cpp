@@ -65,7 +65,7 @@ void RaceAutopilot::releaseAll() {
 void RaceAutopilot::step() {
     if (!GameManager::_instance.exists()) return;
     auto* bikeObj = GameManager::_instance->currentPlayerBike.get();
-    auto* bike = bikeObj ? bikeObj->get<DirtBikeController>() : nullptr;
+    auto* bike = bike_.on(bikeObj);
     if (!bike || !bike->body) return;
     if (bike->reachedFinish) {
         releaseAll();

@@ -5,6 +5,7 @@
 // driver and taps the stunt button.
 #include <string>
 
+#include "engine/core/FoundBehaviour.h"
 #include "engine/core/Handle.h"
 
 namespace eng {
@@ -40,6 +41,7 @@ private:
     void maybeStunt(DirtBikeController& bike);
 
     eng::Driver& driver_;
+    eng::FoundBehaviour<DirtBikeController> bike_;
     Control throttle_{"ForwardInput"}, leanBack_{"LeftLean"}, leanForward_{"RightLean"};
     int stunts_ = 0;
     int longJumps_ = 0;

@@ -108,7 +108,8 @@ bool Animator::conditionsHold(const AnimTransition& t) const {
     for (auto& c : t.conditions) {
         using K = AnimCondition::Kind;
         if (c.kind == K::Trigger) {
-            if (!isTriggerSet(c.name)) return false;
+            // Most frames no trigger is set: no name is compared then.
+            if (triggers_.empty() || !isTriggerSet(c.name)) return false;
             continue;
         }
         int v = getInteger(c.name);
@@ -120,7 +121,9 @@ bool Animator::conditionsHold(const AnimTransition& t) const {
 }
 
 const AnimTransition* Animator::pick(bool atClipEnd) const {
-    for (auto& t : controller->transitions()) {
+    const auto& all = controller->transitions();
+    for (size_t i : controller->transitionsFrom(state_)) {
+        const AnimTransition& t = all[i];
         if (t.atClipEnd != atClipEnd) continue;
         if (t.to < 0 || size_t(t.to) >= controller->states().size()) continue;
         if (t.from == AnimTransition::kAnyState) {

@@ -52,6 +52,46 @@ struct Rider {
     }
 };
 
+// Transitions from the current state and from any state are tried in the order they were added,
+// and one added after the machine ran is taken too.
+TEST(Animator, TransitionsAreTriedInTheOrderAddedWhereverTheyLeaveFrom) {
+    for (bool anyFirst : {true, false}) {
+        SCOPED_TRACE(anyFirst ? "from any state added first" : "from the state added first");
+        Engine e;
+        auto* o = e.world().create("o");
+        auto clip = std::make_shared<AnimationClip>("c", 1.0f, true);
+        auto c = std::make_shared<AnimatorController>();
+        const int a = c->addState("A", clip), viaAny = c->addState("ViaAny", clip), viaA = c->addState("ViaA", clip);
+        AnimTransition fromA;
+        fromA.from = a;
+        fromA.to = viaA;
+        fromA.conditions.push_back(AnimCondition::trigger("go"));
+        if (anyFirst) {
+            c->onTrigger("go", viaAny);
+            c->addTransition(fromA);
+        } else {
+            c->addTransition(fromA);
+            c->onTrigger("go", viaAny);
+        }
+        auto* anim = o->add<Animator>();
+        anim->controller = c;
+        e.frame(0.01);
+        ASSERT_EQ(anim->currentStateName(), "A");
+        anim->setTrigger("go");
+        e.frame(0.01);
+        EXPECT_EQ(anim->currentStateName(), anyFirst ? "ViaAny" : "ViaA");
+        // Added after the machine ran: the new transition out of the state it is in is taken.
+        AnimTransition back;
+        back.from = anyFirst ? viaAny : viaA;
+        back.to = a;
+        back.conditions.push_back(AnimCondition::intEquals("home", 1));
+        c->addTransition(back);
+        anim->setInteger("home", 1);
+        e.frame(0.01);
+        EXPECT_EQ(anim->currentStateName(), "A");
+    }
+}
+
 TEST(Animator, DisabledMachineHoldsItsPoseAndIgnoresTriggers) {
     Engine e;
     Rider r(e);
