@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
 
 namespace eng {
@@ -88,8 +89,9 @@ void Gamepads::handleEvent(const SDL_Event& e, Input& input) {
             open_[id] = pad;
             const char* name = SDL_GameControllerName(pad);
             char* mapping = SDL_GameControllerMapping(pad);
-            log().log(level, "game pad {} connected: \"{}\", SDL mapping {}", id, name ? name : "unnamed pad",
-                      mapping ? mapping : "(none)");
+            // A pad names itself (and SDL_GAMECONTROLLERCONFIG can map it): escaped like any outside text.
+            log().log(level, "game pad {} connected: {}, SDL mapping {}", id, quoteInput(name ? name : "unnamed pad"),
+                      mapping ? printableLine(mapping) : "(none)");
             SDL_free(mapping);
             input.padAdded(id, name ? name : "");
             break;

@@ -32,9 +32,27 @@ eng::Color shade(Color c, float f) {
 Painter::Painter(int w, int h, std::string name)
     : w_(w), h_(h), name_(std::move(name)), rgba_(size_t(w) * size_t(h) * 4, 0.0f) {}
 
+namespace {
+// The pixels [x0, x1) x [y0, y1) whose centres may lie where a bounded shape has any cover: outside its
+// box the distance exceeds 0.5 (cover is clamp(0.5 - d)); one more pixel of margin covers rounding.
+struct PixelSpan {
+    int x0, y0, x1, y1;
+};
+
+int clampedPixel(float v, int size) { return int(std::clamp(v, 0.0f, float(size))); }
+
+PixelSpan spanOf(const Painter::Distance& shape, int w, int h, float margin) {
+    if (!shape.bounded()) return {0, 0, w, h};
+    const glm::vec2 lo = shape.lo() - glm::vec2(margin), hi = shape.hi() + glm::vec2(margin);
+    return {clampedPixel(std::floor(lo.x), w), clampedPixel(std::floor(lo.y), h), clampedPixel(std::ceil(hi.x), w),
+            clampedPixel(std::ceil(hi.y), h)};
+}
+}  // namespace
+
 void Painter::fill(const Distance& shape, const Shade& shadeFn) {
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
+    const PixelSpan span = spanOf(shape, w_, h_, 1.5f);
+    for (int y = span.y0; y < span.y1; ++y)
+        for (int x = span.x0; x < span.x1; ++x) {
             glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
             float d = shape(p);
             float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -53,8 +71,12 @@ void Painter::fill(const Distance& shape, const Shade& shadeFn) {
 
 void Painter::shadow(const Distance& shape, glm::vec2 offset, float blur, Color c) {
     float b = std::max(blur, 0.5f);
-    fill([shape, offset, b](glm::vec2 p) { return (shape(p - offset) + b * 0.5f) / b - 0.5f; },
-         [c](glm::vec2) { return c; });
+    // Cover ends where the shape's own distance reaches b / 2.
+    auto soft = [shape, offset, b](glm::vec2 p) { return (shape(p - offset) + b * 0.5f) / b - 0.5f; };
+    if (shape.bounded())
+        fill(Distance(soft, shape.lo() + offset - glm::vec2(b * 0.5f), shape.hi() + offset + glm::vec2(b * 0.5f)), c);
+    else
+        fill(soft, c);
 }
 
 void Painter::text(const std::string& s, glm::vec2 center, float pixelHeight, Color c) {
@@ -79,32 +101,46 @@ void Painter::text(const std::string& s, glm::vec2 center, float pixelHeight, Co
 }
 
 Painter::Distance Painter::circle(glm::vec2 c, float r) {
-    return [c, r](glm::vec2 p) { return glm::length(p - c) - r; };
+    // A negative radius still draws a faint dot while it is under half a pixel.
+    const float reach = std::fabs(r);
+    return {[c, r](glm::vec2 p) { return glm::length(p - c) - r; }, c - glm::vec2(reach), c + glm::vec2(reach)};
 }
 
 Painter::Distance Painter::ring(glm::vec2 c, float r, float width) {
-    return [c, r, width](glm::vec2 p) { return std::fabs(glm::length(p - c) - r) - width * 0.5f; };
+    const float outer = std::fabs(r) + std::fabs(width) * 0.5f;
+    return {[c, r, width](glm::vec2 p) { return std::fabs(glm::length(p - c) - r) - width * 0.5f; },
+            c - glm::vec2(outer), c + glm::vec2(outer)};
 }
 
 Painter::Distance Painter::roundRect(glm::vec2 mn, glm::vec2 mx, float radius) {
     glm::vec2 ctr = (mn + mx) * 0.5f, half = (mx - mn) * 0.5f;
     float r = std::min({radius, half.x, half.y});
-    return [ctr, half, r](glm::vec2 p) {
+    auto at = [ctr, half, r](glm::vec2 p) {
         glm::vec2 q = glm::abs(p - ctr) - half + glm::vec2(r);
         return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
     };
+    // Turned inside out or with a negative radius the function is no longer a distance to the box.
+    if (r < 0) return at;
+    return {std::move(at), mn, mx};
 }
 
 Painter::Distance Painter::capsule(glm::vec2 a, glm::vec2 b, float r) {
-    return [a, b, r](glm::vec2 p) {
-        glm::vec2 pa = p - a, ba = b - a;
-        float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
-        return glm::length(pa - ba * h) - r;
-    };
+    return {[a, b, r](glm::vec2 p) {
+                glm::vec2 pa = p - a, ba = b - a;
+                float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
+                return glm::length(pa - ba * h) - r;
+            },
+            glm::min(a, b) - glm::vec2(std::fabs(r)), glm::max(a, b) + glm::vec2(std::fabs(r))};
 }
 
 Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
-    return [v = std::move(v)](glm::vec2 p) {
+    if (v.empty()) return [](glm::vec2) { return 1e9f; };
+    glm::vec2 lo = v.front(), hi = v.front();
+    for (glm::vec2 q : v) {
+        lo = glm::min(lo, q);
+        hi = glm::max(hi, q);
+    }
+    auto at = [v = std::move(v)](glm::vec2 p) {
         float d = 1e9f;
         bool inside = false;
         for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
@@ -117,14 +153,24 @@ Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
         }
         return (inside ? -1.0f : 1.0f) * std::sqrt(d);
     };
+    return {std::move(at), lo, hi};
 }
 
 Painter::Distance Painter::unite(Distance a, Distance b) {
-    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); };
+    const bool bounded = a.bounded() && b.bounded();
+    const glm::vec2 lo = glm::min(a.lo(), b.lo()), hi = glm::max(a.hi(), b.hi());
+    auto at = [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); };
+    if (!bounded) return at;
+    return {std::move(at), lo, hi};
 }
 
 Painter::Distance Painter::subtract(Distance a, Distance b) {
-    return [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), -b(p)); };
+    // What is cut out of a lies inside a's box.
+    const bool bounded = a.bounded();
+    const glm::vec2 lo = a.lo(), hi = a.hi();
+    auto at = [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), -b(p)); };
+    if (!bounded) return at;
+    return {std::move(at), lo, hi};
 }
 
 Painter::Shade Painter::vertical(Color top, Color bottom, float y0, float y1) {

@@ -1,8 +1,10 @@
 #pragma once
 // Paints anti-aliased flat shapes into a sprite: the game's icons, buttons, glyphs and panels are all
 // drawn by this at start (or by the icon tool), never loaded from outside.
+#include <concepts>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -17,8 +19,30 @@ public:
     /// A transparent canvas of w x h pixels; coordinates are pixels with y down.
     Painter(int w, int h, std::string name);
 
-    /// Signed distance in pixels (negative inside) of a shape at a point.
-    using Distance = std::function<float(glm::vec2)>;
+    /// Signed distance in pixels (negative inside) of a shape at a point. The built-in shapes also know
+    /// a box that holds all of their inside, so that a fill looks only at the pixels near it (painting
+    /// every pixel of a canvas for each small shape was most of a scene's start); any other function is
+    /// a shape too, looked at everywhere.
+    class Distance {
+    public:
+        template <class F>
+        requires(!std::same_as<std::decay_t<F>, Distance> && std::is_invocable_r_v<float, F, glm::vec2>) Distance(F f)
+            : at_(std::move(f)) {}  // NOLINT(google-explicit-constructor): any function is a shape
+        /// `lo`..`hi` holds every point where the distance is at most 0, and outside it the distance is at
+        /// least the distance to the box (true of exact distance functions, their unions and cut-outs).
+        Distance(std::function<float(glm::vec2)> f, glm::vec2 lo, glm::vec2 hi)
+            : at_(std::move(f)), lo_(lo), hi_(hi), bounded_(true) {}
+
+        float operator()(glm::vec2 p) const { return at_(p); }
+        bool bounded() const { return bounded_; }
+        glm::vec2 lo() const { return lo_; }
+        glm::vec2 hi() const { return hi_; }
+
+    private:
+        std::function<float(glm::vec2)> at_;
+        glm::vec2 lo_{0.0f}, hi_{0.0f};
+        bool bounded_ = false;
+    };
     /// Colour at a point (gradients).
     using Shade = std::function<eng::Color(glm::vec2)>;
 

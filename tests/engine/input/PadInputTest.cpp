@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/prefs/LogCapture.h"
 #include "engine/input/Gamepads.h"
 #include "engine/input/Input.h"
 
@@ -141,6 +142,35 @@ TEST(Gamepads, AnSdlPadArrivesAsPadEventsAndLeavesOnUnplug) {
     EXPECT_TRUE(input.pads().empty());
     EXPECT_TRUE(input.padWentUp(PadButton::A));
     EXPECT_EQ(pads.openCount(), 0u);
+}
+
+// A pad's own name is outside text: its log line shows control bytes escaped, never raw.
+TEST(Gamepads, APadsNameIsLoggedEscaped) {
+    eng::Engine engine;
+    eng::Input& input = eng::Input::install(engine);
+    prefs_test::LogCapture logged;
+    eng::Gamepads pads(true);
+    ASSERT_TRUE(pads.started());
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Evil\x1b[2J\nfake: line";
+    const int device = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Event e;
+    SDL_PumpEvents();
+    while (SDL_PollEvent(&e)) pads.handleEvent(e, input);
+    SDL_JoystickDetachVirtual(device);
+    SDL_PumpEvents();
+    while (SDL_PollEvent(&e)) pads.handleEvent(e, input);
+    bool seen = false;
+    for (const std::string& line : logged.lines()) {
+        EXPECT_EQ(line.find_first_of("\x1b\n"), std::string::npos) << line;
+        if (line.find("connected: 'Evil\\x1B[2J\\x0Afake: line'") != std::string::npos) seen = true;
+    }
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace
