@@ -11,6 +11,7 @@ namespace eng {
 
 void RayBoxFrame::update(const glm::mat4& localToWorld) {
     // Bit for bit: a placement that moved by the least amount is inverted again.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): sixteen floats, no padding; bits wanted
     if (made_ && std::memcmp(&matrix_, &localToWorld, sizeof matrix_) == 0) return;
     made_ = true;
     matrix_ = localToWorld;
