@@ -92,6 +92,32 @@ TEST(Animator, TransitionsAreTriedInTheOrderAddedWhereverTheyLeaveFrom) {
     }
 }
 
+// Tracks on several objects, interleaved in the clip: each object gets all of its own components
+// (two angles of one rotation compose), and of two tracks on one component the later one wins.
+TEST(Animator, InterleavedTracksPoseEachObjectWithAllOfItsComponents) {
+    Engine e;
+    auto* root = e.world().create("root");
+    auto* a = e.world().create("A", root);
+    auto* b = e.world().create("B", root);
+    b->setLocalPosition({0, 7, 0});
+    auto clip = std::make_shared<AnimationClip>("c", 1.0f, true);
+    clip->track("A", AnimProperty::RotationZ, {{0, 30}})
+        .track("B", AnimProperty::PositionX, {{0, 2}})
+        .track("A", AnimProperty::RotationX, {{0, 10}})
+        .track("B", AnimProperty::ScaleY, {{0, 3}})
+        .track("B", AnimProperty::PositionX, {{0, 5}});
+    auto c = std::make_shared<AnimatorController>();
+    c->addState("S", clip);
+    root->add<Animator>()->controller = c;
+    e.frame(0.01);
+    const glm::vec3 ea = a->localEulerAngles();
+    EXPECT_NEAR(ea.z, 30, 1e-3);
+    EXPECT_NEAR(ea.x, 10, 1e-3);
+    EXPECT_EQ(b->localPosition(), glm::vec3(5, 7, 0)) << "the later x track wins; y is left as it was";
+    EXPECT_EQ(b->localScale(), glm::vec3(1, 3, 1));
+    EXPECT_EQ(a->localPosition(), glm::vec3(0)) << "no track moves A";
+}
+
 TEST(Animator, DisabledMachineHoldsItsPoseAndIgnoresTriggers) {
     Engine e;
     Rider r(e);
