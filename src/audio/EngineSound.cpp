@@ -15,6 +15,24 @@ std::vector<eng::Handle<EngineSound>>& live() {
     static std::vector<eng::Handle<EngineSound>> sounds;
     return sounds;
 }
+// Counts changes to the live sounds, so that a ranking made before one is made again.
+uint64_t& liveChanges() {
+    static uint64_t n = 0;
+    return n;
+}
+
+// The computer riders' distances to the player's bike, measured once a frame for every engine
+// sound (the bikes move in the physics steps, not between the frame steps of their sounds).
+struct Ranking {
+    uint64_t frame = ~uint64_t(0), changes = ~uint64_t(0);
+    bool hasPlayer = false;
+    glm::vec3 player{0.0f};
+    std::vector<std::pair<const EngineSound*, float>> riders;  // live order
+};
+Ranking& ranking() {
+    static Ranking r;
+    return r;
+}
 // The bike's top speed on the ground, units/s: full revs.
 constexpr float kTopSpeed = 18;
 }  // namespace
@@ -62,22 +80,39 @@ float EngineSound::targetRevs(const DirtBikeController& bike) const {
     return std::min(1.1f, wheel * (0.6f + 0.4f * throttle) + 0.25f * throttle * (1.0f - std::min(1.0f, wheel)));
 }
 
-float EngineSound::riderFactor(const DirtBikeController& bike) const {
-    const DirtBikeController* player = nullptr;
-    for (auto& h : live())
-        if (auto* s = h.get())
-            if (auto* c = s->bike(); c && c->controltype == DirtBikeController::controlType::PLAYER) player = c;
-    if (!player) return 0;
-    const glm::vec3 at = player->object().position();
-    const float d = glm::length(glm::vec2(bike.object().position()) - glm::vec2(at));
-    int nearer = 0;
-    for (auto& h : live()) {
-        auto* s = h.get();
-        if (!s || s == this) continue;
-        auto* c = s->bike();
-        if (!c || c->controltype == DirtBikeController::controlType::PLAYER) continue;
-        nearer += glm::length(glm::vec2(c->object().position()) - glm::vec2(at)) < d;
+const std::vector<std::pair<const EngineSound*, float>>* EngineSound::riderDistances() const {
+    Ranking& r = ranking();
+    const uint64_t frame = eng::engine().time().frameCount();
+    if (r.frame != frame || r.changes != liveChanges()) {
+        r.frame = frame;
+        r.changes = liveChanges();
+        const DirtBikeController* player = nullptr;
+        for (auto& h : live())
+            if (auto* s = h.get())
+                if (auto* c = s->bike(); c && c->controltype == DirtBikeController::controlType::PLAYER) player = c;
+        r.hasPlayer = player != nullptr;
+        r.riders.clear();
+        if (player) {
+            const glm::vec3 at = r.player = player->object().position();
+            for (auto& h : live()) {
+                auto* s = h.get();
+                auto* c = s ? s->bike() : nullptr;
+                if (!c || c->controltype == DirtBikeController::controlType::PLAYER) continue;
+                r.riders.emplace_back(s, glm::length(glm::vec2(c->object().position()) - glm::vec2(at)));
+            }
+        }
     }
+    return r.hasPlayer ? &r.riders : nullptr;
+}
+
+float EngineSound::riderFactor() const {
+    const auto* riders = riderDistances();
+    if (!riders) return 0;
+    auto self = std::find_if(riders->begin(), riders->end(), [this](auto& e) { return e.first == this; });
+    const float d = self != riders->end() ? self->second
+                                          : glm::length(glm::vec2(object().position()) - glm::vec2(ranking().player));
+    int nearer = 0;
+    for (auto& [s, dist] : *riders) nearer += s != this && dist < d;
     if (nearer >= kAudibleRiders) return 0;
     const float x = d / std::max(0.01f, riderFalloff);
     return riderVolume / (1.0f + x * x);
@@ -90,6 +125,7 @@ void EngineSound::onFrame() {
     if (!voice_) {
         std::erase_if(live(), [](auto& h) { return !h; });
         live().emplace_back(this);
+        ++liveChanges();
         voice_ = player().playLoop(clip, 0);
         if (!voice_) return;
     }
@@ -106,13 +142,14 @@ void EngineSound::onFrame() {
     const bool wrecked = bike->bikeBody && !bike->bikeBody->activeSelf();
     const float throttle = std::min(1.0f, std::abs(bike->_vertical));
     float gain = idleVolume + (fullVolume - idleVolume) * std::clamp(std::max(throttle, revs), 0.0f, 1.0f);
-    if (bike->controltype != DirtBikeController::controlType::PLAYER) gain *= riderFactor(*bike);
+    if (bike->controltype != DirtBikeController::controlType::PLAYER) gain *= riderFactor();
     if (wrecked || scale <= 0) gain = 0;
     volume = gain * player().volume();
     pitch = (idlePitch + (fullPitch - idlePitch) * revs) * float(std::sqrt(std::clamp(scale, 0.25, 1.0)));
+    // The audio module hands both to the voice at the end of the frame.
     if (auto* v = voice_.get()) {
-        v->setVolume(volume);
-        v->setPitch(pitch);
+        v->volume = volume;
+        v->pitch = pitch;
     }
 }
 
@@ -120,6 +157,7 @@ void EngineSound::stopVoice() {
     if (auto* v = voice_.get()) v->stop();
     voice_.reset();
     std::erase_if(live(), [this](auto& h) { return !h || h.get() == this; });
+    ++liveChanges();
 }
 
 void EngineSound::onDeactivate() { stopVoice(); }

@@ -7,6 +7,9 @@
 // the game is paused (time scale 0); slow motion slows it too.
 // The player's bike is heard in full; computer riders are fainter, by their distance to the
 // player's bike, and only the `kAudibleRiders` nearest are heard at all.
+#include <utility>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Behaviour.h"
@@ -53,8 +56,11 @@ public:
 private:
     /// The revs the bike asks for now (0..1.1).
     float targetRevs(const DirtBikeController& bike) const;
-    /// The distance factor of a computer rider (0 when it is not among the nearest).
-    float riderFactor(const DirtBikeController& bike) const;
+    /// The distance factor of this computer rider (0 when it is not among the nearest).
+    float riderFactor() const;
+    /// The live computer riders' sounds with their bikes' distances to the player's bike, measured
+    /// once a frame; nullptr without a player's bike.
+    const std::vector<std::pair<const EngineSound*, float>>* riderDistances() const;
     void stopVoice();
     /// The bike's controller on this object, found once (every frame asks for every rider's).
     DirtBikeController* bike() const;

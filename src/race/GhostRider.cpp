@@ -16,12 +16,6 @@
 namespace {
 float signedDegrees(float d) { return d > 180.0f ? d - 360.0f : d; }
 
-DirtBikeController* playerBike() {
-    if (!GameManager::_instance.exists()) return nullptr;
-    auto* o = GameManager::_instance->currentPlayerBike.get();
-    return o ? o->get<DirtBikeController>() : nullptr;
-}
-
 int lookOf(const GameManager& gm) {
     for (size_t i = 0; i < gm.playerBikes.size(); ++i)
         if (gm.playerBikes[i].get() == gm.currentPlayerBike.get()) return int(i);
@@ -54,6 +48,11 @@ void GhostRider::prepare() {
     ghostRiding = true;
     ghostTime = ghost_.time;
     show(ghost_.poses.front());
+}
+
+DirtBikeController* GhostRider::playerBike() {
+    if (!GameManager::_instance.exists()) return nullptr;
+    return player_.on(GameManager::_instance->currentPlayerBike.get());
 }
 
 void GhostRider::onFrame() {

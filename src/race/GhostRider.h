@@ -2,7 +2,10 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FoundBehaviour.h"
 #include "race/GhostRun.h"
+
+class DirtBikeController;
 
 /// The parts of a drawn bike that the ghost moves (built by the scene set-up from the game's art).
 struct GhostFigure {
@@ -46,11 +49,14 @@ public:
     void inspect(eng::Inspector& in) override;
 
 private:
+    /// The player's bike controller, or nullptr before the race has one.
+    DirtBikeController* playerBike();
     void prepare();
     void record();
     void finish();
     void show(const GhostPose& p);
 
+    eng::FoundBehaviour<DirtBikeController> player_;
     bool prepared_ = false, finished_ = false;
     GhostRun ghost_;  // the best run, ridden
     GhostRun run_;  // this race's run, recorded

@@ -44,16 +44,10 @@ void NamePlateLayout::onLateFrame() {
     if (!cam || !RaceManager::_instance.exists()) return;
     const eng::SceneObject* player =
         GameManager::_instance.exists() ? GameManager::_instance->currentPlayerBike.get() : nullptr;
-    struct Entry {
-        eng::TextMesh3D* text;
-        Plate* plate;
-        glm::vec3 at;  // its own place in the world
-        float depth;
-        bool player;
-    };
     // The camera stays put while the plates are placed.
     const eng::ScreenProjection view = cam->screenProjection();
-    std::vector<std::pair<eng::TextMesh3D*, const eng::SceneObject*>> shown;
+    auto& shown = shown_;
+    shown.clear();
     for (auto& racer : RaceManager::_instance->allRacers) {
         auto* bike = racer.get();
         auto* details = bike ? detailsOf(*bike) : nullptr;
@@ -63,7 +57,8 @@ void NamePlateLayout::onLateFrame() {
         plateOf(text->object());
     }
     // Every plate has its record now, so the records stay where they are while entries point at them.
-    std::vector<Entry> entries;
+    auto& entries = entries_;
+    entries.clear();
     for (auto [text, bike] : shown) {
         eng::SceneObject& o = text->object();
         Plate& p = plateOf(o);
@@ -73,12 +68,17 @@ void NamePlateLayout::onLateFrame() {
         o.setPosition(at);
         entries.push_back({text, &p, at, view.toScreen(at).z, bike == player});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    // The player's first, then nearest first; equals keep their order. An insertion sort: a handful
+    // of plates, sorted every frame, without the buffer a library stable sort would allocate.
+    auto before = [](const Entry& a, const Entry& b) {
         if (a.player != b.player) return a.player;
         return a.depth < b.depth;
-    });
+    };
+    for (size_t i = 1; i < entries.size(); ++i)
+        for (size_t j = i; j > 0 && before(entries[j], entries[j - 1]); --j) std::swap(entries[j], entries[j - 1]);
 
-    std::vector<eng::ScreenRect> placed;
+    auto& placed = placed_;
+    placed.clear();
     for (auto& e : entries) {
         auto rect = e.text->screenRect(*cam, view);
         if (!rect) {

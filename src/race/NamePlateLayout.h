@@ -4,8 +4,12 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
+#include "engine/render/DrawTypes.h"
 
 class BikeManDetails;
+namespace eng {
+class TextMesh3D;
+}
 
 /// Keeps the racers' name plates readable through the race camera: no plate is ever drawn over
 /// another. Every frame, after the camera has followed the player, it places the plates in turn, the
@@ -36,6 +40,17 @@ private:
     /// The bike's details, found once per bike: behaviours are only ever appended, so the first live
     /// one stays the first while it lives.
     BikeManDetails* detailsOf(eng::SceneObject& bike);
+    struct Entry {
+        eng::TextMesh3D* text;
+        Plate* plate;
+        glm::vec3 at;  // its own place in the world
+        float depth;
+        bool player;
+    };
     std::vector<Plate> plates_;
+    // Scratch lists of one layout, kept so that a frame's layout allocates nothing.
+    std::vector<std::pair<eng::TextMesh3D*, const eng::SceneObject*>> shown_;
+    std::vector<Entry> entries_;
+    std::vector<eng::ScreenRect> placed_;
     std::vector<std::pair<eng::Handle<eng::SceneObject>, eng::Handle<BikeManDetails>>> details_;
 };

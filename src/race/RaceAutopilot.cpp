@@ -7,14 +7,12 @@
 #include "bike/StuntsHandler.h"
 #include "engine/app/Driver.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
 #include "race/GameManager.h"
 
 namespace {
-constexpr const char* kThrottle = "ForwardInput";
-constexpr const char* kLeanBack = "LeftLean";
-constexpr const char* kLeanForward = "RightLean";
 constexpr float kGravity = 9.81f;
 // A stunt slows the game for a second and must be over before the wheels touch down again.
 constexpr float kStuntAirTime = 2.2f;
@@ -40,27 +38,34 @@ float RaceAutopilot::wantedLean(float tilt, bool airborne) {
     return 0.0f;
 }
 
-void RaceAutopilot::setHeld(const char* button, bool& held, bool want) {
-    if (held == want) return;
+void RaceAutopilot::setHeld(Control& control, bool want) {
+    if (control.held == want) return;
     std::string err;
-    bool ok = want ? driver_.hold(button, err) : driver_.release(button, err);
+    // A name is looked up through the whole scene; the button found stays the one pressed while it is
+    // in the scene, shown and named so (the controls never change names).
+    eng::SceneObject* o = control.object.get();
+    if (!o || !o->activeInHierarchy() || o->name != control.name) {
+        o = driver_.find(control.name, err);
+        control.object.reset(o);
+    }
+    bool ok = o && (want ? driver_.hold(*o, err) : driver_.release(*o, err));
     if (!ok) {
-        eng::log().warn("autopilot: {} '{}' failed: {}", want ? "hold" : "release", button, err);
+        eng::log().warn("autopilot: {} '{}' failed: {}", want ? "hold" : "release", control.name, err);
         return;
     }
-    held = want;
+    control.held = want;
 }
 
 void RaceAutopilot::releaseAll() {
-    setHeld(kThrottle, throttle_, false);
-    setHeld(kLeanBack, leanBack_, false);
-    setHeld(kLeanForward, leanForward_, false);
+    setHeld(throttle_, false);
+    setHeld(leanBack_, false);
+    setHeld(leanForward_, false);
 }
 
 void RaceAutopilot::step() {
     if (!GameManager::_instance.exists()) return;
     auto* bikeObj = GameManager::_instance->currentPlayerBike.get();
-    auto* bike = bikeObj ? bikeObj->get<DirtBikeController>() : nullptr;
+    auto* bike = bike_.on(bikeObj);
     if (!bike || !bike->body) return;
     if (bike->reachedFinish) {
         releaseAll();
@@ -69,14 +74,14 @@ void RaceAutopilot::step() {
     const bool airborne = !bike->rayHit_back && !bike->rayHit_front;
     const float want = wantedLean(signedTilt(*bike), airborne);
     const float lean = bike->_horizontal;
-    setHeld(kThrottle, throttle_, true);
+    setHeld(throttle_, true);
     if (want == 0.0f && lean != 0.0f && std::fabs(lean) < 0.05f) {
         // A lean left over from the tenths' rounding: lifting every finger for a frame clears it.
         releaseAll();
         return;
     }
-    setHeld(kLeanForward, leanForward_, want > lean + 0.05f);
-    setHeld(kLeanBack, leanBack_, want < lean - 0.05f);
+    setHeld(leanForward_, want > lean + 0.05f);
+    setHeld(leanBack_, want < lean - 0.05f);
     maybeStunt(*bike);
 }
 

@@ -5,9 +5,13 @@
 // driver and taps the stunt button.
 #include <string>
 
+#include "engine/core/FoundBehaviour.h"
+#include "engine/core/Handle.h"
+
 namespace eng {
 class Driver;
-}
+class SceneObject;
+}  // namespace eng
 class DirtBikeController;
 
 class RaceAutopilot {
@@ -27,11 +31,18 @@ public:
     static float wantedLean(float tiltDegrees, bool airborne);
 
 private:
-    void setHeld(const char* button, bool& held, bool want);
+    /// One on-screen button: found by name the first time, then kept while it is still that button.
+    struct Control {
+        const char* name;
+        eng::Handle<eng::SceneObject> object;
+        bool held = false;
+    };
+    void setHeld(Control& control, bool want);
     void maybeStunt(DirtBikeController& bike);
 
     eng::Driver& driver_;
-    bool throttle_ = false, leanBack_ = false, leanForward_ = false;
+    eng::FoundBehaviour<DirtBikeController> bike_;
+    Control throttle_{"ForwardInput"}, leanBack_{"LeftLean"}, leanForward_{"RightLean"};
     int stunts_ = 0;
     int longJumps_ = 0;
     bool inJump_ = false;

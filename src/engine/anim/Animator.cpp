@@ -108,7 +108,8 @@ bool Animator::conditionsHold(const AnimTransition& t) const {
     for (auto& c : t.conditions) {
         using K = AnimCondition::Kind;
         if (c.kind == K::Trigger) {
-            if (!isTriggerSet(c.name)) return false;
+            // Most frames no trigger is set: no name is compared then.
+            if (triggers_.empty() || !isTriggerSet(c.name)) return false;
             continue;
         }
         int v = getInteger(c.name);
@@ -120,7 +121,9 @@ bool Animator::conditionsHold(const AnimTransition& t) const {
 }
 
 const AnimTransition* Animator::pick(bool atClipEnd) const {
-    for (auto& t : controller->transitions()) {
+    const auto& all = controller->transitions();
+    for (size_t i : controller->transitionsFrom(state_)) {
+        const AnimTransition& t = all[i];
         if (t.atClipEnd != atClipEnd) continue;
         if (t.to < 0 || size_t(t.to) >= controller->states().size()) continue;
         if (t.from == AnimTransition::kAnyState) {
@@ -215,68 +218,56 @@ void Animator::applyPose() {
     if (bindings_.size() != tracks.size()) {
         bindings_.assign(tracks.size(), Binding{});
         slotFirst_.clear();
+        slotTracks_.clear();
         for (size_t i = 0; i < tracks.size(); ++i) {
             SceneObject* o = tracks[i].path.empty() ? &object() : object().findPath(tracks[i].path);
             bindings_[i].target.reset(o);
             bindings_[i].found = o != nullptr;
             size_t slot = 0;
             while (slot < slotFirst_.size() && bindings_[slotFirst_[slot]].target.get() != o) ++slot;
-            if (slot == slotFirst_.size()) slotFirst_.push_back(i);
-            bindings_[i].slot = int(slot);
+            if (slot == slotFirst_.size()) {
+                slotFirst_.push_back(i);
+                slotTracks_.emplace_back();
+            }
+            slotTracks_[slot].push_back(i);
         }
     }
-    // Gather the components per object first, so several tracks on one rotation compose.
-    struct Pose {
-        SceneObject* obj;
-        Binding* binding;  // the first track's binding of this object
-        glm::vec3 pos, rot, scale;
-        bool p = false, r = false, s = false;
-    };
-    // Reused from pose to pose: every animator writes a pose every frame.
-    static thread_local std::vector<Pose> poses;
-    poses.clear();
-    for (size_t first : slotFirst_) {
-        Binding& b = bindings_[first];
+    // One object at a time: its components gathered from its tracks in order (several tracks on one
+    // rotation compose), then written. Objects do not share components, so the order of objects
+    // does not matter.
+    const float t = float(time_);
+    for (size_t slot = 0; slot < slotFirst_.size(); ++slot) {
+        Binding& b = bindings_[slotFirst_[slot]];
         SceneObject* o = b.target.get();
-        if (!o) {
-            poses.push_back({nullptr, &b, {}, {}, {}});  // gone (or never found): its tracks are skipped
-            continue;
+        if (!o) continue;  // gone (or never found): its tracks are skipped
+        glm::vec3 pos = o->localPosition(), scale = o->localScale();
+        glm::vec3 rot = b.wrote && o->localRotation() == b.written ? b.euler : o->localEulerAngles();
+        bool p = false, r = false, s = false;
+        for (size_t i : slotTracks_[slot]) {
+            const int prop = int(tracks[i].property);
+            const float v = tracks[i].sample(t);
+            if (prop < 3) {
+                pos[prop] = v;
+                p = true;
+            } else if (prop < 6) {
+                rot[prop - 3] = v;
+                r = true;
+            } else {
+                scale[prop - 6] = v;
+                s = true;
+            }
         }
-        bool same = b.wrote && o->localRotation() == b.written;
-        poses.push_back({o, &b, o->localPosition(), same ? b.euler : o->localEulerAngles(), o->localScale()});
-    }
-    float t = float(time_);
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        Pose& pose = poses[size_t(bindings_[i].slot)];
-        if (!pose.obj) continue;
-        int prop = int(tracks[i].property);
-        float v = tracks[i].sample(t);
-        if (prop < 3) {
-            pose.pos[prop] = v;
-            pose.p = true;
-        } else if (prop < 6) {
-            pose.rot[prop - 3] = v;
-            pose.r = true;
-        } else {
-            pose.scale[prop - 6] = v;
-            pose.s = true;
-        }
-    }
-    for (auto& p : poses) {
-        if (!p.obj) continue;
-        if (p.p) p.obj->setLocalPosition(p.pos);
+        if (p) o->setLocalPosition(pos);
         // A held pose asks for the angles it wrote last: the rotation already is those angles, and
         // turning them into a rotation again (sines and cosines) would give the same bits.
-        const Binding& b = *p.binding;
-        const glm::quat now = p.obj->localRotation();
-        const bool held = b.wrote && sameBits(b.euler, p.rot) && sameBits(now, b.written);
-        if (p.r && !held) {
-            p.obj->setLocalEulerAngles(p.rot);
-            p.binding->wrote = true;
-            p.binding->written = p.obj->localRotation();
-            p.binding->euler = p.rot;
+        const bool held = b.wrote && sameBits(b.euler, rot) && sameBits(o->localRotation(), b.written);
+        if (r && !held) {
+            o->setLocalEulerAngles(rot);
+            b.wrote = true;
+            b.written = o->localRotation();
+            b.euler = rot;
         }
-        if (p.s) p.obj->setLocalScale(p.scale);
+        if (s) o->setLocalScale(scale);
     }
 }
 

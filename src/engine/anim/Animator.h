@@ -67,9 +67,6 @@ private:
         bool wrote = false;
         glm::quat written{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 euler{0.0f};
-        // Tracks on one object share a slot of the pose, found when the tracks are bound (their
-        // targets never change, so neither does the grouping).
-        int slot = 0;
     };
 
     void enter(int state);
@@ -85,7 +82,10 @@ private:
     std::vector<Trigger> triggers_;
     std::vector<std::pair<std::string, int>> ints_;
     std::vector<Binding> bindings_;  // per track of the current clip
+    // Tracks on one object share a slot of the pose, found when the tracks are bound (their targets
+    // never change, so neither does the grouping).
     std::vector<size_t> slotFirst_;  // per slot: its first track's binding
+    std::vector<std::vector<size_t>> slotTracks_;  // per slot: its tracks, in clip order
     int state_ = -1;
     double time_ = 0;
     bool justEntered_ = false;

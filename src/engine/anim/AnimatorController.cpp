@@ -37,6 +37,25 @@ AnimatorController& AnimatorController::addInteger(std::string param, int initia
     return *this;
 }
 
+const std::vector<size_t>& AnimatorController::transitionsFrom(int state) const {
+    static const std::vector<size_t> none;
+    if (fromState_.empty() || indexedStates_ != states_.size() || indexedTransitions_ != transitions_.size()) {
+        fromState_.assign(states_.size(), {});
+        for (size_t i = 0; i < transitions_.size(); ++i) {
+            const int from = transitions_[i].from;
+            if (from == AnimTransition::kAnyState) {
+                for (auto& list : fromState_) list.push_back(i);
+            } else if (from >= 0 && size_t(from) < fromState_.size()) {
+                fromState_[size_t(from)].push_back(i);
+            }
+        }
+        indexedStates_ = states_.size();
+        indexedTransitions_ = transitions_.size();
+    }
+    if (state < 0 || size_t(state) >= fromState_.size()) return none;
+    return fromState_[size_t(state)];
+}
+
 int AnimatorController::findState(const std::string& n) const {
     for (size_t i = 0; i < states_.size(); ++i)
         if (states_[i].name == n) return int(i);

@@ -66,6 +66,10 @@ public:
     int defaultState() const { return default_; }
     const std::vector<AnimState>& states() const { return states_; }
     const std::vector<AnimTransition>& transitions() const { return transitions_; }
+    /// The indices of the transitions that may leave `state` (those from it and those from any
+    /// state), in the order added; empty for a state out of range. Made once for the finished
+    /// controller (again if states or transitions are added after).
+    const std::vector<size_t>& transitionsFrom(int state) const;
     const std::vector<std::pair<std::string, int>>& integers() const { return integers_; }
 
 private:
@@ -73,6 +77,9 @@ private:
     std::vector<AnimTransition> transitions_;
     std::vector<std::pair<std::string, int>> integers_;
     int default_ = 0;
+    // Per state, for transitionsFrom; made for this many states and transitions.
+    mutable std::vector<std::vector<size_t>> fromState_;
+    mutable size_t indexedStates_ = 0, indexedTransitions_ = 0;
 };
 
 using AnimatorControllerRef = std::shared_ptr<const AnimatorController>;

@@ -66,20 +66,30 @@ bool Driver::load(const std::string& scene, std::string& error) {
     return true;
 }
 
-bool Driver::hold(const std::string& target, std::string& error) {
+SceneObject* Driver::find(const std::string& target, std::string& error) {
     SceneObject* o;
     Behaviour* b;
-    if (!expr_.resolveTarget(target, o, b, error)) return false;
-    if (!hooks_.press) return error = "no input service to press with", false;
-    return hooks_.press(*o, error);
+    return expr_.resolveTarget(target, o, b, error) ? o : nullptr;
+}
+
+bool Driver::hold(const std::string& target, std::string& error) {
+    SceneObject* o = find(target, error);
+    return o && hold(*o, error);
 }
 
 bool Driver::release(const std::string& target, std::string& error) {
-    SceneObject* o;
-    Behaviour* b;
-    if (!expr_.resolveTarget(target, o, b, error)) return false;
+    SceneObject* o = find(target, error);
+    return o && release(*o, error);
+}
+
+bool Driver::hold(SceneObject& o, std::string& error) {
+    if (!hooks_.press) return error = "no input service to press with", false;
+    return hooks_.press(o, error);
+}
+
+bool Driver::release(SceneObject& o, std::string& error) {
     if (!hooks_.release) return error = "no input service to release with", false;
-    return hooks_.release(*o, error);
+    return hooks_.release(o, error);
 }
 
 bool Driver::tap(const std::string& target, std::string& error) {

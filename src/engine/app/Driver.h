@@ -49,6 +49,11 @@ public:
     bool tap(const std::string& target, std::string& error);
     bool hold(const std::string& target, std::string& error);
     bool release(const std::string& target, std::string& error);
+    /// The object a target names, found as tap, hold and release find it; nullptr and the error when
+    /// there is none. A caller that holds and lets go of the same controls many times finds them once.
+    SceneObject* find(const std::string& target, std::string& error);
+    bool hold(SceneObject& object, std::string& error);
+    bool release(SceneObject& object, std::string& error);
     bool key(const std::string& name, std::string& error);
     bool keyDown(const std::string& name, std::string& error);
     bool keyUp(const std::string& name, std::string& error);

@@ -118,50 +118,67 @@ void SceneObject::setActive(bool on) {
 }
 
 glm::vec3 SceneObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void SceneObject::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = quatFromEuler(d); }
+void SceneObject::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(quatFromEuler(d)); }
+
+bool SceneObject::keptHolds(uint64_t tick, uint64_t hierarchy) const {
+    if (tick == 0 || hierarchy != HierarchyVersion::current()) return false;
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (o->posedAt_ > tick) return false;
+    return true;
+}
 
 glm::mat4 SceneObject::localToWorldMatrix() const {
+    if (keptHolds(matrixKeptAt_, matrixKeptHierarchy_)) return matrix_;
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                   glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    matrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+    matrixKeptAt_ = poseTicks_;
+    matrixKeptHierarchy_ = HierarchyVersion::current();
+    return matrix_;
 }
 
-SceneObject::Pose SceneObject::worldPose() const {
-    if (!parent_) return {localPosition_, localRotation_, localScale_};
-    // Composed as position, rotation and scale rather than 4x4 matrices: this is the hot path of
-    // physics sync, ray casts and interface layout, and it agrees with the matrix product except under
-    // a rotated parent with non-uniform scale (where a single scale cannot describe the result anyway).
-    Pose p = parent_->worldPose();
-    return {p.position + p.rotation * (p.scale * localPosition_), p.rotation * localRotation_, p.scale * localScale_};
+const SceneObject::Pose& SceneObject::keptPose() const {
+    if (keptHolds(poseKeptAt_, poseKeptHierarchy_)) return pose_;
+    if (!parent_) {
+        pose_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        // Composed as position, rotation and scale rather than 4x4 matrices: this is the hot path of
+        // physics sync, ray casts and interface layout, and it agrees with the matrix product except
+        // under a rotated parent with non-uniform scale (where a single scale cannot describe the
+        // result anyway).
+        const Pose& p = parent_->keptPose();
+        pose_ = {p.position + p.rotation * (p.scale * localPosition_), p.rotation * localRotation_,
+                 p.scale * localScale_};
+    }
+    poseKeptAt_ = poseTicks_;
+    poseKeptHierarchy_ = HierarchyVersion::current();
+    return pose_;
 }
 
-glm::vec3 SceneObject::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->transformPoint(localPosition_);
-}
+glm::vec3 SceneObject::position() const { return parent_ ? keptPose().position : localPosition_; }
 
 void SceneObject::setPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
-glm::quat SceneObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat SceneObject::rotation() const { return parent_ ? keptPose().rotation : localRotation_; }
 
 void SceneObject::setRotation(const glm::quat& world) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    setLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world);
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return eulerFromQuat(rotation()); }
 void SceneObject::setEulerAngles(const glm::vec3& d) { setRotation(quatFromEuler(d)); }
 
-glm::vec3 SceneObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 SceneObject::lossyScale() const { return parent_ ? keptPose().scale : localScale_; }
 
 glm::vec3 SceneObject::transformPoint(const glm::vec3& local) const {
-    Pose p = worldPose();
+    const Pose& p = keptPose();
     return p.position + p.rotation * (p.scale * local);
 }
 
 glm::vec3 SceneObject::inverseTransformPoint(const glm::vec3& world) const {
-    Pose p = worldPose();
+    const Pose& p = keptPose();
     glm::vec3 v = glm::inverse(p.rotation) * (world - p.position);
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(v.x, p.scale.x), div(v.y, p.scale.y), div(v.z, p.scale.z)};

@@ -56,9 +56,18 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = q; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        posed();
+    }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        posed();
+    }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        posed();
+    }
     /// Euler angles in degrees (x, y, z), applied z, then x, then y as the editor convention does.
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
@@ -78,7 +87,9 @@ public:
         glm::quat rotation;
         glm::vec3 scale;
     };
-    Pose worldPose() const;
+    /// Kept until this object or one above it moves or the hierarchy changes: the world pose of a
+    /// bike is asked for by its sounds, plates, probes and camera many times a frame.
+    Pose worldPose() const { return keptPose(); }
     glm::vec3 transformPoint(const glm::vec3& local) const;
     glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 transformDirection(const glm::vec3& local) const;
@@ -154,6 +165,20 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+
+    // World poses and matrices are kept with the tick they were made at. A local change takes a new
+    // tick, so a kept value is good while no object from here up has a later tick and nothing was
+    // reparented since (the hierarchy's count is the same).
+    static inline uint64_t poseTicks_ = 0;
+    void posed() { posedAt_ = ++poseTicks_; }
+    /// Whether a value made at `tick` under hierarchy count `hierarchy` still holds.
+    bool keptHolds(uint64_t tick, uint64_t hierarchy) const;
+    const Pose& keptPose() const;
+    uint64_t posedAt_ = 0;
+    mutable uint64_t poseKeptAt_ = 0, poseKeptHierarchy_ = 0;
+    mutable Pose pose_{};
+    mutable uint64_t matrixKeptAt_ = 0, matrixKeptHierarchy_ = 0;
+    mutable glm::mat4 matrix_{1.0f};
 };
 
 /// Handles to scene objects and behaviours print and compare through inspection as references.

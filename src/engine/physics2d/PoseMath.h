@@ -22,9 +22,7 @@ inline glm::quat withPlanarAngle(const glm::quat& q, float fromAngle, float toAn
     return glm::normalize(glm::angleAxis(toAngle - fromAngle, glm::vec3(0, 0, 1)) * q);
 }
 
-/// An object's world pose. Composed from the local poses with quaternions, which is several times
-/// cheaper than the matrix chain and agrees with it while scales are uniform; with a non-uniform
-/// scale above the object it asks the object itself.
+/// An object's world pose (the object keeps it between changes; see SceneObject::worldPose).
 struct WorldPose {
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -39,16 +37,9 @@ inline bool quickPoseApplies(const SceneObject& o) {
     return true;
 }
 
-inline WorldPose composedPose(const SceneObject& o) {
-    if (!o.parent()) return {o.localPosition(), o.localRotation(), o.localScale()};
-    const WorldPose p = composedPose(*o.parent());
-    return {p.position + p.rotation * (p.scale * o.localPosition()), p.rotation * o.localRotation(),
-            p.scale * o.localScale()};
-}
-
 inline WorldPose worldPose(const SceneObject& o) {
-    if (quickPoseApplies(o)) return composedPose(o);
-    return {o.position(), o.rotation(), o.lossyScale()};
+    const SceneObject::Pose p = o.worldPose();
+    return {p.position, p.rotation, p.scale};
 }
 
 /// Sets the object's world position and rotation, keeping its scale.
@@ -63,7 +54,7 @@ inline void setWorldPose(SceneObject& o, const glm::vec3& position, const glm::q
         o.setRotation(rotation);
         return;
     }
-    const WorldPose p = composedPose(*o.parent());
+    const WorldPose p = worldPose(*o.parent());
     const glm::quat inv = glm::inverse(p.rotation);
     const float s = p.scale.x != 0.0f ? p.scale.x : 1.0f;
     o.setLocalPosition(inv * (position - p.position) / s);

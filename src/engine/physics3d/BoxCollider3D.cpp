@@ -4,9 +4,7 @@
 
 namespace eng {
 
-std::optional<RayBoxHit> BoxCollider3D::intersect(const Ray& ray) const {
-    return intersectRayBox(ray, object().localToWorldMatrix(), centre, size);
-}
+std::optional<RayBoxHit> BoxCollider3D::intersect(const Ray& ray) const { return intersectBox(ray, centre, size); }
 
 void BoxCollider3D::inspect(Inspector& in) {
     in("centre", centre);

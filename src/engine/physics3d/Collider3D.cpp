@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneObject.h"
+
 namespace eng {
 
 namespace {
@@ -27,5 +29,11 @@ void Collider3D::onDeactivate() {
 }
 
 void Collider3D::onDestroy() { onDeactivate(); }
+
+std::optional<RayBoxHit> Collider3D::intersectBox(const Ray& ray, const glm::vec3& centre,
+                                                  const glm::vec3& size) const {
+    frame_.update(object().localToWorldMatrix());
+    return intersectRayBox(ray, frame_, centre, size);
+}
 
 }  // namespace eng

@@ -12,6 +12,11 @@ namespace eng {
 
 class Collider3D : public Behaviour {
 public:
+    Collider3D() = default;
+    /// A copy (instantiate) is listed when it is activated, whatever its original is.
+    Collider3D(const Collider3D& o) : Behaviour(o) {}
+    Collider3D& operator=(const Collider3D&) = delete;
+
     /// Where the ray enters this collider, or nothing.
     virtual std::optional<RayBoxHit> intersect(const Ray& ray) const = 0;
 
@@ -22,8 +27,13 @@ public:
     /// The active, enabled colliders in the order they were activated.
     static const std::vector<Collider3D*>& active();
 
+protected:
+    /// Where the ray enters a box in this object's frame; the frame is kept between tests.
+    std::optional<RayBoxHit> intersectBox(const Ray& ray, const glm::vec3& centre, const glm::vec3& size) const;
+
 private:
     bool listed_ = false;
+    mutable RayBoxFrame frame_;
 };
 
 }  // namespace eng

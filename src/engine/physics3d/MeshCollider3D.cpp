@@ -22,7 +22,7 @@ std::optional<LocalBounds> MeshCollider3D::bounds() const {
 std::optional<RayBoxHit> MeshCollider3D::intersect(const Ray& ray) const {
     auto b = bounds();
     if (!b) return std::nullopt;
-    return intersectRayBox(ray, object().localToWorldMatrix(), b->centre, b->size);
+    return intersectBox(ray, b->centre, b->size);
 }
 
 void MeshCollider3D::inspect(Inspector& in) {

@@ -1,6 +1,7 @@
 #include "engine/physics3d/RayBox.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -8,11 +9,25 @@
 
 namespace eng {
 
+void RayBoxFrame::update(const glm::mat4& localToWorld) {
+    // Bit for bit: a placement that moved by the least amount is inverted again.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): sixteen floats, no padding; bits wanted
+    if (made_ && std::memcmp(&matrix_, &localToWorld, sizeof matrix_) == 0) return;
+    made_ = true;
+    matrix_ = localToWorld;
+    invertible_ = std::fabs(glm::determinant(localToWorld)) > 1e-12f;
+    if (invertible_) inverse_ = glm::inverse(localToWorld);
+}
+
 std::optional<RayBoxHit> intersectRayBox(const Ray& ray, const glm::mat4& localToWorld, const glm::vec3& centre,
                                          const glm::vec3& size) {
-    const float det = glm::determinant(localToWorld);
-    if (!(std::fabs(det) > 1e-12f)) return std::nullopt;
-    const glm::mat4 inv = glm::inverse(localToWorld);
+    return intersectRayBox(ray, RayBoxFrame(localToWorld), centre, size);
+}
+
+std::optional<RayBoxHit> intersectRayBox(const Ray& ray, const RayBoxFrame& frame, const glm::vec3& centre,
+                                         const glm::vec3& size) {
+    if (!frame.invertible()) return std::nullopt;
+    const glm::mat4& inv = frame.inverse();
     // The map is affine, so the ray's parameter is the same in both frames.
     const glm::vec3 o = glm::vec3(inv * glm::vec4(ray.origin, 1.0f));
     const glm::vec3 d = glm::vec3(inv * glm::vec4(ray.direction, 0.0f));

@@ -46,6 +46,16 @@ void TextMesh3D::draw(DrawContext& dc) {
     emit(0, 0, color);
 }
 
+glm::ivec2 TextMesh3D::measureLine(int px) const {
+    if (measured_ != glm::ivec2(0, 0) && px == measuredPx_ && bold == measuredBold_ && text == measuredText_)
+        return measured_;
+    measured_ = TextCache::shared().measure(text, px, bold);  // {0, 0}: no font yet, asked again next time
+    measuredText_ = text;
+    measuredPx_ = px;
+    measuredBold_ = bold;
+    return measured_;
+}
+
 std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera) const {
     return screenRect(camera, camera.screenProjection());
 }
@@ -62,7 +72,7 @@ std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera, const Scr
                   (std::max(origin.z, camera.nearClip) * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
     const int px = renderPixels(characterSize * std::fabs(object().lossyScale().y) * pxPerUnit);
     if (px == 0) return std::nullopt;
-    const glm::ivec2 line = TextCache::shared().measure(text, px, bold);
+    const glm::ivec2 line = measureLine(px);
     if (line.x <= 0 || line.y <= 0) return std::nullopt;
     const glm::vec2 size = blockSize(line, px), corner = -anchor * size;
     const float s = shadow ? shadowOffset() : 0.0f;

@@ -44,6 +44,14 @@ private:
     glm::vec2 blockSize(glm::ivec2 linePixels, int px) const;
     /// How far down-right the shadow sits, in local units.
     float shadowOffset() const { return characterSize * 0.06f; }
+    /// The line's size in pixels at `px`: the last measure is kept here, as a plate laid out every
+    /// frame asks again and again for the same text at the same size.
+    glm::ivec2 measureLine(int px) const;
+
+    mutable std::string measuredText_;
+    mutable int measuredPx_ = 0;
+    mutable bool measuredBold_ = false;
+    mutable glm::ivec2 measured_{0, 0};
 };
 
 }  // namespace eng

@@ -33,7 +33,10 @@ UIFrame childFrame(const UIFrame& parent, const SceneObject& o) {
     glm::vec2 pivot = r && !r->fillParent ? r->pivot : glm::vec2(0.5f);
     glm::vec2 a = -parent.pivot * parent.size + anchor * parent.size;
     glm::vec3 lp = o.localPosition();
-    float rotZ = glm::radians(o.localEulerAngles().z);
+    // Most interface objects are not turned: their angle is 0 without reading Euler angles back.
+    const glm::quat& q = o.localRotation();
+    const bool turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f;
+    float rotZ = turned ? glm::radians(o.localEulerAngles().z) : 0.0f;
     glm::vec3 ls = o.localScale();
     out.m = glm::translate(parent.m, a + glm::vec2(lp.x, lp.y));
     if (std::fabs(rotZ) > 1e-6f) out.m = glm::rotate(out.m, rotZ);

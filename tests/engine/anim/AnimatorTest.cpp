@@ -52,6 +52,72 @@ struct Rider {
     }
 };
 
+// Transitions from the current state and from any state are tried in the order they were added,
+// and one added after the machine ran is taken too.
+TEST(Animator, TransitionsAreTriedInTheOrderAddedWhereverTheyLeaveFrom) {
+    for (bool anyFirst : {true, false}) {
+        SCOPED_TRACE(anyFirst ? "from any state added first" : "from the state added first");
+        Engine e;
+        auto* o = e.world().create("o");
+        auto clip = std::make_shared<AnimationClip>("c", 1.0f, true);
+        auto c = std::make_shared<AnimatorController>();
+        const int a = c->addState("A", clip), viaAny = c->addState("ViaAny", clip), viaA = c->addState("ViaA", clip);
+        AnimTransition fromA;
+        fromA.from = a;
+        fromA.to = viaA;
+        fromA.conditions.push_back(AnimCondition::trigger("go"));
+        if (anyFirst) {
+            c->onTrigger("go", viaAny);
+            c->addTransition(fromA);
+        } else {
+            c->addTransition(fromA);
+            c->onTrigger("go", viaAny);
+        }
+        auto* anim = o->add<Animator>();
+        anim->controller = c;
+        e.frame(0.01);
+        ASSERT_EQ(anim->currentStateName(), "A");
+        anim->setTrigger("go");
+        e.frame(0.01);
+        EXPECT_EQ(anim->currentStateName(), anyFirst ? "ViaAny" : "ViaA");
+        // Added after the machine ran: the new transition out of the state it is in is taken.
+        AnimTransition back;
+        back.from = anyFirst ? viaAny : viaA;
+        back.to = a;
+        back.conditions.push_back(AnimCondition::intEquals("home", 1));
+        c->addTransition(back);
+        anim->setInteger("home", 1);
+        e.frame(0.01);
+        EXPECT_EQ(anim->currentStateName(), "A");
+    }
+}
+
+// Tracks on several objects, interleaved in the clip: each object gets all of its own components
+// (two angles of one rotation compose), and of two tracks on one component the later one wins.
+TEST(Animator, InterleavedTracksPoseEachObjectWithAllOfItsComponents) {
+    Engine e;
+    auto* root = e.world().create("root");
+    auto* a = e.world().create("A", root);
+    auto* b = e.world().create("B", root);
+    b->setLocalPosition({0, 7, 0});
+    auto clip = std::make_shared<AnimationClip>("c", 1.0f, true);
+    clip->track("A", AnimProperty::RotationZ, {{0, 30}})
+        .track("B", AnimProperty::PositionX, {{0, 2}})
+        .track("A", AnimProperty::RotationX, {{0, 10}})
+        .track("B", AnimProperty::ScaleY, {{0, 3}})
+        .track("B", AnimProperty::PositionX, {{0, 5}});
+    auto c = std::make_shared<AnimatorController>();
+    c->addState("S", clip);
+    root->add<Animator>()->controller = c;
+    e.frame(0.01);
+    const glm::vec3 ea = a->localEulerAngles();
+    EXPECT_NEAR(ea.z, 30, 1e-3);
+    EXPECT_NEAR(ea.x, 10, 1e-3);
+    EXPECT_EQ(b->localPosition(), glm::vec3(5, 7, 0)) << "the later x track wins; y is left as it was";
+    EXPECT_EQ(b->localScale(), glm::vec3(1, 3, 1));
+    EXPECT_EQ(a->localPosition(), glm::vec3(0)) << "no track moves A";
+}
+
 TEST(Animator, DisabledMachineHoldsItsPoseAndIgnoresTriggers) {
     Engine e;
     Rider r(e);

@@ -94,6 +94,38 @@ TEST_F(ControlsScene, RaysFromInsideOrBehindDoNotHit) {
     EXPECT_FALSE(eng::Physics3D::raycast(toward, 4.0f));
 }
 
+TEST_F(ControlsScene, ABoxMovedTurnedOrScaledBetweenCastsIsHitWhereItIsNow) {
+    auto* box = button("Box", {0, 0, 0});
+    auto* holder = world.create("Holder");
+    const eng::Ray ray{{0, 0, -5}, {0, 0, 1}};
+    ASSERT_TRUE(eng::Physics3D::raycast(ray));
+    box->setPosition({3, 0, 0});
+    EXPECT_FALSE(eng::Physics3D::raycast(ray)) << "moved away from the ray";
+    box->setParent(holder);
+    holder->setPosition({-3, 0, 0});
+    ASSERT_TRUE(eng::Physics3D::raycast(ray)) << "brought back by its new parent";
+    holder->setLocalScale({1, 1, 0.1f});
+    auto thin = eng::Physics3D::raycast(ray);
+    ASSERT_TRUE(thin);
+    EXPECT_NEAR(thin->distance, 5.0f - 0.01f, 1e-4f) << "the near face of the flattened box";
+    holder->setLocalScale({0, 1, 1});
+    EXPECT_FALSE(eng::Physics3D::raycast(ray)) << "a box squashed flat is not hit";
+    holder->setLocalScale({1, 1, 1});
+    box->setLocalEulerAngles({0, 90, 0});
+    auto turned = eng::Physics3D::raycast(ray);
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->distance, 5.0f - 0.8f, 1e-4f) << "turned, the box's width faces the ray";
+}
+
+TEST_F(ControlsScene, ACopyOfAnActiveColliderIsHitToo) {
+    auto* box = button("Box", {0, 0, 0});
+    auto* copy = world.instantiate(*box, {5, 0, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(copy, nullptr);
+    auto hit = eng::Physics3D::raycast(eng::Ray{{5, 0, -5}, {0, 0, 1}});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object.get(), copy);
+}
+
 TEST_F(ControlsScene, MeshCollidersUseExplicitOrDrawnBounds) {
     auto* o = world.create("Ramp");
     o->setPosition({0, 0, 0});

@@ -296,6 +296,31 @@ TEST_F(Drawing, ATextsScreenRectangleHoldsEveryPixelItDraws) {
     EXPECT_FALSE(t->screenRect(*cam)) << "behind the camera";
 }
 
+// A text that changes its words, size or weight between layouts is measured again.
+TEST_F(Drawing, ATextsScreenRectangleFollowsItsWordsSizeAndWeight) {
+    SceneObject* o = e.world().create("Plate");
+    auto* t = o->add<TextMesh3D>();
+    t->text = "Ann";
+    auto width = [&] {
+        auto r = t->screenRect(*cam);
+        return r ? r->right - r->left : 0.0f;
+    };
+    renderer->capture();
+    const float shortName = width();
+    ASSERT_GT(shortName, 0.0f);
+    EXPECT_EQ(width(), shortName) << "the same text measures the same";
+    t->text = "Annabelle";
+    const float longName = width();
+    EXPECT_GT(longName, 1.5f * shortName);
+    t->characterSize *= 2;
+    EXPECT_GT(width(), 1.5f * longName) << "twice the size";
+    t->characterSize /= 2;
+    t->bold = false;
+    const float regular = width();
+    EXPECT_GT(regular, 0.0f);
+    EXPECT_NE(regular, longName) << "the regular weight has other widths";
+}
+
 // A radial fill shows a wedge from the top turning clockwise, out to the rectangle's edge and corners.
 TEST_F(Drawing, ARadialFillShowsAClockwiseWedgeFromTheTopThatReachesTheCorners) {
     SceneObject* canvas = e.world().create("Canvas");

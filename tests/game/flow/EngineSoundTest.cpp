@@ -156,6 +156,18 @@ TEST(EngineSound, OnlyTheNearestComputerRidersAreHeardFainterWithDistance) {
     for (int k = 2; k < 5; ++k)
         EXPECT_EQ(riders[size_t(k)]->volume, 0.0f) << "rider " << k << " is not among the nearest";
     EXPECT_LT(riders[0]->volume, h.engine->volume) << "every rider is fainter than the player's own bike";
+
+    // The nearest rider's engine stops (its bike taken out of the race): the next one is heard.
+    riders[0]->setEnabled(false);
+    h.f.steps(1);
+    EXPECT_EQ(riders[0]->voice(), nullptr);
+    EXPECT_GT(riders[2]->volume, 0.0f) << "rider 2 is now among the nearest";
+    EXPECT_EQ(riders[3]->volume, 0.0f);
+    // And the voice sounds at what the engine gave it.
+    const eng::AudioSource* v = riders[1]->voice();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->volume, riders[1]->volume);
+    EXPECT_EQ(v->pitch, riders[1]->pitch);
 }
 
 }  // namespace
