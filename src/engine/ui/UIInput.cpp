@@ -38,22 +38,23 @@ T* firstOn(const SceneObject& o) {
     return nullptr;
 }
 
-// Depth-first in drawing order; the last hit is the top-most.
-void collectHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint, const SceneObject*& best) {
+// The top-most hit: the walk goes in reverse drawing order (an object's children, last first, before
+// the object itself), so the first hit is the one drawn last and the rest of the canvas is not visited.
+const SceneObject* topHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint) {
+    for (size_t i = o.childCount(); i-- > 0;) {
+        const SceneObject* c = o.child(i);
+        if (!c->activeSelf() || firstOn<Canvas>(*c)) continue;
+        if (const SceneObject* hit = topHit(*c, childFrame(f, *c), canvasPoint)) return hit;
+    }
     for (auto& b : o.behaviours()) {
         auto* g = as<Graphic>(b.get());
         if (!g || !g->alive() || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
-        if (std::fabs(glm::determinant(f.m)) < 1e-12f) continue;
+        if (std::fabs(glm::determinant(f.m)) < 1e-12f) return nullptr;
         glm::vec3 local = glm::inverse(f.m) * glm::vec3(canvasPoint, 1.0f);
         glm::vec2 lo = f.min(), hi = f.max();
-        if (local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y) best = &o;
-        break;
+        return local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y ? &o : nullptr;
     }
-    for (size_t i = 0; i < o.childCount(); ++i) {
-        const SceneObject* c = o.child(i);
-        if (!c->activeSelf() || firstOn<Canvas>(*c)) continue;
-        collectHit(*c, childFrame(f, *c), canvasPoint, best);
-    }
+    return nullptr;
 }
 
 // The object that handles a press on `hit`: its nearest button or field upward, else itself.
@@ -99,9 +100,8 @@ bool release(SceneObject& target, bool inside) {
 
 SceneObject* UIInput::hitTest(glm::vec2 screen) {
     for (Canvas* c : Canvas::frontToBack()) {
-        const SceneObject* best = nullptr;
-        collectHit(c->object(), canvasFrame(*c), c->fromScreen(screen), best);
-        if (best) return handlerFor(const_cast<SceneObject*>(best));
+        if (const SceneObject* hit = topHit(c->object(), canvasFrame(*c), c->fromScreen(screen)))
+            return handlerFor(const_cast<SceneObject*>(hit));
     }
     return nullptr;
 }
