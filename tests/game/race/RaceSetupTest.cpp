@@ -158,6 +158,19 @@ TEST(Standings, DistanceLabelsShowWholeUnitsAndClocksRunFromTheStart) {
     EXPECT_NEAR(player->currentTime, 1.0, 0.05);
     EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Varok", player->distance));
     EXPECT_GT(player->distance, 900);
+
+    // The label follows the distance, a new name and a text written over it, frame by frame.
+    ASSERT_TRUE(run.d().hold("ForwardInput", err)) << err;
+    const std::string before = player->distanceTxt->text;
+    run.d().advance(1.0);
+    EXPECT_NE(player->distanceTxt->text, before);
+    EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Varok", player->distance));
+    player->name = "Renamed";
+    run.d().frames(1);
+    EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Renamed", player->distance));
+    player->distanceTxt->text = "stale";
+    run.d().frames(1);
+    EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Renamed", player->distance));
 }
 
 TEST(RaceSetup, ABrokenDataFileStopsTheStartWithOneMessageNamingFileAndField) {
