@@ -36,9 +36,6 @@ struct AnimationTrack {
 
     /// The value at clip time `t`. A track without keys reads 0.
     float sample(float t) const;
-    /// The same, with `from` the caller's place in the keys between calls (0 at first): the search
-    /// starts there while time goes forward.
-    float sample(float t, size_t& from) const;
 };
 
 /// At clip time `time`, the animator calls the named operation on the behaviours of its own object.

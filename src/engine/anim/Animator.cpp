@@ -245,7 +245,7 @@ void Animator::applyPose() {
         bool p = false, r = false, s = false;
         for (size_t i : slotTracks_[slot]) {
             const int prop = int(tracks[i].property);
-            const float v = tracks[i].sample(t, bindings_[i].key);
+            const float v = tracks[i].sample(t);
             if (prop < 3) {
                 pos[prop] = v;
                 p = true;

@@ -67,7 +67,6 @@ private:
         bool wrote = false;
         glm::quat written{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 euler{0.0f};
-        size_t key = 0;  // this track's place in its keys, for the next sample
     };
 
     void enter(int state);

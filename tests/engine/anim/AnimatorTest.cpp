@@ -223,22 +223,3 @@ TEST(Animator, AHeldPoseIsPutBackOnlyWhereSomethingElseMovedItsBones) {
 }
 
 }  // namespace
-
-// A track sampled through a kept place in its keys reads what a fresh search reads, whichever way the
-// time goes: forward a little or past several keys, back (a looped clip's wrap), onto a key shared
-// by a jump, and outside the keys.
-TEST(AnimationTrack, SamplingFromTheLastPlaceFollowsTimeBothWays) {
-    AnimationTrack track{"", AnimProperty::RotationZ, {{0, 0}, {1, 10}, {2, 30}, {2, 50}, {4, 10}}};
-    struct Case {
-        float t, value;
-    };
-    const Case cases[] = {{0.5f, 5},  {1.5f, 20}, {2, 50}, {3, 30}, {0.25f, 2.5f},
-                          {3.9f, 12}, {1, 10},    {-1, 0}, {5, 10}, {3, 30}};
-    size_t from = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.t);
-        EXPECT_NEAR(track.sample(c.t, from), c.value, 1e-4f);
-        EXPECT_EQ(track.sample(c.t, from), track.sample(c.t)) << "the same bits as a fresh search";
-    }
-    EXPECT_EQ(AnimationTrack{}.sample(1, from), 0) << "a track without keys";
-}
