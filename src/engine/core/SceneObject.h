@@ -70,6 +70,8 @@ public:
     }
     /// Euler angles in degrees (x, y, z), applied z, then x, then y as the editor convention does.
     glm::vec3 localEulerAngles() const;
+    /// localEulerAngles().z alone (the same value), for the turn in the plane read every step.
+    float localEulerZ() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
     glm::vec3 position() const;
