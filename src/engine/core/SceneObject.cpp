@@ -179,6 +179,7 @@ void SceneObject::setRotation(const glm::quat& world) {
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return eulerFromQuat(rotation()); }
+float SceneObject::eulerZ() const { return eulerZFromQuat(rotation()); }
 void SceneObject::setEulerAngles(const glm::vec3& d) { setRotation(quatFromEuler(d)); }
 
 glm::vec3 SceneObject::lossyScale() const { return parent_ ? keptPose().scale : localScale_; }

@@ -79,6 +79,8 @@ public:
     glm::quat rotation() const;
     void setRotation(const glm::quat& world);
     glm::vec3 eulerAngles() const;
+    /// eulerAngles().z alone (the same value).
+    float eulerZ() const;
     void setEulerAngles(const glm::vec3& degrees);
     /// The product of the scales up the hierarchy (exact without rotated non-uniform parents).
     glm::vec3 lossyScale() const;
