@@ -39,7 +39,11 @@ struct PixelSpan {
     int x0, y0, x1, y1;
 };
 
-int clampedPixel(float v, int size) { return int(std::clamp(v, 0.0f, float(size))); }
+// Written so that a NaN gives 0, never a float-to-int conversion out of range.
+int clampedPixel(float v, int size) {
+    if (!(v > 0.0f)) return 0;
+    return v < float(size) ? int(v) : size;
+}
 
 PixelSpan spanOf(const Painter::Distance& shape, int w, int h, float margin) {
     if (!shape.bounded()) return {0, 0, w, h};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -119,10 +120,12 @@ TEST(PainterBounds, ShadowsReachAsFarAsTheirBlurAndOffset) {
     }
 }
 
-TEST(PainterBounds, AShapeFarOffTheCanvasPaintsNothing) {
+TEST(PainterBounds, AShapeFarOffTheCanvasOrNotANumberPaintsNothing) {
     auto blank = painted([](Painter&) {});
     EXPECT_EQ(painted([](Painter& p) { p.fill(Painter::circle({-500, 900}, 30), art::hex(0xFFFFFF)); }), blank);
     EXPECT_EQ(painted([](Painter& p) { p.fill(Painter::circle({1e30f, -1e30f}, 5), art::hex(0xFFFFFF)); }), blank);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(painted([nan](Painter& p) { p.fill(Painter::circle({nan, 10}, 5), art::hex(0xFFFFFF)); }), blank);
 }
 
 }  // namespace
