@@ -151,7 +151,7 @@ void DirtBikeController::onPhysicsStep() {
 
     auto* stunts = stuntController.get();
     if (!stunts || !stunts->isdoingStunt) {
-        float z = object().localEulerAngles().z;
+        float z = object().localEulerZ();
         if (z > 20 && z < 315) {
             if (!stuntonetime) StuntOneTime();
         } else if (!idleOneTime) {

@@ -21,7 +21,17 @@ void BikeManDetails::onFrame() {
         glm::vec3 d = object().position() - level->finishPoint->position();
         distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     }
-    if (auto* t = distanceTxt.get()) t->text = DistanceLabel(name, distance);
+    if (auto* t = distanceTxt.get()) {
+        // Built again only when its whole number or the name changed (most frames neither does);
+        // written only when the shown text differs, so a text changed elsewhere is put right.
+        const long whole = std::lround(double(distance));
+        if (label_.empty() || whole != labelWhole_ || name != labelName_) {
+            label_ = DistanceLabel(name, distance);
+            labelWhole_ = whole;
+            labelName_ = name;
+        }
+        if (t->text != label_) t->text = label_;
+    }
 }
 
 std::string BikeManDetails::DistanceLabel(const std::string& n, float d) {

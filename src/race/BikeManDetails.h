@@ -40,4 +40,9 @@ public:
         t.op("TweenIconZero", &BikeManDetails::TweenIconZero);
         t.op("TweenIconOne", &BikeManDetails::TweenIconOne);
     }
+
+private:
+    // The distance label last built, with the whole number and name it was built from.
+    std::string label_, labelName_;
+    long labelWhole_ = 0;
 };

@@ -87,11 +87,11 @@ void GhostRider::record() {
     const eng::SceneObject& chassis = bike->object();
     GhostPose p;
     p.position = glm::vec2(chassis.position());
-    p.angle = signedDegrees(chassis.eulerAngles().z);
+    p.angle = signedDegrees(chassis.eulerZ());
     p.front = glm::vec2(chassis.inverseTransformPoint(front->object().position()));
     p.rear = glm::vec2(chassis.inverseTransformPoint(rear->object().position()));
-    p.frontSpin = signedDegrees(front->object().eulerAngles().z) - p.angle;
-    p.rearSpin = signedDegrees(rear->object().eulerAngles().z) - p.angle;
+    p.frontSpin = signedDegrees(front->object().eulerZ()) - p.angle;
+    p.rearSpin = signedDegrees(rear->object().eulerZ()) - p.angle;
     auto* body = bike->bikeBody.get();
     p.visible = !body || body->activeSelf();
     run_.poses.push_back(p);

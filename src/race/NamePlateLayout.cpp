@@ -66,13 +66,13 @@ void NamePlateLayout::onLateFrame() {
         const glm::vec3 at = o.parent() ? o.parent()->transformPoint(p.home) : p.home;
         o.setRotation(glm::quat(1, 0, 0, 0));
         o.setPosition(at);
-        entries.push_back({text, &p, at, view.toScreen(at).z, bike == player});
+        entries.push_back({text, &p, at, view.toScreen(at), bike == player});
     }
     // The player's first, then nearest first; equals keep their order. An insertion sort: a handful
     // of plates, sorted every frame, without the buffer a library stable sort would allocate.
     auto before = [](const Entry& a, const Entry& b) {
         if (a.player != b.player) return a.player;
-        return a.depth < b.depth;
+        return a.screen.z < b.screen.z;
     };
     for (size_t i = 1; i < entries.size(); ++i)
         for (size_t j = i; j > 0 && before(entries[j], entries[j - 1]); --j) std::swap(entries[j], entries[j - 1]);
@@ -97,7 +97,7 @@ void NamePlateLayout::onLateFrame() {
             rise = rect->bottom - hit->top + gap;
         }
         // Pixels to world units at the plate's depth: the screen distance one unit up covers.
-        const float pxPerUnit = view.toScreen(e.at).y - view.toScreen(e.at + glm::vec3(0, 1, 0)).y;
+        const float pxPerUnit = e.screen.y - view.toScreen(e.at + glm::vec3(0, 1, 0)).y;
         const float lift = rise > 0 && pxPerUnit > 0 ? rise / pxPerUnit : 0.0f;
         if (!e.player && (lift > maxLift || (rise > 0 && pxPerUnit <= 0))) {
             e.text->setEnabled(false);

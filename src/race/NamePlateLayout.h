@@ -44,7 +44,7 @@ private:
         eng::TextMesh3D* text;
         Plate* plate;
         glm::vec3 at;  // its own place in the world
-        float depth;
+        glm::vec3 screen;  // where it shows; z is its depth
         bool player;
     };
     std::vector<Plate> plates_;

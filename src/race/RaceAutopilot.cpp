@@ -18,7 +18,7 @@ constexpr float kGravity = 9.81f;
 constexpr float kStuntAirTime = 2.2f;
 
 float signedTilt(const DirtBikeController& bike) {
-    float z = bike.object().eulerAngles().z;  // [0, 360)
+    float z = bike.object().eulerZ();  // [0, 360)
     return z > 180.0f ? z - 360.0f : z;
 }
 

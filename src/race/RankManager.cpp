@@ -41,6 +41,16 @@ void RankManager::SetRank(const Player& player) {
     else
         players.push_back(player);
     auto ordered = Ordered();
+    // A row's text is built again only when another racer moved into it (most updates change no
+    // place), and written only when the shown text differs, so a row changed elsewhere is put right.
+    if (rows_.size() < txtRanks.size()) rows_.resize(txtRanks.size());
     for (size_t i = 0; i < ordered.size() && i < txtRanks.size(); ++i)
-        if (auto* t = txtRanks[i].get()) t->text = RowText(int(i) + 1, ordered[i].name);
+        if (auto* t = txtRanks[i].get()) {
+            Row& row = rows_[i];
+            if (row.text.empty() || row.name != ordered[i].name) {
+                row.name = ordered[i].name;
+                row.text = RowText(int(i) + 1, row.name);
+            }
+            if (t->text != row.text) t->text = row.text;
+        }
 }

@@ -37,4 +37,11 @@ public:
         t.op("InsertNamesInTextField", &RankManager::InsertNamesInTextField);
         t.statics([](eng::Inspector& in) { in("instance", instance); });
     }
+
+private:
+    // Each row's last built text and the racer it names.
+    struct Row {
+        std::string name, text;
+    };
+    std::vector<Row> rows_;
 };

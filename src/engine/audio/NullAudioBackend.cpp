@@ -9,7 +9,10 @@ namespace eng {
 
 void NullAudioBackend::catchUp() const {
     // A device plays in real time: the time scale does not stretch a clip.
-    const int64_t now = int64_t(std::llround(time_.unscaledTime() * kRate));
+    const double clock = time_.unscaledTime();
+    if (mixed_ >= 0 && clock == caughtUpAt_) return;  // asked again within a frame: nothing to mix
+    caughtUpAt_ = clock;
+    const int64_t now = int64_t(std::llround(clock * kRate));
     if (mixed_ < 0) mixed_ = now;
     int64_t n = now - mixed_;
     if (n <= 0) return;

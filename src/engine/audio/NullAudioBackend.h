@@ -69,6 +69,7 @@ private:
     const Time& time_;
     mutable Mixer mixer_;
     mutable int64_t mixed_ = -1;
+    mutable double caughtUpAt_ = 0;  // the unscaled clock of the last catch-up
     mutable std::vector<float> capture_;
     bool capturing_ = false;
     std::vector<PlayRecord> plays_;

@@ -35,6 +35,16 @@ glm::vec3 eulerFromQuat(const glm::quat& q) {
     glm::extractEulerAngleYXZ(glm::mat4_cast(glm::normalize(q)), y, x, z);
     return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
 }
+
+// eulerFromQuat's z alone, by the same steps as the library's extraction (so the same bits) without
+// the x angle's: the bikes read their tilt every physics step.
+float eulerZFromQuat(const glm::quat& q) {
+    const glm::mat4 m = glm::mat4_cast(glm::normalize(q));
+    const float t1 = glm::atan2<float, glm::defaultp>(m[2][0], m[2][2]);
+    const float s1 = glm::sin(t1), c1 = glm::cos(t1);
+    const float t3 = glm::atan2<float, glm::defaultp>(s1 * m[1][2] - c1 * m[1][0], c1 * m[0][0] - s1 * m[0][2]);
+    return wrapDegrees(glm::degrees(t3));
+}
 }  // namespace
 
 SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
@@ -118,6 +128,7 @@ void SceneObject::setActive(bool on) {
 }
 
 glm::vec3 SceneObject::localEulerAngles() const { return eulerFromQuat(localRotation_); }
+float SceneObject::localEulerZ() const { return eulerZFromQuat(localRotation_); }
 void SceneObject::setLocalEulerAngles(const glm::vec3& d) { setLocalRotation(quatFromEuler(d)); }
 
 bool SceneObject::keptHolds(uint64_t tick, uint64_t hierarchy) const {
@@ -168,6 +179,7 @@ void SceneObject::setRotation(const glm::quat& world) {
 }
 
 glm::vec3 SceneObject::eulerAngles() const { return eulerFromQuat(rotation()); }
+float SceneObject::eulerZ() const { return eulerZFromQuat(rotation()); }
 void SceneObject::setEulerAngles(const glm::vec3& d) { setRotation(quatFromEuler(d)); }
 
 glm::vec3 SceneObject::lossyScale() const { return parent_ ? keptPose().scale : localScale_; }

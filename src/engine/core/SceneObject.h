@@ -70,6 +70,8 @@ public:
     }
     /// Euler angles in degrees (x, y, z), applied z, then x, then y as the editor convention does.
     glm::vec3 localEulerAngles() const;
+    /// localEulerAngles().z alone (the same value), for the turn in the plane read every step.
+    float localEulerZ() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
     glm::vec3 position() const;
@@ -77,6 +79,8 @@ public:
     glm::quat rotation() const;
     void setRotation(const glm::quat& world);
     glm::vec3 eulerAngles() const;
+    /// eulerAngles().z alone (the same value).
+    float eulerZ() const;
     void setEulerAngles(const glm::vec3& degrees);
     /// The product of the scales up the hierarchy (exact without rotated non-uniform parents).
     glm::vec3 lossyScale() const;

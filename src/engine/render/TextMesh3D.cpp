@@ -61,8 +61,10 @@ std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera) const {
 }
 
 std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera, const ScreenProjection& projection) const {
-    const glm::mat4 m = object().localToWorldMatrix();
-    const glm::vec3 origin = projection.toScreen(glm::vec3(m[3]));
+    // From the kept world pose rather than the 4x4 matrix chain: the plates' layout moves its texts
+    // every frame, and a moved text's pose is one step from its bike's, which the physics keeps.
+    const SceneObject::Pose w = object().worldPose();
+    const glm::vec3 origin = projection.toScreen(w.position);
     if (origin.z < camera.nearClip) return std::nullopt;
     // The drawn size of a local unit at the text's depth, as the drawing measures it.
     const float pxPerUnit =
@@ -70,7 +72,7 @@ std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera, const Scr
             ? float(Screen::height()) * camera.viewport.h * 0.5f / camera.orthographicSize
             : float(Screen::height()) * camera.viewport.h * 0.5f /
                   (std::max(origin.z, camera.nearClip) * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
-    const int px = renderPixels(characterSize * std::fabs(object().lossyScale().y) * pxPerUnit);
+    const int px = renderPixels(characterSize * std::fabs(w.scale.y) * pxPerUnit);
     if (px == 0) return std::nullopt;
     const glm::ivec2 line = measureLine(px);
     if (line.x <= 0 || line.y <= 0) return std::nullopt;
@@ -80,7 +82,7 @@ std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera, const Scr
     ScreenRect r{1e30f, 1e30f, -1e30f, -1e30f};
     for (int i = 0; i < 4; ++i) {
         const glm::vec3 local(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, 0);
-        const glm::vec3 p = projection.toScreen(glm::vec3(m * glm::vec4(local, 1.0f)));
+        const glm::vec3 p = projection.toScreen(w.position + w.rotation * (w.scale * local));
         if (p.z < camera.nearClip) return std::nullopt;
         r.left = std::min(r.left, p.x), r.right = std::max(r.right, p.x);
         r.top = std::min(r.top, p.y), r.bottom = std::max(r.bottom, p.y);

@@ -38,22 +38,28 @@ T* firstOn(const SceneObject& o) {
     return nullptr;
 }
 
-// Depth-first in drawing order; the last hit is the top-most.
-void collectHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint, const SceneObject*& best) {
+// The graphic through which an object takes presses: its first live, enabled one that catches them.
+const Graphic* catcher(const SceneObject& o) {
     for (auto& b : o.behaviours()) {
         auto* g = as<Graphic>(b.get());
-        if (!g || !g->alive() || !g->isActiveAndEnabled() || !g->raycastTarget) continue;
-        if (std::fabs(glm::determinant(f.m)) < 1e-12f) continue;
-        glm::vec3 local = glm::inverse(f.m) * glm::vec3(canvasPoint, 1.0f);
-        glm::vec2 lo = f.min(), hi = f.max();
-        if (local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y) best = &o;
-        break;
+        if (g && g->alive() && g->isActiveAndEnabled() && g->raycastTarget) return g;
     }
-    for (size_t i = 0; i < o.childCount(); ++i) {
+    return nullptr;
+}
+
+// The top-most hit: the walk goes in reverse drawing order (an object's children, last first, before
+// the object itself), so the first hit is the one drawn last and the rest of the canvas is not visited.
+const SceneObject* topHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint) {
+    for (size_t i = o.childCount(); i-- > 0;) {
         const SceneObject* c = o.child(i);
         if (!c->activeSelf() || firstOn<Canvas>(*c)) continue;
-        collectHit(*c, childFrame(f, *c), canvasPoint, best);
+        if (c->childCount() == 0 && !catcher(*c)) continue;  // a leaf that takes no presses needs no frame
+        if (const SceneObject* hit = topHit(*c, childFrame(f, *c), canvasPoint)) return hit;
     }
+    if (!catcher(o) || std::fabs(glm::determinant(f.m)) < 1e-12f) return nullptr;
+    glm::vec3 local = glm::inverse(f.m) * glm::vec3(canvasPoint, 1.0f);
+    glm::vec2 lo = f.min(), hi = f.max();
+    return local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y ? &o : nullptr;
 }
 
 // The object that handles a press on `hit`: its nearest button or field upward, else itself.
@@ -99,9 +105,8 @@ bool release(SceneObject& target, bool inside) {
 
 SceneObject* UIInput::hitTest(glm::vec2 screen) {
     for (Canvas* c : Canvas::frontToBack()) {
-        const SceneObject* best = nullptr;
-        collectHit(c->object(), canvasFrame(*c), c->fromScreen(screen), best);
-        if (best) return handlerFor(const_cast<SceneObject*>(best));
+        if (const SceneObject* hit = topHit(c->object(), canvasFrame(*c), c->fromScreen(screen)))
+            return handlerFor(const_cast<SceneObject*>(hit));
     }
     return nullptr;
 }

@@ -36,7 +36,7 @@ UIFrame childFrame(const UIFrame& parent, const SceneObject& o) {
     // Most interface objects are not turned: their angle is 0 without reading Euler angles back.
     const glm::quat& q = o.localRotation();
     const bool turned = q.x != 0.0f || q.y != 0.0f || q.z != 0.0f;
-    float rotZ = turned ? glm::radians(o.localEulerAngles().z) : 0.0f;
+    float rotZ = turned ? glm::radians(o.localEulerZ()) : 0.0f;
     glm::vec3 ls = o.localScale();
     out.m = glm::translate(parent.m, a + glm::vec2(lp.x, lp.y));
     if (std::fabs(rotZ) > 1e-6f) out.m = glm::rotate(out.m, rotZ);

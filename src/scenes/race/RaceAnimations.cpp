@@ -61,7 +61,7 @@ Pose readPose(const art::RiderParts& r) {
         else if (c.property == AnimProperty::PositionY)
             p.*c.field = o->localPosition().y;
         else
-            p.*c.field = signedAngle(o->localEulerAngles().z);
+            p.*c.field = signedAngle(o->localEulerZ());
     }
     return p;
 }

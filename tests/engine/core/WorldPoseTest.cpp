@@ -131,3 +131,26 @@ TEST(WorldPoseKept, AnUnchangedObjectKeepsItsPoseWhileOthersMove) {
 }
 
 }  // namespace
+
+// The plane turn read alone is the z of the three Euler angles, to the bit, locally and in the world,
+// for turns in the plane and out of it, either way round and about the wrap at 0 and 360.
+TEST(EulerAngles, TheZAngleAloneIsTheZOfAllThree) {
+    Engine e;
+    SceneObject* o = e.world().create("o");
+    SceneObject* child = e.world().create("child", o);
+    child->setLocalEulerAngles({5, -10, 40});
+    const glm::vec3 turns[] = {{0, 0, 0},      {0, 0, 30},      {0, 0, -45},   {0, 0, 359.99f}, {0, 0, 180},
+                               {0, 0, 0.001f}, {10, 0, 25},     {0, 20, -70},  {35, -15, 200},  {89, 0, 12},
+                               {0, 0, -0.0f},  {-170, 60, 300}, {0, 0, 720.5f}};
+    for (const glm::vec3& t : turns) {
+        SCOPED_TRACE(testing::Message() << t.x << ", " << t.y << ", " << t.z);
+        o->setLocalEulerAngles(t);
+        const float z = o->localEulerZ(), all = o->localEulerAngles().z;
+        EXPECT_EQ(std::memcmp(&z, &all, sizeof z), 0) << z << " against " << all;
+        // And in the world, under a turned parent.
+        const float wz = child->eulerZ(), wall = child->eulerAngles().z;
+        EXPECT_EQ(std::memcmp(&wz, &wall, sizeof wz), 0) << wz << " against " << wall;
+    }
+    o->setLocalRotation(glm::quat(2.0f, 0.0f, 0.0f, 1.0f));  // not of unit length
+    EXPECT_EQ(o->localEulerZ(), o->localEulerAngles().z);
+}

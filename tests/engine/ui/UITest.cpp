@@ -194,6 +194,44 @@ TEST_F(UI, APressHitsAnElementThroughAnyKindOfGraphicAndNeverThroughOtherBehavio
     }
 }
 
+// The hit test answers the element drawn last under the point: children over their parent, later
+// siblings (and everything below them) over earlier ones; inactive elements and graphics that catch
+// no presses are passed over, and children are not clipped to their parent.
+TEST_F(UI, APressTakesTheElementDrawnLastUnderThePointAtAnyDepth) {
+    auto element = [&](const char* name, SceneObject* parent, glm::vec2 at, glm::vec2 size, bool catches = true) {
+        SceneObject* o = e.world().create(name, parent);
+        o->setLocalPosition({at.x, at.y, 0});
+        o->add<UIRect>()->size = size;
+        o->add<Image>()->raycastTarget = catches;
+        return o;
+    };
+    SceneObject* panel = element("Panel", canvas, {0, 0}, {400, 400});
+    SceneObject* left = element("Left", panel, {-100, 0}, {100, 100});
+    SceneObject* mid = element("Mid", panel, {-50, 0}, {100, 100});
+    element("Glass", mid, {0, 0}, {100, 100}, false);
+    SceneObject* side = element("Side", canvas, {150, 0}, {100, 100});
+    SceneObject* tail = element("Tail", side, {0, 100}, {60, 60});
+    element("Hidden", canvas, {0, 0}, {1000, 1000})->setActive(false);
+
+    struct Case {
+        glm::vec2 at;  // design units from the canvas centre
+        SceneObject* hit;
+        const char* name;
+    };
+    const Case cases[] = {{{-130, 0}, left, "a child over its parent"},
+                          {{-75, 0}, mid, "a later child over an earlier one, through a glass"},
+                          {{150, 0}, side, "a later sibling over the panel"},
+                          {{150, 120}, tail, "a child outside its parent"},
+                          {{150, -120}, panel, "the panel alone"},
+                          {{180, 180}, panel, "the panel's corner"},
+                          {{300, 300}, nullptr, "outside every element"}};
+    Canvas* c = canvas->get<Canvas>();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(UIInput::hitTest(c->toScreen(c->size() * 0.5f + k.at)), k.hit);
+    }
+}
+
 TEST_F(UI, TypingBackspaceAndALongPasteKeepTwentyWholeCharacters) {
     SceneObject* fo = e.world().create("Name", canvas);
     fo->add<UIRect>()->size = {400, 60};

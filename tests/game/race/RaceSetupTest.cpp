@@ -130,6 +130,15 @@ TEST(Standings, BoardOrdersByDistanceWithStableTiesAndHighlightsThePlayer) {
     EXPECT_EQ(rank->txtRanks[0]->text, "1 . a");
     EXPECT_EQ(rank->txtRanks[1]->text, "2 . b");
     EXPECT_EQ(rank->txtRanks[2]->text, "3 . c");
+    // Rows follow a change of places, and one written over is put right by the next update.
+    rank->txtRanks[1]->text = "stale";
+    rank->SetRank({"a", 20, 0});
+    EXPECT_EQ(rank->txtRanks[0]->text, "1 . b");
+    EXPECT_EQ(rank->txtRanks[1]->text, "2 . c");
+    EXPECT_EQ(rank->txtRanks[2]->text, "3 . a");
+    rank->txtRanks[0]->text = "stale";
+    rank->SetRank({"a", 20, 0});
+    EXPECT_EQ(rank->txtRanks[0]->text, "1 . b");
     EXPECT_EQ(Player({"x", 1.5f, 0}).ToString(), "1.5__x");
 
     // At the start racers share x and y: the depth offsets order the board, player first.
@@ -158,6 +167,19 @@ TEST(Standings, DistanceLabelsShowWholeUnitsAndClocksRunFromTheStart) {
     EXPECT_NEAR(player->currentTime, 1.0, 0.05);
     EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Varok", player->distance));
     EXPECT_GT(player->distance, 900);
+
+    // The label follows the distance, a new name and a text written over it, frame by frame.
+    ASSERT_TRUE(run.d().hold("ForwardInput", err)) << err;
+    const std::string before = player->distanceTxt->text;
+    run.d().advance(1.0);
+    EXPECT_NE(player->distanceTxt->text, before);
+    EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Varok", player->distance));
+    player->name = "Renamed";
+    run.d().frames(1);
+    EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Renamed", player->distance));
+    player->distanceTxt->text = "stale";
+    run.d().frames(1);
+    EXPECT_EQ(player->distanceTxt->text, BikeManDetails::DistanceLabel("Renamed", player->distance));
 }
 
 TEST(RaceSetup, ABrokenDataFileStopsTheStartWithOneMessageNamingFileAndField) {
