@@ -1,5 +1,7 @@
 // World poses and matrices are kept between changes: every change anywhere above an object, and
 // every reparenting, must show in what the object reports next.
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -146,10 +148,10 @@ TEST(EulerAngles, TheZAngleAloneIsTheZOfAllThree) {
         SCOPED_TRACE(testing::Message() << t.x << ", " << t.y << ", " << t.z);
         o->setLocalEulerAngles(t);
         const float z = o->localEulerZ(), all = o->localEulerAngles().z;
-        EXPECT_EQ(std::memcmp(&z, &all, sizeof z), 0) << z << " against " << all;
+        EXPECT_EQ(std::bit_cast<uint32_t>(z), std::bit_cast<uint32_t>(all)) << z << " against " << all;
         // And in the world, under a turned parent.
         const float wz = child->eulerZ(), wall = child->eulerAngles().z;
-        EXPECT_EQ(std::memcmp(&wz, &wall, sizeof wz), 0) << wz << " against " << wall;
+        EXPECT_EQ(std::bit_cast<uint32_t>(wz), std::bit_cast<uint32_t>(wall)) << wz << " against " << wall;
     }
     o->setLocalRotation(glm::quat(2.0f, 0.0f, 0.0f, 1.0f));  // not of unit length
     EXPECT_EQ(o->localEulerZ(), o->localEulerAngles().z);
