@@ -17,7 +17,7 @@ class DrawContext;
 /// test can keep which parts of an interface catch nothing until one of these flags changes.
 class CatchFlag {
 public:
-    CatchFlag(bool on = true) : on_(on) {}  // NOLINT(google-explicit-constructor): stands for a bool
+    CatchFlag(bool on = true) : on_(on) {}  // not explicit: it stands for a bool
     CatchFlag(const CatchFlag&) = default;
     CatchFlag& operator=(const CatchFlag& o) { return *this = o.on_; }
     CatchFlag& operator=(bool on) {
@@ -27,7 +27,7 @@ public:
         }
         return *this;
     }
-    operator bool() const { return on_; }  // NOLINT(google-explicit-constructor)
+    operator bool() const { return on_; }
     ~CatchFlag() = default;
     /// Changes of any flag so far.
     static uint64_t changes() { return changes_; }
