@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -60,10 +63,61 @@ struct PressTree {
         const UIRect* rect;  // its rectangle, if it has one
         bool catches;
         uint32_t firstKid, kidCount;  // a range of `kids`
+        std::array<uint32_t, 17> seen{};  // its frame's makings when the kept answers were made
     };
     std::vector<Node> nodes;
     std::vector<uint32_t> kids;
     int root = -1;  // -1: nothing under the canvas catches presses
+    // The answers for the points pressed since the frames last changed. A race's presses come at a
+    // few places of an interface that stands still.
+    struct Answer {
+        std::array<uint32_t, 2> at;  // the canvas point, by its bits
+        const SceneObject* hit;
+    };
+    static constexpr size_t kAnswers = 8;
+    std::vector<Answer> answers;
+    std::array<uint32_t, 2> seenSize{};
+    bool seen = false;
+
+    // What a node's frame is made of, besides its parent's: its rectangle and local pose, by their bits.
+    static std::array<uint32_t, 17> makingsOf(const Node& n) {
+        const glm::vec3 &p = n.object->localPosition(), &s = n.object->localScale();
+        const glm::quat& q = n.object->localRotation();
+        const UIRect* r = n.rect;
+        const std::array<float, 17> v{p.x,
+                                      p.y,
+                                      p.z,
+                                      q.x,
+                                      q.y,
+                                      q.z,
+                                      q.w,
+                                      s.x,
+                                      s.y,
+                                      s.z,
+                                      r ? r->size.x : 0.0f,
+                                      r ? r->size.y : 0.0f,
+                                      r ? r->pivot.x : 0.0f,
+                                      r ? r->pivot.y : 0.0f,
+                                      r ? r->anchor.x : 0.0f,
+                                      r ? r->anchor.y : 0.0f,
+                                      r && r->fillParent ? 1.0f : 0.0f};
+        return std::bit_cast<std::array<uint32_t, 17>>(v);
+    }
+
+    // Drops the kept answers when any frame may differ from when they were made (the canvas's own
+    // frame comes from its size).
+    void checkFrames(glm::vec2 canvasSize) {
+        bool same = seen;
+        const auto size = std::bit_cast<std::array<uint32_t, 2>>(canvasSize);
+        if (size != seenSize) same = false, seenSize = size;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (int(i) == root) continue;
+            const auto m = makingsOf(nodes[i]);
+            if (m != nodes[i].seen) same = false, nodes[i].seen = m;
+        }
+        seen = true;
+        if (!same) answers.clear();
+    }
 
     // The node of `o` when it or something below it catches presses, else -1.
     int add(const SceneObject& o) {
@@ -83,7 +137,7 @@ struct PressTree {
 
 // The trees rest on the children lists, the behaviours, the active flags and enabled states and the
 // graphics' catch flags; any change of these anywhere drops them all (they hold raw pointers).
-const PressTree& pressTree(const Canvas& c) {
+PressTree& pressTree(const Canvas& c) {
     struct Kept {
         uint64_t hierarchy = 0, activity = 0, catches = 0;
         std::vector<std::pair<const Canvas*, PressTree>> trees;
@@ -95,7 +149,7 @@ const PressTree& pressTree(const Canvas& c) {
         kept.trees.clear();
         kept.hierarchy = hierarchy, kept.activity = activity, kept.catches = catches;
     }
-    for (const auto& [canvas, tree] : kept.trees)
+    for (auto& [canvas, tree] : kept.trees)
         if (canvas == &c) return tree;
     PressTree& tree = kept.trees.emplace_back(&c, PressTree{}).second;
     tree.root = tree.add(c.object());
@@ -160,10 +214,21 @@ bool release(SceneObject& target, bool inside) {
 
 SceneObject* UIInput::hitTest(glm::vec2 screen) {
     for (Canvas* c : Canvas::frontToBack()) {
-        const PressTree& tree = pressTree(*c);
+        PressTree& tree = pressTree(*c);
         if (tree.root < 0) continue;
-        if (const SceneObject* hit = topHit(tree, uint32_t(tree.root), canvasFrame(*c), c->fromScreen(screen)))
-            return handlerFor(const_cast<SceneObject*>(hit));
+        const glm::vec2 point = c->fromScreen(screen);
+        tree.checkFrames(c->size());
+        const auto at = std::bit_cast<std::array<uint32_t, 2>>(point);
+        const SceneObject* hit = nullptr;
+        auto kept = std::find_if(tree.answers.begin(), tree.answers.end(), [&](auto& a) { return a.at == at; });
+        if (kept != tree.answers.end()) {
+            hit = kept->hit;
+        } else {
+            hit = topHit(tree, uint32_t(tree.root), canvasFrame(*c), point);
+            if (tree.answers.size() == PressTree::kAnswers) tree.answers.erase(tree.answers.begin());
+            tree.answers.push_back({at, hit});
+        }
+        if (hit) return handlerFor(const_cast<SceneObject*>(hit));
     }
     return nullptr;
 }

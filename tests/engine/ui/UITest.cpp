@@ -311,6 +311,96 @@ TEST_F(UI, APartThatStartsOrStopsCatchingPressesIsSeenByTheNextPress) {
     }
 }
 
+// A press at the same place as earlier ones is answered from what the hit test kept only while no
+// frame it rests on changed: here an element over a catching backdrop, pressed twice, then changed.
+TEST_F(UI, APressAtTheSamePlaceSeesAnElementThatMovedOrChangedShape) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&group, SceneObject&leaf, UIRect&rect)> before, change;
+        const char* hitBefore;
+        const char* hitAfter;
+    };
+    auto none = [](SceneObject&, SceneObject&, UIRect&) {};
+    const Case cases[] = {
+        {"moved away", none,
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalPosition({300, 0, 0});
+         },
+         "Leaf", "Back"},
+        {"its parent moved", none,
+         [](SceneObject& g, SceneObject&, UIRect&) {
+             g.setLocalPosition({0, 300, 0});
+         },
+         "Leaf", "Back"},
+        {"scaled to nothing", none,
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalScale({0, 0, 1});
+         },
+         "Leaf", "Back"},
+        {"turned across the point",
+         [](SceneObject&, SceneObject& l, UIRect& r) {
+             r.size = {300, 20};
+             l.setLocalPosition({0, 60, 0});
+         },
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalEulerAngles({0, 0, 90});
+         },
+         "Back", "Leaf"},
+        {"shrunk",
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalPosition({30, 0, 0});
+         },
+         [](SceneObject&, SceneObject&, UIRect& r) {
+             r.size = {20, 20};
+         },
+         "Leaf", "Back"},
+        {"its pivot moved", none,
+         [](SceneObject&, SceneObject&, UIRect& r) {
+             r.pivot = {1.5f, 1.5f};
+         },
+         "Leaf", "Back"},
+        {"its anchor moved", none,
+         [](SceneObject&, SceneObject&, UIRect& r) {
+             r.anchor = {1, 1};
+         },
+         "Leaf", "Back"},
+        {"it fills its parent",
+         [](SceneObject&, SceneObject& l, UIRect& r) {
+             r.size = {10, 10};
+             l.setLocalPosition({60, 0, 0});
+         },
+         [](SceneObject&, SceneObject&, UIRect& r) { r.fillParent = true; }, "Back", "Leaf"},
+        {"the screen widened", none, [](SceneObject&, SceneObject&, UIRect&) { Screen::setSize(1600, 720); }, "Leaf",
+         "Back"},
+    };
+    Canvas* c = canvas->get<Canvas>();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Screen::setSize(1280, 720);
+        const glm::vec2 at = c->toScreen(c->size() * 0.5f);
+        SceneObject* back = e.world().create("Back", canvas);
+        back->add<UIRect>()->size = {400, 400};
+        back->add<Image>();
+        SceneObject* group = e.world().create("Group", canvas);
+        group->add<UIRect>()->size = {200, 200};
+        SceneObject* leaf = e.world().create("Leaf", group);
+        UIRect* rect = leaf->add<UIRect>();
+        rect->size = {100, 100};
+        leaf->add<Image>();
+        k.before(*group, *leaf, *rect);
+        for (int n = 0; n < 2; ++n) {
+            SceneObject* hit = UIInput::hitTest(at);
+            EXPECT_EQ(hit ? hit->name : "nothing", k.hitBefore);
+        }
+        k.change(*group, *leaf, *rect);
+        SceneObject* hit = UIInput::hitTest(at);
+        EXPECT_EQ(hit ? hit->name : "nothing", k.hitAfter);
+        e.world().destroyImmediate(back);
+        e.world().destroyImmediate(group);
+    }
+    Screen::setSize(1280, 720);
+}
+
 TEST_F(UI, TypingBackspaceAndALongPasteKeepTwentyWholeCharacters) {
     SceneObject* fo = e.world().create("Name", canvas);
     fo->add<UIRect>()->size = {400, 60};
