@@ -70,6 +70,9 @@ public:
     /// state), in the order added; empty for a state out of range. Made once for the finished
     /// controller (again if states or transitions are added after).
     const std::vector<size_t>& transitionsFrom(int state) const;
+    /// Whether every transition that may leave `state` before its clip ends waits for a trigger, so
+    /// that none can be taken while no trigger is set (made along with transitionsFrom).
+    bool waitsForTrigger(int state) const;
     const std::vector<std::pair<std::string, int>>& integers() const { return integers_; }
 
 private:
@@ -77,8 +80,10 @@ private:
     std::vector<AnimTransition> transitions_;
     std::vector<std::pair<std::string, int>> integers_;
     int default_ = 0;
-    // Per state, for transitionsFrom; made for this many states and transitions.
+    void index() const;
+    // Per state, for transitionsFrom and waitsForTrigger; made for this many states and transitions.
     mutable std::vector<std::vector<size_t>> fromState_;
+    mutable std::vector<bool> waitsForTrigger_;
     mutable size_t indexedStates_ = 0, indexedTransitions_ = 0;
 };
 
