@@ -231,8 +231,9 @@ void Animator::bind(const AnimationClipRef& clip) {
                                  [&](const Keyframe& k) { return sameBits(k.value, track.keys.front().value); });
         size_t slot = 0;
         while (slot < slots_.size() && bindings_[slots_[slot].first].target.get() != o) ++slot;
-        if (slot == slots_.size()) slots_.push_back(Slot{i, {}, false, 0});
+        if (slot == slots_.size()) slots_.push_back(Slot{i, {}, true, false, 0});
         slots_[slot].tracks.push_back(i);
+        slots_[slot].constant = slots_[slot].constant && b.constant;
     }
 }
 
@@ -254,14 +255,15 @@ void Animator::applyPose() {
         // Visited again only when something else set its pose or a sample changed: otherwise writing
         // the same samples over the pose they made would give the same bits.
         bool changed = !slot.visited || o->localPoseTick() != slot.leftAt;
-        for (size_t i : slot.tracks) {
-            Binding& tb = bindings_[i];
-            if (tb.sampled && (tb.constant || !timeMoved)) continue;
-            const float v = tracks[i].sample(t);
-            changed = changed || !tb.sampled || !sameBits(v, tb.value);
-            tb.value = v;
-            tb.sampled = true;
-        }
+        if (!slot.visited || (timeMoved && !slot.constant))
+            for (size_t i : slot.tracks) {
+                Binding& tb = bindings_[i];
+                if (tb.sampled && tb.constant) continue;
+                const float v = tracks[i].sample(t);
+                changed = changed || !tb.sampled || !sameBits(v, tb.value);
+                tb.value = v;
+                tb.sampled = true;
+            }
         if (!changed) continue;
         glm::vec3 pos = o->localPosition(), scale = o->localScale();
         glm::vec3 rot = b.wrote && o->localRotation() == b.written ? b.euler : o->localEulerAngles();

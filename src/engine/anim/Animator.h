@@ -76,6 +76,7 @@ private:
     struct Slot {
         size_t first = 0;  // the binding that holds the object and what was written to it
         std::vector<size_t> tracks;
+        bool constant = true;  // every track of it is constant
         // The object's local pose tick when this machine last left it: while it is the same and no
         // sample changed, the object already holds the pose and is not visited again.
         bool visited = false;

@@ -39,10 +39,9 @@ AnimatorController& AnimatorController::addInteger(std::string param, int initia
     return *this;
 }
 
-void AnimatorController::index() const {
-    if (!fromState_.empty() && indexedStates_ == states_.size() && indexedTransitions_ == transitions_.size()) return;
+void AnimatorController::makeIndex() const {
     fromState_.assign(states_.size(), {});
-    waitsForTrigger_.assign(states_.size(), true);
+    waitsForTrigger_.assign(states_.size(), 1);
     for (size_t i = 0; i < transitions_.size(); ++i) {
         const AnimTransition& t = transitions_[i];
         // Taken before the clip's end without a trigger: conditions on integers alone.
@@ -53,7 +52,7 @@ void AnimatorController::index() const {
         for (size_t s = 0; s < fromState_.size(); ++s) {
             if (t.from != AnimTransition::kAnyState && size_t(t.from) != s) continue;
             fromState_[s].push_back(i);
-            if (untriggered) waitsForTrigger_[s] = false;
+            if (untriggered) waitsForTrigger_[s] = 0;
         }
     }
     indexedStates_ = states_.size();
@@ -65,11 +64,6 @@ const std::vector<size_t>& AnimatorController::transitionsFrom(int state) const 
     index();
     if (state < 0 || size_t(state) >= fromState_.size()) return none;
     return fromState_[size_t(state)];
-}
-
-bool AnimatorController::waitsForTrigger(int state) const {
-    index();
-    return state < 0 || size_t(state) >= waitsForTrigger_.size() || waitsForTrigger_[size_t(state)];
 }
 
 int AnimatorController::findState(const std::string& n) const {
