@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -9,6 +10,7 @@
 #include <box2d/b2_wheel_joint.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Box2DMath.h"
@@ -251,7 +253,10 @@ void Physics2D::applyBodyFields() {
 void Physics2D::watchColliders() {
     for (auto* c : colliders_) {
         auto& s = *c->state_;
-        if (!s.needsBuild && c->currentKey() != s.key) {
+        // By their bits, at the cost of a few words: a NaN field rebuilds once, not every step.
+        if (s.needsBuild) continue;
+        const Collider2D::Key key = c->currentKey();
+        if (std::memcmp(key.data(), s.key.data(), sizeof(key)) != 0) {  // NOLINT(bugprone-suspicious-memory-comparison)
             s.needsBuild = true;
             structureDirty_ = true;
         }
@@ -365,17 +370,21 @@ void Physics2D::teleportMovedObjects() {
 }
 
 void Physics2D::writePoses() {
-    // Parents before children: a child's world pose is written after its parent has moved.
-    bool sorted = true;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        int d = depthOf(bodies_[i]->owner());
-        bodies_[i]->state_->depth = d;
-        if (i > 0 && bodies_[i - 1]->state_->depth > d) sorted = false;
-    }
-    if (!sorted || bodiesUnsorted_) {
-        std::stable_sort(bodies_.begin(), bodies_.end(),
-                         [](RigidBody2D* a, RigidBody2D* b) { return a->state_->depth < b->state_->depth; });
-        bodiesUnsorted_ = false;
+    // Parents before children: a child's world pose is written after its parent has moved. Depths
+    // change only with the hierarchy.
+    if (bodiesUnsorted_ || sortedAtHierarchy_ != HierarchyVersion::current()) {
+        bool sorted = true;
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            int d = depthOf(bodies_[i]->owner());
+            bodies_[i]->state_->depth = d;
+            if (i > 0 && bodies_[i - 1]->state_->depth > d) sorted = false;
+        }
+        if (!sorted || bodiesUnsorted_) {
+            std::stable_sort(bodies_.begin(), bodies_.end(),
+                             [](RigidBody2D* a, RigidBody2D* b) { return a->state_->depth < b->state_->depth; });
+            bodiesUnsorted_ = false;
+        }
+        sortedAtHierarchy_ = HierarchyVersion::current();
     }
     for (auto* b : bodies_) {
         auto& s = *b->state_;

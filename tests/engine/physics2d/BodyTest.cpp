@@ -109,6 +109,21 @@ TEST_F(Body, ABodyUnderAMovedParentFollowsIt) {
     EXPECT_NEAR(b->rotation(), 90.0f, 1e-3f);
 }
 
+// Poses are written parents first. A body moved under another one while both fall must end each
+// step where its simulation is, not carried on by its new parent's later write.
+TEST_F(Body, ABodyMovedUnderAnotherIsWrittenAfterIt) {
+    auto* child = box(world, "Child", {5, 10, 0});  // listed first
+    auto* parent = box(world, "Parent", {0, 10, 0});
+    steps(10);
+    child->setParent(parent);
+    for (int i = 0; i < 5; ++i) {
+        steps(1);
+        const glm::vec2 simulated = child->get<eng::RigidBody2D>()->position();
+        EXPECT_NEAR(child->position().x, simulated.x, 1e-4f) << "step " << i;
+        EXPECT_NEAR(child->position().y, simulated.y, 1e-4f) << "step " << i;
+    }
+}
+
 TEST_F(Body, AngularVelocityIsDegreesPerSecondAndRotationFollows) {
     auto* o = box(world, "Box", {0, 0, 0});
     auto* b = o->get<eng::RigidBody2D>();
