@@ -93,6 +93,7 @@ TEST_F(Contacts, AStayListenerAddedToATouchingPairHearsFromTheNextStep) {
     steps(5);
     ASSERT_EQ(physics.touchingPairs(), std::size(cases));
     std::vector<ContactLog*> logs;
+    logs.reserve(listeners.size());
     for (auto* o : listeners) logs.push_back(o->add<ContactLog>());
     steps(10);
     for (size_t i = 0; i < logs.size(); ++i) {
