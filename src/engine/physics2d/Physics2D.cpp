@@ -332,33 +332,41 @@ void Physics2D::buildJoints() {
 void Physics2D::teleportMovedObjects() {
     for (auto* b : bodies_) {
         auto& s = *b->state_;
-        if (!s.body || !s.body->IsEnabled()) continue;
+        if (!s.body || !s.body->IsEnabled() || s.noted.holds(b->object())) continue;
         const WorldPose w = worldPose(b->object());
         const glm::vec3 p = w.position;
         const glm::quat q = w.rotation;
-        if (p == s.lastPosition && q == s.lastRotation) continue;
+        if (p == s.lastPosition && q == s.lastRotation) {
+            s.noted.take();
+            continue;
+        }
         // Game code moved or turned the object: the body follows and keeps its velocities.
         const float angle = planarAngle(q);
         if (!usablePose(p, q) || !std::isfinite(angle)) {
             // Box2D would assert on it: the object goes back to where its body is.
             b->refuse();
             setWorldPose(b->object(), s.lastPosition, s.lastRotation);
+            s.noted.clear();
             continue;
         }
         s.body->SetTransform(b2Vec2(p.x, p.y), angle);
         s.body->SetAwake(true);
         s.lastPosition = p;
         s.lastRotation = q;
+        s.noted.take();
         s.lastAngle = angle;
         if (b->freezeX || b->freezeY) rebuildFreeze(*b);
     }
     for (auto* c : colliders_) {
         auto& s = *c->state_;
-        if (!s.ownBody) continue;
+        if (!s.ownBody || s.noted.holds(c->object())) continue;
         const WorldPose w = worldPose(c->object());
         const glm::vec3 p = w.position;
         const glm::quat q = w.rotation;
-        if (p == s.lastPosition && q == s.lastRotation) continue;
+        if (p == s.lastPosition && q == s.lastRotation) {
+            s.noted.take();
+            continue;
+        }
         if (!usablePose(p, q) || !std::isfinite(planarAngle(q))) {
             c->refusePose();
             continue;
@@ -366,6 +374,7 @@ void Physics2D::teleportMovedObjects() {
         s.ownBody->SetTransform(b2Vec2(p.x, p.y), planarAngle(q));
         s.lastPosition = p;
         s.lastRotation = q;
+        s.noted.take();
     }
 }
 
@@ -401,6 +410,7 @@ void Physics2D::writePoses() {
         const WorldPose w = worldPose(o);
         s.lastPosition = w.position;
         s.lastRotation = w.rotation;
+        s.noted.take();
     }
 }
 

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "PhysicsScene.h"
 
@@ -121,6 +123,57 @@ TEST_F(Body, ABodyMovedUnderAnotherIsWrittenAfterIt) {
         const glm::vec2 simulated = child->get<eng::RigidBody2D>()->position();
         EXPECT_NEAR(child->position().x, simulated.x, 1e-4f) << "step " << i;
         EXPECT_NEAR(child->position().y, simulated.y, 1e-4f) << "step " << i;
+    }
+}
+
+// Objects nobody moved are not read again; every way game code can move one must still reach its
+// body (a kinematic body, or the static body of a collider without one) at the next step.
+TEST_F(Body, EveryWayOfMovingAnObjectReachesItsBody) {
+    struct Case {
+        const char* move;
+        std::function<void(eng::SceneObject& o, eng::SceneObject& holder, eng::SceneObject& other)> apply;
+        glm::vec2 at;  // where the object then sits
+    };
+    const Case cases[] = {
+        {"nothing", [](eng::SceneObject&, eng::SceneObject&, eng::SceneObject&) {}, {2, 0}},
+        {"the object moved",
+         [](eng::SceneObject& o, eng::SceneObject&, eng::SceneObject&) {
+             o.setPosition({7, 1, 0});
+         },
+         {7, 1}},
+        {"the holder moved",
+         [](eng::SceneObject&, eng::SceneObject& holder, eng::SceneObject&) {
+             holder.setLocalPosition({0, 4, 0});
+         },
+         {2, 4}},
+        {"the holder turned",
+         [](eng::SceneObject&, eng::SceneObject& holder, eng::SceneObject&) {
+             holder.setLocalEulerAngles({0, 0, 90});
+         },
+         {0, 2}},
+        {"moved under another holder without keeping the pose",
+         [](eng::SceneObject& o, eng::SceneObject&, eng::SceneObject& other) { o.setParent(&other, false); },
+         {-8, 0}},
+    };
+    for (bool kinematic : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kinematic ? "kinematic body: " : "static collider: ") + c.move);
+            auto* holder = world.create("Holder");
+            auto* other = world.create("Other");
+            other->setLocalPosition({-10, 0, 0});
+            auto* o = world.create("Object", holder);
+            o->setLocalPosition({2, 0, 0});
+            o->add<eng::BoxCollider2D>()->size = {0.5f, 0.5f};
+            if (kinematic) o->add<eng::RigidBody2D>()->bodyType = eng::BodyType2D::Kinematic;
+            steps(3);
+            c.apply(*o, *holder, *other);
+            steps(1);
+            EXPECT_TRUE(o->get<eng::BoxCollider2D>()->overlapPoint(c.at)) << "the shape is where the object is";
+            EXPECT_FALSE(o->get<eng::BoxCollider2D>()->overlapPoint(c.at + glm::vec2(0.5f, 0.5f)));
+            world.destroy(holder);
+            world.destroy(other);
+            steps(1);
+        }
     }
 }
 
