@@ -30,18 +30,25 @@ void RaceManager::StartRace() {
 void RaceManager::CheckRankingUpdate() {
     auto* rk = RankManager::instance.get();
     if (!RankManager::instance.exists()) return;
+    standings_.clear();
+    labels_.clear();
     for (auto& h : racer)
-        if (auto* r = h.get()) rk->SetRank(Player{r->name, r->distance, 0});
+        if (auto* r = h.get()) {
+            standings_.push_back(Player{r->name, r->distance, 0});
+            labels_.emplace_back(r, BikeManDetails::LabelName(r->name));
+        }
+    rk->SetRanks(standings_);
     // The player's row is highlighted once the whole board is written: lit any earlier, the row
     // would be judged by the other racers' standings of the last update. The row object holding the
     // text carries the background.
     if (auto* me = myPlayer.get()) {
+        const std::string mine = BikeManDetails::LabelName(me->name);
         for (size_t j = 0; j < rk->txtRanks.size(); ++j) {
             auto* t = rk->txtRanks[j].get();
             if (!t || !t->owner() || !t->owner()->parent()) continue;
             auto* background = t->owner()->parent()->get<eng::Image>();
             if (!background) continue;
-            bool isMine = t->text == RankManager::RowText(int(j) + 1, me->name);
+            bool isMine = RankManager::IsRowText(t->text, int(j) + 1, mine);
             background->color = isMine ? eng::Color::bytes(8, 100, 0, 255) : eng::Color::bytes(0, 0, 0, 255);
         }
     }
@@ -52,8 +59,8 @@ void RaceManager::CheckRankingUpdate() {
         auto* iconObj = t->owner()->parent()->child(1);
         auto* icon = iconObj ? iconObj->get<eng::Image>() : nullptr;
         if (!icon) continue;
-        for (auto& h : racer)
-            if (auto* r = h.get(); r && t->text == RankManager::RowText(int(j) + 1, r->name)) icon->sprite = r->icon;
+        for (auto& [r, label] : labels_)
+            if (RankManager::IsRowText(t->text, int(j) + 1, label)) icon->sprite = r->icon;
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Text.h"
+#include "race/Player.h"
 
 class BikeManDetails;
 
@@ -48,4 +50,9 @@ public:
         t.op("EndRace", &RaceManager::EndRace);
         t.statics([](eng::Inspector& in) { in("_instance", _instance); });
     }
+
+private:
+    // Kept between updates so an update allocates nothing once the race runs.
+    std::vector<Player> standings_;
+    std::vector<std::pair<BikeManDetails*, std::string>> labels_;  // each racer and its label
 };

@@ -1,13 +1,32 @@
 #include "race/RankManager.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "race/BikeManDetails.h"
 #include "race/RaceManager.h"
 
+namespace {
+constexpr std::string_view kRowSeparator = " . ";
+}
+
 std::string RankManager::RowText(int rank, const std::string& name) {
-    return std::to_string(rank) + " . " + BikeManDetails::LabelName(name);
+    return std::to_string(rank) + std::string(kRowSeparator) + BikeManDetails::LabelName(name);
+}
+
+bool RankManager::IsRowText(const std::string& shown, int rank, const std::string& label) {
+    // Compared piece by piece: the board asks this for every row and racer twice a second.
+    std::string_view rest = shown;
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, rank);
+    const std::string_view number(digits, size_t(end - digits));
+    if (ec != std::errc() || !rest.starts_with(number)) return false;
+    rest.remove_prefix(number.size());
+    if (!rest.starts_with(kRowSeparator)) return false;
+    rest.remove_prefix(kRowSeparator.size());
+    return rest == label;
 }
 
 void RankManager::InsertNamesInTextField() {
@@ -34,12 +53,28 @@ std::vector<Player> RankManager::Ordered() const {
     return ordered;
 }
 
-void RankManager::SetRank(const Player& player) {
+void RankManager::enter(const Player& player) {
     auto it = std::find_if(players.begin(), players.end(), [&](const Player& p) { return p.name == player.name; });
     if (it != players.end())
         *it = player;
     else
         players.push_back(player);
+}
+
+void RankManager::SetRank(const Player& player) {
+    enter(player);
+    writeRows();
+}
+
+void RankManager::SetRanks(const std::vector<Player>& standings) {
+    // The rows after the last standing depend only on the table, so the ones in between need not be
+    // sorted and written.
+    if (standings.empty()) return;
+    for (const auto& p : standings) enter(p);
+    writeRows();
+}
+
+void RankManager::writeRows() {
     auto ordered = Ordered();
     // A row's text is built again only when another racer moved into it (most updates change no
     // place), and written only when the shown text differs, so a row changed elsewhere is put right.

@@ -23,11 +23,17 @@ public:
     void InsertNamesInTextField();
     /// Enters (or replaces) a standing and rewrites the rows in order of distance.
     void SetRank(const Player& player);
+    /// Enters (or replaces) each standing in turn, then rewrites the rows once: the rows read as after
+    /// one SetRank each.
+    void SetRanks(const std::vector<Player>& standings);
     /// The rows' order after the last SetRank (names, nearest to the finish first).
     std::vector<Player> Ordered() const;
 
     /// "k . name", the row text format.
     static std::string RowText(int rank, const std::string& name);
+    /// Whether `shown` is RowText(rank, name) for the name whose label is `label`
+    /// (BikeManDetails::LabelName), without building the text.
+    static bool IsRowText(const std::string& shown, int rank, const std::string& label);
 
     void inspect(eng::Inspector& in) override {
         in("txtRanks", txtRanks);
@@ -39,6 +45,8 @@ public:
     }
 
 private:
+    void enter(const Player& player);
+    void writeRows();
     // Each row's last built text and the racer it names.
     struct Row {
         std::string name, text;

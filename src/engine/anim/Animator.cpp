@@ -101,7 +101,9 @@ void Animator::enter(int state) {
     time_ = 0;
     justEntered_ = true;
     ++entries_;
+    boundClip_.reset();
     bindings_.clear();
+    slots_.clear();
 }
 
 bool Animator::conditionsHold(const AnimTransition& t) const {
@@ -121,6 +123,8 @@ bool Animator::conditionsHold(const AnimTransition& t) const {
 }
 
 const AnimTransition* Animator::pick(bool atClipEnd) const {
+    // Most frames no trigger is set and nothing leaves the state on integers alone.
+    if (!atClipEnd && triggers_.empty() && controller->waitsForTrigger(state_)) return nullptr;
     const auto& all = controller->transitions();
     for (size_t i : controller->transitionsFrom(state_)) {
         const AnimTransition& t = all[i];
@@ -159,6 +163,7 @@ bool Animator::fireEvents(double from, double to) {
 }
 
 void Animator::clearOldTriggers() {
+    if (triggers_.empty()) return;
     std::erase_if(triggers_, [&](const Trigger& t) { return t.epoch < epoch_; });
 }
 
@@ -211,41 +216,61 @@ void Animator::advance(double dt) {
     clearOldTriggers();
 }
 
+void Animator::bind(const AnimationClipRef& clip) {
+    const auto& tracks = clip->tracks;
+    boundClip_ = clip;
+    bindings_.assign(tracks.size(), Binding{});
+    slots_.clear();
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const AnimationTrack& track = tracks[i];
+        SceneObject* o = track.path.empty() ? &object() : object().findPath(track.path);
+        Binding& b = bindings_[i];
+        b.target.reset(o);
+        b.found = o != nullptr;
+        b.constant = std::all_of(track.keys.begin(), track.keys.end(),
+                                 [&](const Keyframe& k) { return sameBits(k.value, track.keys.front().value); });
+        size_t slot = 0;
+        while (slot < slots_.size() && bindings_[slots_[slot].first].target.get() != o) ++slot;
+        if (slot == slots_.size()) slots_.push_back(Slot{i, {}, true, false, 0});
+        slots_[slot].tracks.push_back(i);
+        slots_[slot].constant = slots_[slot].constant && b.constant;
+    }
+}
+
 void Animator::applyPose() {
     const AnimState& st = controller->states()[size_t(state_)];
     if (!st.clip) return;
     const auto& tracks = st.clip->tracks;
-    if (bindings_.size() != tracks.size()) {
-        bindings_.assign(tracks.size(), Binding{});
-        slotFirst_.clear();
-        slotTracks_.clear();
-        for (size_t i = 0; i < tracks.size(); ++i) {
-            SceneObject* o = tracks[i].path.empty() ? &object() : object().findPath(tracks[i].path);
-            bindings_[i].target.reset(o);
-            bindings_[i].found = o != nullptr;
-            size_t slot = 0;
-            while (slot < slotFirst_.size() && bindings_[slotFirst_[slot]].target.get() != o) ++slot;
-            if (slot == slotFirst_.size()) {
-                slotFirst_.push_back(i);
-                slotTracks_.emplace_back();
-            }
-            slotTracks_[slot].push_back(i);
-        }
-    }
+    if (st.clip != boundClip_ || bindings_.size() != tracks.size()) bind(st.clip);
     // One object at a time: its components gathered from its tracks in order (several tracks on one
     // rotation compose), then written. Objects do not share components, so the order of objects
     // does not matter.
     const float t = float(time_);
-    for (size_t slot = 0; slot < slotFirst_.size(); ++slot) {
-        Binding& b = bindings_[slotFirst_[slot]];
+    const bool timeMoved = !sameBits(t, sampledAt_);
+    sampledAt_ = t;
+    for (Slot& slot : slots_) {
+        Binding& b = bindings_[slot.first];
         SceneObject* o = b.target.get();
         if (!o) continue;  // gone (or never found): its tracks are skipped
+        // Visited again only when something else set its pose or a sample changed: otherwise writing
+        // the same samples over the pose they made would give the same bits.
+        bool changed = !slot.visited || o->localPoseTick() != slot.leftAt;
+        if (!slot.visited || (timeMoved && !slot.constant))
+            for (size_t i : slot.tracks) {
+                Binding& tb = bindings_[i];
+                if (tb.sampled && tb.constant) continue;
+                const float v = tracks[i].sample(t);
+                changed = changed || !tb.sampled || !sameBits(v, tb.value);
+                tb.value = v;
+                tb.sampled = true;
+            }
+        if (!changed) continue;
         glm::vec3 pos = o->localPosition(), scale = o->localScale();
         glm::vec3 rot = b.wrote && o->localRotation() == b.written ? b.euler : o->localEulerAngles();
         bool p = false, r = false, s = false;
-        for (size_t i : slotTracks_[slot]) {
+        for (size_t i : slot.tracks) {
             const int prop = int(tracks[i].property);
-            const float v = tracks[i].sample(t);
+            const float v = bindings_[i].value;
             if (prop < 3) {
                 pos[prop] = v;
                 p = true;
@@ -268,6 +293,8 @@ void Animator::applyPose() {
             b.euler = rot;
         }
         if (s) o->setLocalScale(scale);
+        slot.visited = true;
+        slot.leftAt = o->localPoseTick();
     }
 }
 

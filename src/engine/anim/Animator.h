@@ -62,11 +62,25 @@ private:
     struct Binding {
         Handle<SceneObject> target;
         bool found = false;
+        // Every key of the track holds the same value, so its sample does not depend on the time.
+        bool constant = false;
+        bool sampled = false;
+        float value = 0;  // the last sample
         // The rotation this machine last wrote and its Euler angles: reading Euler angles back from a
         // quaternion costs more than the whole pose, and nothing else turns the bones in between.
         bool wrote = false;
         glm::quat written{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 euler{0.0f};
+    };
+    // The tracks on one object: they share its pose, gathered from them in clip order.
+    struct Slot {
+        size_t first = 0;  // the binding that holds the object and what was written to it
+        std::vector<size_t> tracks;
+        bool constant = true;  // every track of it is constant
+        // The object's local pose tick when this machine last left it: while it is the same and no
+        // sample changed, the object already holds the pose and is not visited again.
+        bool visited = false;
+        uint64_t leftAt = 0;
     };
 
     void enter(int state);
@@ -76,16 +90,18 @@ private:
     void take(const AnimTransition& t);
     /// Calls the events with times in (from, to]; false when an event changed the state or ended us.
     bool fireEvents(double from, double to);
+    void bind(const AnimationClipRef& clip);
     void applyPose();
     void clearOldTriggers();
 
     std::vector<Trigger> triggers_;
     std::vector<std::pair<std::string, int>> ints_;
-    std::vector<Binding> bindings_;  // per track of the current clip
-    // Tracks on one object share a slot of the pose, found when the tracks are bound (their targets
-    // never change, so neither does the grouping).
-    std::vector<size_t> slotFirst_;  // per slot: its first track's binding
-    std::vector<std::vector<size_t>> slotTracks_;  // per slot: its tracks, in clip order
+    // Per track of the clip they were made for (the clip is held: a new clip binds again). The targets
+    // never change while bound, so neither does the grouping into slots.
+    AnimationClipRef boundClip_;
+    std::vector<Binding> bindings_;
+    std::vector<Slot> slots_;
+    float sampledAt_ = 0;  // the clip time of the last samples
     int state_ = -1;
     double time_ = 0;
     bool justEntered_ = false;

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
+
 namespace eng {
 
 int AnimatorController::addState(std::string stateName, AnimationClipRef clip, float speed) {
@@ -37,21 +39,29 @@ AnimatorController& AnimatorController::addInteger(std::string param, int initia
     return *this;
 }
 
+void AnimatorController::makeIndex() const {
+    fromState_.assign(states_.size(), {});
+    waitsForTrigger_.assign(states_.size(), 1);
+    for (size_t i = 0; i < transitions_.size(); ++i) {
+        const AnimTransition& t = transitions_[i];
+        // Taken before the clip's end without a trigger: conditions on integers alone.
+        const bool untriggered = !t.atClipEnd && !t.conditions.empty() &&
+                                 std::none_of(t.conditions.begin(), t.conditions.end(), [](const AnimCondition& c) {
+                                     return c.kind == AnimCondition::Kind::Trigger;
+                                 });
+        for (size_t s = 0; s < fromState_.size(); ++s) {
+            if (t.from != AnimTransition::kAnyState && size_t(t.from) != s) continue;
+            fromState_[s].push_back(i);
+            if (untriggered) waitsForTrigger_[s] = 0;
+        }
+    }
+    indexedStates_ = states_.size();
+    indexedTransitions_ = transitions_.size();
+}
+
 const std::vector<size_t>& AnimatorController::transitionsFrom(int state) const {
     static const std::vector<size_t> none;
-    if (fromState_.empty() || indexedStates_ != states_.size() || indexedTransitions_ != transitions_.size()) {
-        fromState_.assign(states_.size(), {});
-        for (size_t i = 0; i < transitions_.size(); ++i) {
-            const int from = transitions_[i].from;
-            if (from == AnimTransition::kAnyState) {
-                for (auto& list : fromState_) list.push_back(i);
-            } else if (from >= 0 && size_t(from) < fromState_.size()) {
-                fromState_[size_t(from)].push_back(i);
-            }
-        }
-        indexedStates_ = states_.size();
-        indexedTransitions_ = transitions_.size();
-    }
+    index();
     if (state < 0 || size_t(state) >= fromState_.size()) return none;
     return fromState_[size_t(state)];
 }

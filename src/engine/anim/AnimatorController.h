@@ -70,6 +70,12 @@ public:
     /// state), in the order added; empty for a state out of range. Made once for the finished
     /// controller (again if states or transitions are added after).
     const std::vector<size_t>& transitionsFrom(int state) const;
+    /// Whether every transition that may leave `state` before its clip ends waits for a trigger, so
+    /// that none can be taken while no trigger is set (made along with transitionsFrom).
+    bool waitsForTrigger(int state) const {
+        index();
+        return size_t(state) >= waitsForTrigger_.size() || waitsForTrigger_[size_t(state)] != 0;
+    }
     const std::vector<std::pair<std::string, int>>& integers() const { return integers_; }
 
 private:
@@ -77,8 +83,14 @@ private:
     std::vector<AnimTransition> transitions_;
     std::vector<std::pair<std::string, int>> integers_;
     int default_ = 0;
-    // Per state, for transitionsFrom; made for this many states and transitions.
+    void index() const {
+        if (fromState_.empty() || indexedStates_ != states_.size() || indexedTransitions_ != transitions_.size())
+            makeIndex();
+    }
+    void makeIndex() const;
+    // Per state, for transitionsFrom and waitsForTrigger; made for this many states and transitions.
     mutable std::vector<std::vector<size_t>> fromState_;
+    mutable std::vector<char> waitsForTrigger_;  // per state: 1 or 0
     mutable size_t indexedStates_ = 0, indexedTransitions_ = 0;
 };
 

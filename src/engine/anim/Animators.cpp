@@ -21,11 +21,12 @@ void Animators::add(Animator& a) {
 void Animators::afterFrameSteps() {
     std::erase_if(list_, [](const Handle<Animator>& h) { return !h; });
     const Time& time = engine_.time();
-    // Events may add animators (instantiate) or destroy them: walk a snapshot, holding each one alive.
-    auto snapshot = list_;
-    for (auto& h : snapshot) {
-        auto keep = h.lock();
-        Animator* a = h.get();
+    // Events may add animators (instantiate: they join the end of the list and wait for the next
+    // frame) or destroy them (their handles read empty): walk the animators listed now by index,
+    // holding each one alive.
+    for (size_t i = 0, n = list_.size(); i < n; ++i) {
+        auto keep = list_[i].lock();
+        Animator* a = list_[i].get();
         if (!a) continue;
         a->advance(a->ignoreTimeScale ? time.unscaledDeltaTime() : time.deltaTime());
     }

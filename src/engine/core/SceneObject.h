@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, active flag, parent and ordered children, a transform, and behaviours.
 // The world owns root objects; an object owns its children and behaviours.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,16 @@ public:
         localScale_ = s;
         posed();
     }
+    /// Changes whenever this object's local position, rotation or scale is set (even to the same value)
+    /// and at no other time: a caller that noted it after writing a pose can tell whether anyone else
+    /// has set one since.
+    uint64_t localPoseTick() const { return posedAt_; }
+    /// The latest local pose tick handed out to any object: noted beside a world pose read now, it lets
+    /// poseSetSince tell later whether that world pose may have changed.
+    static uint64_t latestPoseTick() { return poseTicks_; }
+    /// Whether this object or one above it had its local pose set after `tick`, or the hierarchy's
+    /// count is no longer `hierarchy` (always true for a tick of 0).
+    bool poseSetSince(uint64_t tick, uint64_t hierarchy) const { return !keptHolds(tick, hierarchy); }
     /// Euler angles in degrees (x, y, z), applied z, then x, then y as the editor convention does.
     glm::vec3 localEulerAngles() const;
     /// localEulerAngles().z alone (the same value), for the turn in the plane read every step.

@@ -205,6 +205,7 @@ void Collider2D::refusePose() {
     auto& s = *state_;
     if (!s.warnedRefused && s.physics) s.physics->noteRefused(object().path());
     s.warnedRefused = true;
+    s.noted.clear();
     if (s.ownBody) setWorldPose(object(), s.lastPosition, s.lastRotation);
 }
 
@@ -242,6 +243,7 @@ void Collider2D::build(Physics2D& physics) {
         s.ownBody = physics.box2dWorld().CreateBody(&def);
         s.lastPosition = wp;
         s.lastRotation = wq;
+        s.noted.clear();
         body = s.ownBody;
     }
     b2FixtureDef proto;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics2d/FreshOnCopy.h"
+#include "engine/physics2d/PoseNote.h"
 
 class b2Body;
 class b2Fixture;
@@ -82,6 +83,7 @@ private:
         Key key{};
         glm::vec3 lastPosition{0.0f};  // own body's object pose when last synchronised
         glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        PoseNote noted;  // when the last pose was read from the object, if it was
         bool warnedRefused = false;  // one log line per collider for refused poses
     };
     /// A pose Box2D cannot take (non-finite or far beyond the world): one log line, and the object

@@ -6,6 +6,7 @@
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Box2DMath.h"
 #include "engine/physics2d/Collider2D.h"
@@ -209,7 +210,11 @@ void ContactBuffer::deliver() {
         Collider2D* a = p.a.get();
         Collider2D* b = p.b.get();
         if (!a || !b) continue;
-        if (!hearsStay(*a) && !hearsStay(*b)) continue;
+        if (p.heardAt != HierarchyVersion::current()) {
+            p.heard = hearsStay(*a) || hearsStay(*b);
+            p.heardAt = HierarchyVersion::current();
+        }
+        if (!p.heard) continue;
         Event e{Kind::Begin, false, p.a, p.b, {}};
         fill(e.contactA, p.touching.front(), a, b);
         delivering_.push_back(std::move(e));

@@ -52,6 +52,10 @@ private:
         Handle<Collider2D> a, b;
         bool trigger;
         std::vector<b2Contact*> touching;
+        // Whether a behaviour on either side listens to stays, as of the hierarchy's count `heardAt`
+        // (behaviours and parents change only with it).
+        bool heard = false;
+        uint64_t heardAt = 0;
     };
     Pair* findPair(Collider2D* a, Collider2D* b);
     static void fill(Contact2D& c, b2Contact* contact, Collider2D* a, Collider2D* b);

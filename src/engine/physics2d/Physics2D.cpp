@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
@@ -9,6 +10,7 @@
 #include <box2d/b2_wheel_joint.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/Box2DMath.h"
@@ -251,7 +253,10 @@ void Physics2D::applyBodyFields() {
 void Physics2D::watchColliders() {
     for (auto* c : colliders_) {
         auto& s = *c->state_;
-        if (!s.needsBuild && c->currentKey() != s.key) {
+        // By their bits, at the cost of a few words: a NaN field rebuilds once, not every step.
+        if (s.needsBuild) continue;
+        const Collider2D::Key key = c->currentKey();
+        if (std::memcmp(key.data(), s.key.data(), sizeof(key)) != 0) {  // NOLINT(bugprone-suspicious-memory-comparison)
             s.needsBuild = true;
             structureDirty_ = true;
         }
@@ -327,33 +332,41 @@ void Physics2D::buildJoints() {
 void Physics2D::teleportMovedObjects() {
     for (auto* b : bodies_) {
         auto& s = *b->state_;
-        if (!s.body || !s.body->IsEnabled()) continue;
+        if (!s.body || !s.body->IsEnabled() || s.noted.holds(b->object())) continue;
         const WorldPose w = worldPose(b->object());
         const glm::vec3 p = w.position;
         const glm::quat q = w.rotation;
-        if (p == s.lastPosition && q == s.lastRotation) continue;
+        if (p == s.lastPosition && q == s.lastRotation) {
+            s.noted.take();
+            continue;
+        }
         // Game code moved or turned the object: the body follows and keeps its velocities.
         const float angle = planarAngle(q);
         if (!usablePose(p, q) || !std::isfinite(angle)) {
             // Box2D would assert on it: the object goes back to where its body is.
             b->refuse();
             setWorldPose(b->object(), s.lastPosition, s.lastRotation);
+            s.noted.clear();
             continue;
         }
         s.body->SetTransform(b2Vec2(p.x, p.y), angle);
         s.body->SetAwake(true);
         s.lastPosition = p;
         s.lastRotation = q;
+        s.noted.take();
         s.lastAngle = angle;
         if (b->freezeX || b->freezeY) rebuildFreeze(*b);
     }
     for (auto* c : colliders_) {
         auto& s = *c->state_;
-        if (!s.ownBody) continue;
+        if (!s.ownBody || s.noted.holds(c->object())) continue;
         const WorldPose w = worldPose(c->object());
         const glm::vec3 p = w.position;
         const glm::quat q = w.rotation;
-        if (p == s.lastPosition && q == s.lastRotation) continue;
+        if (p == s.lastPosition && q == s.lastRotation) {
+            s.noted.take();
+            continue;
+        }
         if (!usablePose(p, q) || !std::isfinite(planarAngle(q))) {
             c->refusePose();
             continue;
@@ -361,21 +374,26 @@ void Physics2D::teleportMovedObjects() {
         s.ownBody->SetTransform(b2Vec2(p.x, p.y), planarAngle(q));
         s.lastPosition = p;
         s.lastRotation = q;
+        s.noted.take();
     }
 }
 
 void Physics2D::writePoses() {
-    // Parents before children: a child's world pose is written after its parent has moved.
-    bool sorted = true;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        int d = depthOf(bodies_[i]->owner());
-        bodies_[i]->state_->depth = d;
-        if (i > 0 && bodies_[i - 1]->state_->depth > d) sorted = false;
-    }
-    if (!sorted || bodiesUnsorted_) {
-        std::stable_sort(bodies_.begin(), bodies_.end(),
-                         [](RigidBody2D* a, RigidBody2D* b) { return a->state_->depth < b->state_->depth; });
-        bodiesUnsorted_ = false;
+    // Parents before children: a child's world pose is written after its parent has moved. Depths
+    // change only with the hierarchy.
+    if (bodiesUnsorted_ || sortedAtHierarchy_ != HierarchyVersion::current()) {
+        bool sorted = true;
+        for (size_t i = 0; i < bodies_.size(); ++i) {
+            int d = depthOf(bodies_[i]->owner());
+            bodies_[i]->state_->depth = d;
+            if (i > 0 && bodies_[i - 1]->state_->depth > d) sorted = false;
+        }
+        if (!sorted || bodiesUnsorted_) {
+            std::stable_sort(bodies_.begin(), bodies_.end(),
+                             [](RigidBody2D* a, RigidBody2D* b) { return a->state_->depth < b->state_->depth; });
+            bodiesUnsorted_ = false;
+        }
+        sortedAtHierarchy_ = HierarchyVersion::current();
     }
     for (auto* b : bodies_) {
         auto& s = *b->state_;
@@ -392,6 +410,7 @@ void Physics2D::writePoses() {
         const WorldPose w = worldPose(o);
         s.lastPosition = w.position;
         s.lastRotation = w.rotation;
+        s.noted.take();
     }
 }
 

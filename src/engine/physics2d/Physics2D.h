@@ -1,6 +1,7 @@
 #pragma once
 // The 2D physics module: owns the Box2D world and runs one physics step as a short sequence of stages
 // (see physicsStep). Units are Box2D's metres and seconds; the engine's surface speaks degrees.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -111,6 +112,7 @@ private:
     bool structureDirty_ = false;
     bool jointsDirty_ = false;
     bool bodiesUnsorted_ = false;
+    uint64_t sortedAtHierarchy_ = 0;  // the hierarchy's count when bodies_ was last put in depth order
     std::vector<std::string> refused_;
     Physics2D* previous_ = nullptr;
 };

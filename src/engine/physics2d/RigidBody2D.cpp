@@ -55,6 +55,7 @@ void RigidBody2D::onCreate() {
     s.body = physics->box2dWorld().CreateBody(&def);
     s.lastPosition = p;
     s.lastRotation = q;
+    s.noted.clear();
     s.lastAngle = def.angle;
     // Everything else is applied by the module's first pass over the fields.
     s.applied = Applied{};
@@ -79,6 +80,7 @@ void RigidBody2D::onActivate() {
     auto& s = *state_;
     if (!s.body) return;
     // The object may have moved while inactive.
+    s.noted.clear();
     const WorldPose w = worldPose(object());
     const glm::vec3 p = w.position;
     const glm::quat q = w.rotation;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics2d/FreshOnCopy.h"
+#include "engine/physics2d/PoseNote.h"
 
 class b2Body;
 class b2Joint;
@@ -101,6 +102,7 @@ private:
         int depth = 0;  // hierarchy depth, for writing parents before children
         glm::vec3 lastPosition{0.0f};
         glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        PoseNote noted;  // when the last pose was read from the object, if it was
         float lastAngle = 0;  // radians
         std::optional<glm::vec2> pendingVelocity;
         std::optional<float> pendingAngularVelocity;

@@ -53,6 +53,7 @@ void WheelJoint2D::destroyJoint() {
     auto& s = *state_;
     if (s.joint && s.physics) s.physics->box2dWorld().DestroyJoint(s.joint);
     s.joint = nullptr;
+    s.applied.reset();
 }
 
 bool WheelJoint2D::tryBuild(Physics2D& physics) {
@@ -90,6 +91,7 @@ bool WheelJoint2D::tryBuild(Physics2D& physics) {
     s.builtAnchor = anchor;
     s.builtA = a;
     s.builtB = b;
+    s.applied.reset();
     return true;
 }
 
@@ -106,6 +108,10 @@ void WheelJoint2D::applySettings() {
         s.physics->jointsDirty_ = true;
         return;
     }
+    const Applied want{frequency,  dampingRatio,  j->GetBodyA()->GetMass(), j->GetBodyB()->GetMass(), useMotor,
+                       motorSpeed, maxMotorTorque};
+    if (s.applied == want) return;
+    s.applied = want;
     float stiffness = 0, damping = 0;
     if (frequency > 0) b2LinearStiffness(stiffness, damping, frequency, dampingRatio, j->GetBodyA(), j->GetBodyB());
     if (stiffness != j->GetStiffness()) j->SetStiffness(stiffness);

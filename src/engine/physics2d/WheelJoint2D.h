@@ -3,6 +3,8 @@
 // the wheel turns freely and slides on a sprung axis. Several may sit on one object; they are found
 // in component order. A copy made by instantiate keeps its joint only when its connected body was
 // copied along with it (a whole rig) or when keepOnCopy is set; otherwise the copy carries no joint.
+#include <optional>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Behaviour.h"
@@ -61,9 +63,18 @@ private:
     void destroyJoint();
     void applySettings();
 
+    // What the spring and motor were last set from: Box2D's setters are plain stores, so the same
+    // inputs need not be applied again every step.
+    struct Applied {
+        float frequency, dampingRatio, massA, massB;
+        bool useMotor;
+        float motorSpeed, maxMotorTorque;
+        bool operator==(const Applied&) const = default;
+    };
     struct State {
         Physics2D* physics = nullptr;
         b2WheelJoint* joint = nullptr;
+        std::optional<Applied> applied;
         float builtAngle = 0;
         glm::vec2 builtAnchor{0.0f};
         b2Body* builtA = nullptr;

@@ -14,7 +14,7 @@ bool Button::accepts() const { return interactable && isActiveAndEnabled(); }
 
 Graphic* Button::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return owner() ? object().get<Graphic>() : nullptr;
+    return owner() ? ownGraphic_.on(&object()) : nullptr;
 }
 
 void Button::refreshTint() {

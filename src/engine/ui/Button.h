@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/FoundBehaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/ClickBinding.h"
 
@@ -41,6 +42,8 @@ public:
 private:
     Graphic* graphic() const;
     void refreshTint();
+    // The object's own graphic, kept: every button asks for it every frame.
+    mutable FoundBehaviour<Graphic> ownGraphic_;
     bool pressed_ = false;
     int clicks_ = 0;
 };

@@ -222,4 +222,91 @@ TEST(Animator, AHeldPoseIsPutBackOnlyWhereSomethingElseMovedItsBones) {
     }
 }
 
+// Objects whose samples do not change are left alone from frame to frame; each case changes one
+// thing between two frames, and the pose must show it as a fresh machine would.
+TEST(Animator, APoseLeftAloneStillFollowsEveryChange) {
+    struct Fixture {
+        Engine e;
+        SceneObject* root;
+        SceneObject* a;  // a moving x and a constant z turn
+        SceneObject* b;  // constant tracks only
+        Animator* anim;
+        std::shared_ptr<AnimatorController> other;  // the same tracks at other constant values
+    };
+    auto controllerWith = [](float turn, float scale) {
+        auto clip = std::make_shared<AnimationClip>("c", 1.0f, true);
+        clip->track("A", AnimProperty::PositionX, {{0, 0}, {1, 1}})
+            .track("A", AnimProperty::RotationZ, {{0, turn}, {1, turn}})
+            .track("B", AnimProperty::ScaleY, {{0, scale}, {0.5f, scale}})
+            .track("B", AnimProperty::PositionY, {{0, 2}});
+        auto c = std::make_shared<AnimatorController>();
+        c->addState("S", clip);
+        return c;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Fixture&)> apply;
+        float turn, scale;  // A's z angle and B's y scale after the next frame
+        glm::vec3 bPosition;
+        float bTurn;  // no track turns B
+    };
+    const Case cases[] = {
+        {"nothing", [](Fixture&) {}, 30, 3, {0, 2, 0}, 0},
+        {"a constant object moved and turned",
+         [](Fixture& f) {
+             f.b->setLocalPosition({5, 5, 5});
+             f.b->setLocalEulerAngles({0, 0, 40});
+         },
+         30,
+         3,
+         {5, 2, 5},
+         40},
+        {"the controller replaced by one with as many tracks",
+         [](Fixture& f) { f.anim->controller = f.other; },
+         50,
+         4,
+         {0, 2, 0},
+         0},
+        {"paused, a constant object scaled",
+         [](Fixture& f) {
+             f.e.time().setTimeScale(0);
+             f.b->setLocalScale({1, 1, 1});
+         },
+         30,
+         3,
+         {0, 2, 0},
+         0},
+        {"paused, the moving object moved and turned",
+         [](Fixture& f) {
+             f.e.time().setTimeScale(0);
+             f.a->setLocalPosition({9, 0, 0});
+             f.a->setLocalEulerAngles({0, 0, 0});
+         },
+         30,
+         3,
+         {0, 2, 0},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        Fixture f;
+        f.root = f.e.world().create("root");
+        f.a = f.e.world().create("A", f.root);
+        f.b = f.e.world().create("B", f.root);
+        f.anim = f.root->add<Animator>();
+        f.anim->controller = controllerWith(30, 3);
+        f.other = controllerWith(50, 4);
+        run(f.e, 0.3);
+        c.apply(f);
+        run(f.e, 0.01);
+        EXPECT_EQ(f.a->localPosition().x, float(f.anim->stateTime())) << "the moving track";
+        EXPECT_NEAR(f.a->localEulerAngles().z, c.turn, 1e-3);
+        EXPECT_EQ(f.b->localScale(), glm::vec3(1, c.scale, 1));
+        EXPECT_EQ(f.b->localPosition(), c.bPosition);
+        EXPECT_NEAR(f.b->localEulerAngles().z, c.bTurn, 1e-3);
+        run(f.e, 0.05);
+        EXPECT_EQ(f.b->localScale(), glm::vec3(1, c.scale, 1)) << "and it stays";
+    }
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "PhysicsScene.h"
 
@@ -107,6 +109,72 @@ TEST_F(Body, ABodyUnderAMovedParentFollowsIt) {
     EXPECT_NEAR(b->position().x, 10.0f, 1e-4f);
     EXPECT_NEAR(b->position().y, 7.0f, 1e-4f);
     EXPECT_NEAR(b->rotation(), 90.0f, 1e-3f);
+}
+
+// Poses are written parents first. A body moved under another one while both fall must end each
+// step where its simulation is, not carried on by its new parent's later write.
+TEST_F(Body, ABodyMovedUnderAnotherIsWrittenAfterIt) {
+    auto* child = box(world, "Child", {5, 10, 0});  // listed first
+    auto* parent = box(world, "Parent", {0, 10, 0});
+    steps(10);
+    child->setParent(parent);
+    for (int i = 0; i < 5; ++i) {
+        steps(1);
+        const glm::vec2 simulated = child->get<eng::RigidBody2D>()->position();
+        EXPECT_NEAR(child->position().x, simulated.x, 1e-4f) << "step " << i;
+        EXPECT_NEAR(child->position().y, simulated.y, 1e-4f) << "step " << i;
+    }
+}
+
+// Objects nobody moved are not read again; every way game code can move one must still reach its
+// body (a kinematic body, or the static body of a collider without one) at the next step.
+TEST_F(Body, EveryWayOfMovingAnObjectReachesItsBody) {
+    struct Case {
+        const char* move;
+        std::function<void(eng::SceneObject& o, eng::SceneObject& holder, eng::SceneObject& other)> apply;
+        glm::vec2 at;  // where the object then sits
+    };
+    const Case cases[] = {
+        {"nothing", [](eng::SceneObject&, eng::SceneObject&, eng::SceneObject&) {}, {2, 0}},
+        {"the object moved",
+         [](eng::SceneObject& o, eng::SceneObject&, eng::SceneObject&) {
+             o.setPosition({7, 1, 0});
+         },
+         {7, 1}},
+        {"the holder moved",
+         [](eng::SceneObject&, eng::SceneObject& holder, eng::SceneObject&) {
+             holder.setLocalPosition({0, 4, 0});
+         },
+         {2, 4}},
+        {"the holder turned",
+         [](eng::SceneObject&, eng::SceneObject& holder, eng::SceneObject&) {
+             holder.setLocalEulerAngles({0, 0, 90});
+         },
+         {0, 2}},
+        {"moved under another holder without keeping the pose",
+         [](eng::SceneObject& o, eng::SceneObject&, eng::SceneObject& other) { o.setParent(&other, false); },
+         {-8, 0}},
+    };
+    for (bool kinematic : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kinematic ? "kinematic body: " : "static collider: ") + c.move);
+            auto* holder = world.create("Holder");
+            auto* other = world.create("Other");
+            other->setLocalPosition({-10, 0, 0});
+            auto* o = world.create("Object", holder);
+            o->setLocalPosition({2, 0, 0});
+            o->add<eng::BoxCollider2D>()->size = {0.5f, 0.5f};
+            if (kinematic) o->add<eng::RigidBody2D>()->bodyType = eng::BodyType2D::Kinematic;
+            steps(3);
+            c.apply(*o, *holder, *other);
+            steps(1);
+            EXPECT_TRUE(o->get<eng::BoxCollider2D>()->overlapPoint(c.at)) << "the shape is where the object is";
+            EXPECT_FALSE(o->get<eng::BoxCollider2D>()->overlapPoint(c.at + glm::vec2(0.5f, 0.5f)));
+            world.destroy(holder);
+            world.destroy(other);
+            steps(1);
+        }
+    }
 }
 
 TEST_F(Body, AngularVelocityIsDegreesPerSecondAndRotationFollows) {

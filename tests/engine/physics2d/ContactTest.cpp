@@ -71,6 +71,38 @@ TEST_F(Contacts, AStayListenerHearsEveryStepWhereverItSits) {
     }
 }
 
+// A pair that nobody listened to gets stays from the step after a listener is added on either side.
+TEST_F(Contacts, AStayListenerAddedToATouchingPairHearsFromTheNextStep) {
+    enum class Where { OnTheBox, OnTheGround, OnTheBodyOfAChildCollider };
+    const std::pair<Where, const char*> cases[] = {
+        {Where::OnTheBox, "on the box"},
+        {Where::OnTheGround, "on the ground"},
+        {Where::OnTheBodyOfAChildCollider, "on the body of a child collider"}};
+    std::vector<eng::SceneObject*> listeners;
+    float x = -40;
+    for (const auto& [where, name] : cases) {
+        auto* g = flatGround(x - 5, x + 5, 0.5f, std::string("Ground ") + name);
+        auto* o = world.create(std::string("Box ") + name);
+        o->setLocalPosition({x, 0.52f, 0});
+        o->add<eng::RigidBody2D>();
+        eng::SceneObject* shape = where == Where::OnTheBodyOfAChildCollider ? world.create("Shape", o) : o;
+        shape->add<eng::BoxCollider2D>()->size = {2, 1};
+        listeners.push_back(where == Where::OnTheGround ? g : o);
+        x += 40;
+    }
+    steps(5);
+    ASSERT_EQ(physics.touchingPairs(), std::size(cases));
+    std::vector<ContactLog*> logs;
+    logs.reserve(listeners.size());
+    for (auto* o : listeners) logs.push_back(o->add<ContactLog>());
+    steps(10);
+    for (size_t i = 0; i < logs.size(); ++i) {
+        SCOPED_TRACE(cases[i].second);
+        EXPECT_EQ(logs[i]->begins, 0) << "the pair began before";
+        EXPECT_EQ(logs[i]->stays, 10);
+    }
+}
+
 TEST_F(Contacts, AWheelRollingAcrossTerrainPiecesBeginsOnce) {
     flatGround(-5, 40, 0.5f);
     auto* w = wheel("Wheel", {0, 0.45f});

@@ -46,6 +46,42 @@ TEST_F(RigTest, JointsAreFoundInComponentOrderAndConvertFrequency) {
     }
 }
 
+// The spring is set from the frequency and the bodies' masses: a change to either after the joint
+// is built reaches Box2D at the next step.
+TEST_F(RigTest, TheSpringFollowsItsFrequencyAndTheMassesAfterItIsBuilt) {
+    struct Case {
+        const char* change;
+        float hz, chassisMass, wheelMass;
+    };
+    const Case cases[] = {
+        {"nothing", 6, 150, 20},
+        {"frequency", 3, 150, 20},
+        {"chassis mass", 6, 300, 20},
+        {"wheel mass", 6, 150, 35},
+    };
+    std::vector<Rig> rigs;
+    for (size_t i = 0; i < std::size(cases); ++i) rigs.push_back(rig({float(i) * 10.0f, 1.3f}, cases[i].change));
+    steps(3);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const Rig& r = rigs[i];
+        for (auto* j : r.root->getAll<eng::WheelJoint2D>()) j->frequency = c.hz;
+        r.chassis->mass = c.chassisMass;
+        r.frontBody->mass = c.wheelMass;
+    }
+    steps(1);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.change);
+        const auto joints = rigs[i].root->getAll<eng::WheelJoint2D>();
+        ASSERT_EQ(joints.size(), 2u);
+        ASSERT_TRUE(joints[0]->isBuilt());
+        // The first joint holds the front wheel; the rear one keeps its 20.
+        const float m = c.chassisMass * c.wheelMass / (c.chassisMass + c.wheelMass), w = 2.0f * 3.14159265f * c.hz;
+        EXPECT_NEAR(joints[0]->stiffness(), m * w * w, m * w * w * 1e-3f);
+    }
+}
+
 TEST_F(RigTest, ACopyOfAWheelFliesLooseWithoutTheJoint) {
     flatGround(-20, 20);
     Rig r = rig({0, 1.3f});

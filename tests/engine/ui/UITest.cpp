@@ -120,6 +120,29 @@ TEST_F(UI, ARefusingButtonDoesNotFireByTapOrPointer) {
     EXPECT_EQ(sink->hits, 0);
 }
 
+TEST_F(UI, AButtonTintsItsOwnGraphicWhilePressedOrDisabledAndFollowsAReplacedOne) {
+    Button* b = makeButton("Tinted", 0, 0);
+    auto* image = b->object().get<Image>();
+    const glm::vec2 c = elementScreenCenter(b->object());
+    ASSERT_TRUE(UIInput::pointerDown(c));
+    EXPECT_EQ(image->tint(), b->pressedTint);
+    UIInput::pointerUp(c);
+    EXPECT_EQ(image->tint(), Color::white());
+    b->interactable = false;
+    b->onLateFrame();
+    EXPECT_EQ(image->tint(), b->disabledTint);
+
+    // The graphic goes and another takes its place: the new one is tinted.
+    e.world().destroy(image);
+    e.world().flushDestroys();
+    auto* second = b->object().add<Image>();
+    b->onLateFrame();
+    EXPECT_EQ(second->tint(), b->disabledTint);
+    b->interactable = true;
+    b->onLateFrame();
+    EXPECT_EQ(second->tint(), Color::white());
+}
+
 TEST_F(UI, PressAndReleaseInsideClicksAndSelectsReleaseOutsideDoesNot) {
     Button* b = makeButton("Play", 100, 50);
     b->addOnClick(ClickBinding::call(*sink, "Hit"));

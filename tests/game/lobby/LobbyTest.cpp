@@ -357,6 +357,12 @@ TEST(RaceLabels, LongNamesEndInAnEllipsisWithoutSplittingACharacter) {
     for (const auto& c : cases) {
         EXPECT_EQ(BikeManDetails::LabelName(c.name), c.shown) << c.name;
         EXPECT_EQ(RankManager::RowText(2, c.name), "2 . " + c.shown);
+        // The board's check of a row agrees with the row's text, and only with it.
+        EXPECT_TRUE(RankManager::IsRowText(RankManager::RowText(2, c.name), 2, c.shown)) << c.name;
+        EXPECT_FALSE(RankManager::IsRowText(RankManager::RowText(2, c.name), 12, c.shown)) << c.name;
+        EXPECT_FALSE(RankManager::IsRowText(RankManager::RowText(12, c.name), 1, c.shown)) << c.name;
+        EXPECT_FALSE(RankManager::IsRowText(RankManager::RowText(2, c.name) + "x", 2, c.shown)) << c.name;
+        EXPECT_FALSE(RankManager::IsRowText("2 - " + c.shown, 2, c.shown)) << c.name;
         EXPECT_EQ(BikeManDetails::DistanceLabel(c.name, 12.4f), c.shown + " : 12");
     }
 }

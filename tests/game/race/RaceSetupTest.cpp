@@ -140,6 +140,15 @@ TEST(Standings, BoardOrdersByDistanceWithStableTiesAndHighlightsThePlayer) {
     rank->SetRank({"a", 20, 0});
     EXPECT_EQ(rank->txtRanks[0]->text, "1 . b");
     EXPECT_EQ(Player({"x", 1.5f, 0}).ToString(), "1.5__x");
+    // Standings entered together read as entered one by one.
+    rank->players.clear();
+    rank->SetRanks({{"b", 10, 0}, {"a", 5, 0}, {"c", 10, 0}, {"b", 10, 0}});
+    EXPECT_EQ(rank->txtRanks[0]->text, "1 . a");
+    EXPECT_EQ(rank->txtRanks[1]->text, "2 . b");
+    EXPECT_EQ(rank->txtRanks[2]->text, "3 . c");
+    rank->txtRanks[2]->text = "kept";
+    rank->SetRanks({});  // nothing entered: nothing written
+    EXPECT_EQ(rank->txtRanks[2]->text, "kept");
 
     // At the start racers share x and y: the depth offsets order the board, player first.
     rank->players.clear();
