@@ -96,9 +96,6 @@ public:
     /// The product of the scales up the hierarchy (exact without rotated non-uniform parents).
     glm::vec3 lossyScale() const;
     glm::mat4 localToWorldMatrix() const;
-    /// Counts local pose changes of every object: while it and the hierarchy's count stand still, no
-    /// world pose has changed.
-    static uint64_t poseTick() { return poseTicks_; }
     /// World position, rotation and scale in one walk up the parents.
     struct Pose {
         glm::vec3 position;

@@ -35,12 +35,14 @@ void Collider3D::onDestroy() { onDeactivate(); }
 std::optional<RayBoxHit> Collider3D::intersect(const Ray& ray) const {
     auto b = box();
     if (!b) return std::nullopt;
-    // No world pose anywhere has changed since the last check: the placement is the same.
-    const uint64_t poses = SceneObject::poseTick(), hierarchy = HierarchyVersion::current();
+    // The placement is the same while nothing from the object up has been posed or reparented since
+    // the last check (and surely so while no object at all has).
     bool same = b == keptBox_;
-    if (poses != placedPoses_ || hierarchy != placedHierarchy_) {
-        if (frame_.update(object().localToWorldMatrix())) same = false;
-        placedPoses_ = poses, placedHierarchy_ = hierarchy;
+    const uint64_t now = SceneObject::latestPoseTick(), hierarchy = HierarchyVersion::current();
+    if (now != placedAt_ || hierarchy != placedHierarchy_) {
+        if (object().poseSetSince(placedAt_, placedHierarchy_) && frame_.update(object().localToWorldMatrix()))
+            same = false;
+        placedAt_ = now, placedHierarchy_ = hierarchy;
     }
     if (!same) {
         keptBox_ = b;

@@ -51,7 +51,7 @@ private:
     static constexpr size_t kKeptRays = 4;
     bool listed_ = false;
     mutable RayBoxFrame frame_;
-    mutable uint64_t placedPoses_ = 0, placedHierarchy_ = 0;  // the counts when frame_ was checked
+    mutable uint64_t placedAt_ = 0, placedHierarchy_ = 0;  // the pose tick and count when frame_ was checked
     mutable std::optional<LocalBounds> keptBox_;
     mutable std::array<KeptRay, kKeptRays> kept_{};
     mutable size_t keptCount_ = 0, keptNext_ = 0;
