@@ -118,6 +118,7 @@ void SceneObject::setParent(SceneObject* p, bool keepWorldPose) {
 void SceneObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    HierarchyVersion::activityChanged();
     if (!world_ || destroyed_) return;
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
     if (!parentActive) return;  // nothing changes in the hierarchy

@@ -104,6 +104,7 @@ void World::activateBehaviour(Behaviour* b) {
     }
     if (b->enabled_ && !b->activeAndEnabled_) {
         b->activeAndEnabled_ = true;
+        HierarchyVersion::activityChanged();
         refreshRunnable(b);
         if (!b->started_ && !b->startQueued_) {
             b->startQueued_ = true;
@@ -116,6 +117,7 @@ void World::activateBehaviour(Behaviour* b) {
 void World::deactivateBehaviour(Behaviour* b) {
     if (!b->activeAndEnabled_) return;
     b->activeAndEnabled_ = false;
+    HierarchyVersion::activityChanged();
     refreshRunnable(b);
     b->onDeactivate();
 }

@@ -24,6 +24,22 @@ glm::vec3 focusPoint(const SceneObject& o) {
         if (auto bounds = m->bounds()) return o.transformPoint(bounds->centre);
     return o.position();
 }
+
+struct View {
+    Camera* camera;
+    glm::vec3 screen;  // the object's focus point on it
+};
+// The front-most camera that sees the object's layer with the object in front of it.
+std::optional<View> viewOf(const SceneObject& object) {
+    auto cams = Camera::allActive();
+    const glm::vec3 p = focusPoint(object);
+    for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+        if (!(*it)->sees(object.layer)) continue;
+        const glm::vec3 s = (*it)->worldToScreenPoint(p);
+        if (s.z > 0) return View{*it, s};
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<Picking::Pick> Picking::pick(const glm::vec2& screen) {
@@ -50,18 +66,14 @@ std::optional<Picking::Pick> Picking::pick(const glm::vec2& screen) {
 }
 
 Camera* Picking::cameraFor(const SceneObject& object) {
-    auto cams = Camera::allActive();
-    const glm::vec3 p = focusPoint(object);
-    for (auto it = cams.rbegin(); it != cams.rend(); ++it)
-        if ((*it)->sees(object.layer) && (*it)->worldToScreenPoint(p).z > 0) return *it;
-    return nullptr;
+    auto v = viewOf(object);
+    return v ? v->camera : nullptr;
 }
 
 std::optional<glm::vec2> Picking::screenPositionOf(const SceneObject& object) {
-    Camera* cam = cameraFor(object);
-    if (!cam) return std::nullopt;
-    const glm::vec3 s = cam->worldToScreenPoint(focusPoint(object));
-    return glm::vec2(s.x, s.y);
+    auto v = viewOf(object);
+    if (!v) return std::nullopt;
+    return glm::vec2(v->screen.x, v->screen.y);
 }
 
 }  // namespace eng

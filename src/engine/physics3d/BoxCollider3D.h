@@ -12,7 +12,7 @@ public:
     glm::vec3 centre{0.0f};
     glm::vec3 size{1.0f};
 
-    std::optional<RayBoxHit> intersect(const Ray& ray) const override;
+    std::optional<LocalBounds> box() const override { return LocalBounds{centre, size}; }
     void inspect(Inspector& in) override;
 };
 

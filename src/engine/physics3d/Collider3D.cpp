@@ -1,7 +1,9 @@
 #include "engine/physics3d/Collider3D.h"
 
 #include <algorithm>
+#include <bit>
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {
@@ -30,10 +32,35 @@ void Collider3D::onDeactivate() {
 
 void Collider3D::onDestroy() { onDeactivate(); }
 
-std::optional<RayBoxHit> Collider3D::intersectBox(const Ray& ray, const glm::vec3& centre,
-                                                  const glm::vec3& size) const {
-    frame_.update(object().localToWorldMatrix());
-    return intersectRayBox(ray, frame_, centre, size);
+std::optional<RayBoxHit> Collider3D::intersect(const Ray& ray) const {
+    auto b = box();
+    if (!b) return std::nullopt;
+    // The placement is the same while nothing from the object up has been posed or reparented since
+    // the last check (and surely so while no object at all has).
+    bool same = b == keptBox_;
+    const uint64_t now = SceneObject::latestPoseTick(), hierarchy = HierarchyVersion::current();
+    if (now != placedAt_ || hierarchy != placedHierarchy_) {
+        if (object().poseSetSince(placedAt_, placedHierarchy_) && frame_.update(object().localToWorldMatrix()))
+            same = false;
+        placedAt_ = now, placedHierarchy_ = hierarchy;
+    }
+    if (!same) {
+        keptBox_ = b;
+        keptCount_ = keptNext_ = 0;
+    }
+    const auto o = std::bit_cast<std::array<uint32_t, 3>>(ray.origin);
+    const auto d = std::bit_cast<std::array<uint32_t, 3>>(ray.direction);
+    const std::array<uint32_t, 6> key{o[0], o[1], o[2], d[0], d[1], d[2]};
+    for (size_t i = 0; i < keptCount_; ++i)
+        if (kept_[i].ray == key) return kept_[i].hit;
+    auto hit = intersectRayBox(ray, frame_, b->centre, b->size);
+    if (keptCount_ < kKeptRays) {
+        kept_[keptCount_++] = {key, hit};
+    } else {
+        kept_[keptNext_] = {key, hit};
+        keptNext_ = (keptNext_ + 1) % kKeptRays;
+    }
+    return hit;
 }
 
 }  // namespace eng

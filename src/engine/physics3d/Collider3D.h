@@ -1,14 +1,25 @@
 #pragma once
 // Base of the 3D colliders that camera rays test. Only active, enabled colliders are hit; a collider's
 // layer is its object's layer.
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
 #include "engine/physics3d/RayBox.h"
 
 namespace eng {
+
+/// A box in an object's own frame: centre and full size.
+struct LocalBounds {
+    glm::vec3 centre{0.0f};
+    glm::vec3 size{0.0f};
+    bool operator==(const LocalBounds&) const = default;
+};
 
 class Collider3D : public Behaviour {
 public:
@@ -17,8 +28,10 @@ public:
     Collider3D(const Collider3D& o) : Behaviour(o) {}
     Collider3D& operator=(const Collider3D&) = delete;
 
+    /// The box rays test, in the object's frame; nothing when there is none.
+    virtual std::optional<LocalBounds> box() const = 0;
     /// Where the ray enters this collider, or nothing.
-    virtual std::optional<RayBoxHit> intersect(const Ray& ray) const = 0;
+    std::optional<RayBoxHit> intersect(const Ray& ray) const;
 
     void onActivate() override;
     void onDeactivate() override;
@@ -27,13 +40,21 @@ public:
     /// The active, enabled colliders in the order they were activated.
     static const std::vector<Collider3D*>& active();
 
-protected:
-    /// Where the ray enters a box in this object's frame; the frame is kept between tests.
-    std::optional<RayBoxHit> intersectBox(const Ray& ray, const glm::vec3& centre, const glm::vec3& size) const;
-
 private:
+    // The answers for the last few rays, kept while the placement and the box stay the same: the
+    // held touches ask the same rays of the same buttons step after step, and only the button being
+    // pressed in or let out moves.
+    struct KeptRay {
+        std::array<uint32_t, 6> ray;  // origin and direction, by their bits
+        std::optional<RayBoxHit> hit;
+    };
+    static constexpr size_t kKeptRays = 4;
     bool listed_ = false;
     mutable RayBoxFrame frame_;
+    mutable uint64_t placedAt_ = 0, placedHierarchy_ = 0;  // the pose tick and count when frame_ was checked
+    mutable std::optional<LocalBounds> keptBox_;
+    mutable std::array<KeptRay, kKeptRays> kept_{};
+    mutable size_t keptCount_ = 0, keptNext_ = 0;
 };
 
 }  // namespace eng

@@ -19,12 +19,6 @@ std::optional<LocalBounds> MeshCollider3D::bounds() const {
     return std::nullopt;
 }
 
-std::optional<RayBoxHit> MeshCollider3D::intersect(const Ray& ray) const {
-    auto b = bounds();
-    if (!b) return std::nullopt;
-    return intersectBox(ray, b->centre, b->size);
-}
-
 void MeshCollider3D::inspect(Inspector& in) {
     in("centre", centre);
     in("size", size);

@@ -10,12 +10,6 @@ namespace eng {
 
 class SceneObject;
 
-/// Local bounds of what an object draws: centre and full size in its own frame.
-struct LocalBounds {
-    glm::vec3 centre{0.0f};
-    glm::vec3 size{0.0f};
-};
-
 /// A collider shaped by the bounds of the object's drawing. The drawing code registers a provider;
 /// explicit bounds (a non-zero size) take precedence over it.
 class MeshCollider3D : public Collider3D {
@@ -31,7 +25,7 @@ public:
 
     /// The bounds tested: the explicit ones, else the provider's; nothing when neither exists.
     std::optional<LocalBounds> bounds() const;
-    std::optional<RayBoxHit> intersect(const Ray& ray) const override;
+    std::optional<LocalBounds> box() const override { return bounds(); }
     void inspect(Inspector& in) override;
 };
 

@@ -9,14 +9,15 @@
 
 namespace eng {
 
-void RayBoxFrame::update(const glm::mat4& localToWorld) {
+bool RayBoxFrame::update(const glm::mat4& localToWorld) {
     // Bit for bit: a placement that moved by the least amount is inverted again.
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): sixteen floats, no padding; bits wanted
-    if (made_ && std::memcmp(&matrix_, &localToWorld, sizeof matrix_) == 0) return;
+    if (made_ && std::memcmp(&matrix_, &localToWorld, sizeof matrix_) == 0) return false;
     made_ = true;
     matrix_ = localToWorld;
     invertible_ = std::fabs(glm::determinant(localToWorld)) > 1e-12f;
     if (invertible_) inverse_ = glm::inverse(localToWorld);
+    return true;
 }
 
 std::optional<RayBoxHit> intersectRayBox(const Ray& ray, const glm::mat4& localToWorld, const glm::vec3& centre,

@@ -21,8 +21,9 @@ class RayBoxFrame {
 public:
     RayBoxFrame() = default;
     explicit RayBoxFrame(const glm::mat4& localToWorld) { update(localToWorld); }
-    /// Takes `localToWorld`; the inverse is made again only when it differs from the last one.
-    void update(const glm::mat4& localToWorld);
+    /// Takes `localToWorld`; the inverse is made again only when it differs from the last one (then
+    /// the answer is true).
+    bool update(const glm::mat4& localToWorld);
     /// False for a degenerate placement (nothing is hit through it).
     bool invertible() const { return invertible_; }
     const glm::mat4& inverse() const { return inverse_; }

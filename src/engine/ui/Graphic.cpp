@@ -35,7 +35,9 @@ void Graphic::onLateFrame() {
 
 void Graphic::inspect(Inspector& in) {
     in("color", color);
-    in("raycastTarget", raycastTarget);
+    bool catches = raycastTarget;  // written through the flag, so the change is counted
+    in("raycastTarget", catches);
+    raycastTarget = catches;
     in.readOnly("fadeAlpha", Value(fadeAlpha_));
 }
 

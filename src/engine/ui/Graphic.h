@@ -1,6 +1,8 @@
 #pragma once
 // Base of the visible interface elements (images, texts). Carries the colour, a fade multiplier for
 // alpha cross-fades, a press tint set by buttons, and whether it catches pointer presses.
+#include <cstdint>
+
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
@@ -11,11 +13,35 @@ namespace eng {
 
 class DrawContext;
 
+/// Whether a graphic catches presses: a bool that counts its changes, process-wide, so that the hit
+/// test can keep which parts of an interface catch nothing until one of these flags changes.
+class CatchFlag {
+public:
+    CatchFlag(bool on = true) : on_(on) {}  // not explicit: it stands for a bool
+    CatchFlag(const CatchFlag&) = default;
+    CatchFlag& operator=(const CatchFlag& o) { return *this = o.on_; }
+    CatchFlag& operator=(bool on) {
+        if (on != on_) {
+            on_ = on;
+            ++changes_;
+        }
+        return *this;
+    }
+    operator bool() const { return on_; }
+    ~CatchFlag() = default;
+    /// Changes of any flag so far.
+    static uint64_t changes() { return changes_; }
+
+private:
+    bool on_;
+    static inline uint64_t changes_ = 0;
+};
+
 class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     /// Catches pointer presses (hit tests skip graphics without it).
-    bool raycastTarget = true;
+    CatchFlag raycastTarget = true;
 
     /// Fades the alpha multiplier from its current value to `alpha` over `seconds` (0: at once), in
     /// game time or, with `ignoreTimeScale`, real time. A new fade replaces a running one.

@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -47,19 +52,123 @@ const Graphic* catcher(const SceneObject& o) {
     return nullptr;
 }
 
+// The parts of a canvas that can take a press: each object with a graphic that catches presses and
+// every object above one, with those of its children that lead to one, in drawing order. Most of an
+// interface catches nothing (labels, pictures, a route map), and most presses in a race land on the
+// 3D controls, so a press passes over the rest without making a frame. Nested canvases are hit
+// tested on their own.
+struct PressTree {
+    struct Node {
+        const SceneObject* object;
+        const UIRect* rect;  // its rectangle, if it has one
+        bool catches;
+        uint32_t firstKid, kidCount;  // a range of `kids`
+        std::array<uint32_t, 17> seen{};  // its frame's makings when the kept answers were made
+    };
+    std::vector<Node> nodes;
+    std::vector<uint32_t> kids;
+    int root = -1;  // -1: nothing under the canvas catches presses
+    // The answers for the points pressed since the frames last changed. A race's presses come at a
+    // few places of an interface that stands still.
+    struct Answer {
+        std::array<uint32_t, 2> at;  // the canvas point, by its bits
+        const SceneObject* hit;
+    };
+    static constexpr size_t kAnswers = 8;
+    std::vector<Answer> answers;
+    std::array<uint32_t, 2> seenSize{};
+    bool seen = false;
+
+    // What a node's frame is made of, besides its parent's: its rectangle and local pose, by their bits.
+    static std::array<uint32_t, 17> makingsOf(const Node& n) {
+        const glm::vec3 &p = n.object->localPosition(), &s = n.object->localScale();
+        const glm::quat& q = n.object->localRotation();
+        const UIRect* r = n.rect;
+        const std::array<float, 17> v{p.x,
+                                      p.y,
+                                      p.z,
+                                      q.x,
+                                      q.y,
+                                      q.z,
+                                      q.w,
+                                      s.x,
+                                      s.y,
+                                      s.z,
+                                      r ? r->size.x : 0.0f,
+                                      r ? r->size.y : 0.0f,
+                                      r ? r->pivot.x : 0.0f,
+                                      r ? r->pivot.y : 0.0f,
+                                      r ? r->anchor.x : 0.0f,
+                                      r ? r->anchor.y : 0.0f,
+                                      r && r->fillParent ? 1.0f : 0.0f};
+        return std::bit_cast<std::array<uint32_t, 17>>(v);
+    }
+
+    // Drops the kept answers when any frame may differ from when they were made (the canvas's own
+    // frame comes from its size).
+    void checkFrames(glm::vec2 canvasSize) {
+        bool same = seen;
+        const auto size = std::bit_cast<std::array<uint32_t, 2>>(canvasSize);
+        if (size != seenSize) same = false, seenSize = size;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            if (int(i) == root) continue;
+            const auto m = makingsOf(nodes[i]);
+            if (m != nodes[i].seen) same = false, nodes[i].seen = m;
+        }
+        seen = true;
+        if (!same) answers.clear();
+    }
+
+    // The node of `o` when it or something below it catches presses, else -1.
+    int add(const SceneObject& o) {
+        std::vector<uint32_t> mine;
+        for (size_t i = 0; i < o.childCount(); ++i) {
+            const SceneObject* c = o.child(i);
+            if (!c->activeSelf() || firstOn<Canvas>(*c)) continue;
+            if (int k = add(*c); k >= 0) mine.push_back(uint32_t(k));
+        }
+        const bool catches = catcher(o) != nullptr;
+        if (!catches && mine.empty()) return -1;
+        nodes.push_back({&o, firstOn<UIRect>(o), catches, uint32_t(kids.size()), uint32_t(mine.size())});
+        kids.insert(kids.end(), mine.begin(), mine.end());
+        return int(nodes.size() - 1);
+    }
+};
+
+// The trees rest on the children lists, the behaviours, the active flags and enabled states and the
+// graphics' catch flags; any change of these anywhere drops them all (they hold raw pointers).
+PressTree& pressTree(const Canvas& c) {
+    struct Kept {
+        uint64_t hierarchy = 0, activity = 0, catches = 0;
+        std::vector<std::pair<const Canvas*, PressTree>> trees;
+    };
+    static Kept kept;
+    const uint64_t hierarchy = HierarchyVersion::current(), activity = HierarchyVersion::activity(),
+                   catches = CatchFlag::changes();
+    if (kept.hierarchy != hierarchy || kept.activity != activity || kept.catches != catches) {
+        kept.trees.clear();
+        kept.hierarchy = hierarchy, kept.activity = activity, kept.catches = catches;
+    }
+    for (auto& [canvas, tree] : kept.trees)
+        if (canvas == &c) return tree;
+    PressTree& tree = kept.trees.emplace_back(&c, PressTree{}).second;
+    tree.root = tree.add(c.object());
+    return tree;
+}
+
 // The top-most hit: the walk goes in reverse drawing order (an object's children, last first, before
 // the object itself), so the first hit is the one drawn last and the rest of the canvas is not visited.
-const SceneObject* topHit(const SceneObject& o, const UIFrame& f, glm::vec2 canvasPoint) {
-    for (size_t i = o.childCount(); i-- > 0;) {
-        const SceneObject* c = o.child(i);
-        if (!c->activeSelf() || firstOn<Canvas>(*c)) continue;
-        if (c->childCount() == 0 && !catcher(*c)) continue;  // a leaf that takes no presses needs no frame
-        if (const SceneObject* hit = topHit(*c, childFrame(f, *c), canvasPoint)) return hit;
+const SceneObject* topHit(const PressTree& t, uint32_t at, const UIFrame& f, glm::vec2 canvasPoint) {
+    const PressTree::Node& n = t.nodes[at];
+    for (uint32_t k = n.kidCount; k-- > 0;) {
+        const PressTree::Node& c = t.nodes[t.kids[n.firstKid + k]];
+        if (const SceneObject* hit = topHit(t, t.kids[n.firstKid + k], childFrame(f, *c.object, c.rect), canvasPoint))
+            return hit;
     }
-    if (!catcher(o) || std::fabs(glm::determinant(f.m)) < 1e-12f) return nullptr;
+    if (!n.catches || std::fabs(glm::determinant(f.m)) < 1e-12f) return nullptr;
     glm::vec3 local = glm::inverse(f.m) * glm::vec3(canvasPoint, 1.0f);
     glm::vec2 lo = f.min(), hi = f.max();
-    return local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y ? &o : nullptr;
+    return local.x >= lo.x && local.x <= hi.x && local.y >= lo.y && local.y <= hi.y ? n.object : nullptr;
 }
 
 // The object that handles a press on `hit`: its nearest button or field upward, else itself.
@@ -105,8 +214,21 @@ bool release(SceneObject& target, bool inside) {
 
 SceneObject* UIInput::hitTest(glm::vec2 screen) {
     for (Canvas* c : Canvas::frontToBack()) {
-        if (const SceneObject* hit = topHit(c->object(), canvasFrame(*c), c->fromScreen(screen)))
-            return handlerFor(const_cast<SceneObject*>(hit));
+        PressTree& tree = pressTree(*c);
+        if (tree.root < 0) continue;
+        const glm::vec2 point = c->fromScreen(screen);
+        tree.checkFrames(c->size());
+        const auto at = std::bit_cast<std::array<uint32_t, 2>>(point);
+        const SceneObject* hit = nullptr;
+        auto kept = std::find_if(tree.answers.begin(), tree.answers.end(), [&](auto& a) { return a.at == at; });
+        if (kept != tree.answers.end()) {
+            hit = kept->hit;
+        } else {
+            hit = topHit(tree, uint32_t(tree.root), canvasFrame(*c), point);
+            if (tree.answers.size() == PressTree::kAnswers) tree.answers.erase(tree.answers.begin());
+            tree.answers.push_back({at, hit});
+        }
+        if (hit) return handlerFor(const_cast<SceneObject*>(hit));
     }
     return nullptr;
 }

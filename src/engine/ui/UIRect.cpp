@@ -25,8 +25,9 @@ UIFrame canvasFrame(const Canvas& c) {
     return f;
 }
 
-UIFrame childFrame(const UIFrame& parent, const SceneObject& o) {
-    const UIRect* r = o.get<UIRect>();
+UIFrame childFrame(const UIFrame& parent, const SceneObject& o) { return childFrame(parent, o, o.get<UIRect>()); }
+
+UIFrame childFrame(const UIFrame& parent, const SceneObject& o, const UIRect* r) {
     UIFrame out;
     glm::vec2 anchor = r && !r->fillParent ? r->anchor : glm::vec2(0.5f);
     glm::vec2 size = r ? (r->fillParent ? parent.size : r->size) : glm::vec2(0.0f);

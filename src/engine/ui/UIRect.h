@@ -49,6 +49,8 @@ struct UIFrame {
 UIFrame canvasFrame(const Canvas& c);
 /// The frame of `o` inside its parent's frame.
 UIFrame childFrame(const UIFrame& parent, const SceneObject& o);
+/// The same with the object's rectangle already found (`rect`: o.get<UIRect>(), null without one).
+UIFrame childFrame(const UIFrame& parent, const SceneObject& o, const UIRect* rect);
 
 /// Computes the placement of an object under a canvas; invalid when there is no canvas above it.
 UIPlacement placeElement(const SceneObject& o);

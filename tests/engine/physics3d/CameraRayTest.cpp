@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -139,6 +143,109 @@ TEST_F(ControlsScene, MeshCollidersUseExplicitOrDrawnBounds) {
     EXPECT_TRUE(eng::Physics3D::raycast(ray));
     m->size = {2, 2, 2};  // explicit bounds win
     EXPECT_FALSE(eng::Physics3D::raycast(ray));
+    eng::MeshCollider3D::setBoundsProvider({});
+}
+
+// The same ray asked again, as a held touch is every step, after one change to the colliders: each
+// change is seen at once, with the answer a first cast would give.
+TEST_F(ControlsScene, ARayAskedAgainSeesEveryChangeOfTheCollidersAtOnce) {
+    struct Parts {
+        eng::SceneObject *holder, *box, *other;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Parts&)> change;
+        const char* hit;  // "none" for no hit
+        float distance;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Parts&) {}, "Box", 4.9f},
+        {"moved away",
+         [](Parts& p) {
+             p.box->setPosition({3, 0, 0});
+         },
+         "Other", 9.9f},
+        {"its parent moved",
+         [](Parts& p) {
+             p.holder->setPosition({0, 3, 0});
+         },
+         "Other", 9.9f},
+        {"moved nearer",
+         [](Parts& p) {
+             p.box->setLocalPosition({0, 0, -1});
+         },
+         "Box", 3.9f},
+        {"turned",
+         [](Parts& p) {
+             p.box->setLocalEulerAngles({0, 90, 0});
+         },
+         "Box", 4.2f},
+        {"flattened by its parent",
+         [](Parts& p) {
+             p.holder->setLocalScale({1, 1, 0.1f});
+         },
+         "Box", 4.99f},
+        {"box grown",
+         [](Parts& p) {
+             p.box->get<eng::BoxCollider3D>()->size = {2, 2, 2};
+         },
+         "Box", 4.0f},
+        {"box moved off the ray",
+         [](Parts& p) {
+             p.box->get<eng::BoxCollider3D>()->centre = {5, 0, 0};
+         },
+         "Other", 9.9f},
+        {"layer ignored by rays", [](Parts& p) { p.box->layer = eng::Physics3D::kIgnoreRaycastLayer; }, "Other", 9.9f},
+        {"disabled", [](Parts& p) { p.box->get<eng::BoxCollider3D>()->setEnabled(false); }, "Other", 9.9f},
+        {"deactivated", [](Parts& p) { p.holder->setActive(false); }, "Other", 9.9f},
+        {"destroyed", [this](Parts& p) { world.destroyImmediate(p.box); }, "Other", 9.9f},
+        {"a nearer box added",
+         [this](Parts&) {
+             button("Near", {0, 0, -2});
+         },
+         "Near", 2.9f},
+        {"the far box brought nearest",
+         [](Parts& p) {
+             p.other->setPosition({0, 0, -3});
+         },
+         "Other", 1.9f},
+    };
+    const eng::Ray ray{{0, 0, -5}, {0, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parts p{world.create("Holder"), button("Box", {0, 0, 0}), button("Other", {0, 0, 5})};
+        p.box->setParent(p.holder);
+        for (int k = 0; k < 2; ++k) {
+            auto before = eng::Physics3D::raycast(ray);
+            ASSERT_TRUE(before);
+            ASSERT_EQ(before->object->name, "Box");
+        }
+        c.change(p);
+        auto after = eng::Physics3D::raycast(ray);
+        EXPECT_EQ(after ? after->object->name : std::string("none"), c.hit);
+        if (after) {
+            EXPECT_NEAR(after->distance, c.distance, 1e-4f);
+        }
+        std::vector<eng::SceneObject*> roots;
+        for (const auto& r : world.roots()) roots.push_back(r.get());
+        for (auto* r : roots) world.destroyImmediate(r);
+    }
+}
+
+TEST_F(ControlsScene, ARayAskedAgainSeesTheDrawnBoundsOfAMeshNow) {
+    auto* o = world.create("Ramp");
+    o->add<eng::MeshCollider3D>();
+    float width = 8;
+    eng::MeshCollider3D::setBoundsProvider([&width](const eng::SceneObject&) -> std::optional<eng::LocalBounds> {
+        return eng::LocalBounds{{0, 0, 0}, {width, 1, 1}};
+    });
+    const eng::Ray ray{{3, 0, -5}, {0, 0, 1}};
+    EXPECT_TRUE(eng::Physics3D::raycast(ray));
+    EXPECT_TRUE(eng::Physics3D::raycast(ray));
+    width = 2;  // the drawing shrank: nothing else changed
+    EXPECT_FALSE(eng::Physics3D::raycast(ray));
+    width = 8;
+    EXPECT_TRUE(eng::Physics3D::raycast(ray));
     eng::MeshCollider3D::setBoundsProvider({});
 }
 

@@ -2,6 +2,7 @@
 // text field, fades, and the canvas's mapping from design units to the screen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -253,6 +254,174 @@ TEST_F(UI, APressTakesTheElementDrawnLastUnderThePointAtAnyDepth) {
         SCOPED_TRACE(k.name);
         EXPECT_EQ(UIInput::hitTest(c->toScreen(c->size() * 0.5f + k.at)), k.hit);
     }
+}
+
+// The hit test keeps which parts of a canvas catch presses. Each change that makes a part catch, or
+// stop catching, is seen by the very next press: here an element over a catching backdrop, changed
+// after two presses on it.
+TEST_F(UI, APartThatStartsOrStopsCatchingPressesIsSeenByTheNextPress) {
+    struct Parts {
+        SceneObject *group, *leaf, *stray;
+        Image* image;  // the leaf's
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Parts&)> before, change;
+        const char* hitBefore;
+        const char* hitAfter;
+    };
+    auto off = [](Parts& p) { p.image->raycastTarget = false; };
+    auto none = [](Parts&) {};
+    const Case cases[] = {
+        {"its graphic starts catching", off, [](Parts& p) { p.image->raycastTarget = true; }, "Back", "Leaf"},
+        {"the flag is set as a field", off,
+         [](Parts& p) {
+             FieldWriter w("raycastTarget", Value(true));
+             p.image->inspect(w);
+         },
+         "Back", "Leaf"},
+        {"a catching graphic is added", off, [](Parts& p) { p.leaf->add<Image>(); }, "Back", "Leaf"},
+        {"its graphic is enabled", [](Parts& p) { p.image->setEnabled(false); },
+         [](Parts& p) { p.image->setEnabled(true); }, "Back", "Leaf"},
+        {"it is activated", [](Parts& p) { p.leaf->setActive(false); }, [](Parts& p) { p.leaf->setActive(true); },
+         "Back", "Leaf"},
+        {"its parent is activated", [](Parts& p) { p.group->setActive(false); },
+         [](Parts& p) { p.group->setActive(true); }, "Back", "Leaf"},
+        {"a catching child is made in a part that caught nothing", off,
+         [this](Parts& p) {
+             SceneObject* o = e.world().create("New", p.group);
+             o->add<UIRect>()->size = {100, 100};
+             o->add<Image>();
+         },
+         "Back", "New"},
+        {"a catching element is moved in from outside the canvas", off,
+         [](Parts& p) { p.stray->setParent(p.group, false); }, "Back", "Stray"},
+        {"its graphic stops catching", none, off, "Leaf", "Back"},
+        {"its graphic is disabled", none, [](Parts& p) { p.image->setEnabled(false); }, "Leaf", "Back"},
+        {"it is deactivated", none, [](Parts& p) { p.leaf->setActive(false); }, "Leaf", "Back"},
+        {"its parent is deactivated", none, [](Parts& p) { p.group->setActive(false); }, "Leaf", "Back"},
+        {"it is destroyed", none, [this](Parts& p) { e.world().destroyImmediate(p.leaf); }, "Leaf", "Back"},
+        {"it is moved out of the canvas", none, [](Parts& p) { p.leaf->setParent(nullptr, false); }, "Leaf", "Back"},
+    };
+    Canvas* c = canvas->get<Canvas>();
+    const glm::vec2 at = c->toScreen(c->size() * 0.5f);
+    auto hitName = [&] {
+        SceneObject* hit = UIInput::hitTest(at);
+        return std::string(hit ? hit->name : "nothing");
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SceneObject* back = e.world().create("Back", canvas);
+        back->add<UIRect>()->size = {400, 400};
+        back->add<Image>();
+        Parts p{};
+        p.group = e.world().create("Group", canvas);
+        p.group->add<UIRect>()->size = {200, 200};
+        p.leaf = e.world().create("Leaf", p.group);
+        p.leaf->add<UIRect>()->size = {100, 100};
+        p.image = p.leaf->add<Image>();
+        p.stray = e.world().create("Stray");
+        p.stray->add<UIRect>()->size = {100, 100};
+        p.stray->add<Image>();
+        k.before(p);
+        EXPECT_EQ(hitName(), k.hitBefore);
+        EXPECT_EQ(hitName(), k.hitBefore);
+        k.change(p);
+        EXPECT_EQ(hitName(), k.hitAfter);
+        for (Handle<SceneObject> o : {Handle<SceneObject>(back), Handle<SceneObject>(p.group),
+                                      Handle<SceneObject>(p.leaf), Handle<SceneObject>(p.stray)})
+            if (SceneObject* left = o.get()) e.world().destroyImmediate(left);
+    }
+}
+
+// A press at the same place as earlier ones is answered from what the hit test kept only while no
+// frame it rests on changed: here an element over a catching backdrop, pressed twice, then changed.
+TEST_F(UI, APressAtTheSamePlaceSeesAnElementThatMovedOrChangedShape) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&group, SceneObject&leaf, UIRect&rect)> before, change;
+        const char* hitBefore;
+        const char* hitAfter;
+    };
+    auto none = [](SceneObject&, SceneObject&, UIRect&) {};
+    const Case cases[] = {
+        {"moved away", none,
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalPosition({300, 0, 0});
+         },
+         "Leaf", "Back"},
+        {"its parent moved", none,
+         [](SceneObject& g, SceneObject&, UIRect&) {
+             g.setLocalPosition({0, 300, 0});
+         },
+         "Leaf", "Back"},
+        {"scaled to nothing", none,
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalScale({0, 0, 1});
+         },
+         "Leaf", "Back"},
+        {"turned across the point",
+         [](SceneObject&, SceneObject& l, UIRect& r) {
+             r.size = {300, 20};
+             l.setLocalPosition({0, 60, 0});
+         },
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalEulerAngles({0, 0, 90});
+         },
+         "Back", "Leaf"},
+        {"shrunk",
+         [](SceneObject&, SceneObject& l, UIRect&) {
+             l.setLocalPosition({30, 0, 0});
+         },
+         [](SceneObject&, SceneObject&, UIRect& r) {
+             r.size = {20, 20};
+         },
+         "Leaf", "Back"},
+        {"its pivot moved", none,
+         [](SceneObject&, SceneObject&, UIRect& r) {
+             r.pivot = {1.5f, 1.5f};
+         },
+         "Leaf", "Back"},
+        {"its anchor moved", none,
+         [](SceneObject&, SceneObject&, UIRect& r) {
+             r.anchor = {1, 1};
+         },
+         "Leaf", "Back"},
+        {"it fills its parent",
+         [](SceneObject&, SceneObject& l, UIRect& r) {
+             r.size = {10, 10};
+             l.setLocalPosition({60, 0, 0});
+         },
+         [](SceneObject&, SceneObject&, UIRect& r) { r.fillParent = true; }, "Back", "Leaf"},
+        {"the screen widened", none, [](SceneObject&, SceneObject&, UIRect&) { Screen::setSize(1600, 720); }, "Leaf",
+         "Back"},
+    };
+    Canvas* c = canvas->get<Canvas>();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Screen::setSize(1280, 720);
+        const glm::vec2 at = c->toScreen(c->size() * 0.5f);
+        SceneObject* back = e.world().create("Back", canvas);
+        back->add<UIRect>()->size = {400, 400};
+        back->add<Image>();
+        SceneObject* group = e.world().create("Group", canvas);
+        group->add<UIRect>()->size = {200, 200};
+        SceneObject* leaf = e.world().create("Leaf", group);
+        UIRect* rect = leaf->add<UIRect>();
+        rect->size = {100, 100};
+        leaf->add<Image>();
+        k.before(*group, *leaf, *rect);
+        for (int n = 0; n < 2; ++n) {
+            SceneObject* hit = UIInput::hitTest(at);
+            EXPECT_EQ(hit ? hit->name : "nothing", k.hitBefore);
+        }
+        k.change(*group, *leaf, *rect);
+        SceneObject* hit = UIInput::hitTest(at);
+        EXPECT_EQ(hit ? hit->name : "nothing", k.hitAfter);
+        e.world().destroyImmediate(back);
+        e.world().destroyImmediate(group);
+    }
+    Screen::setSize(1280, 720);
 }
 
 TEST_F(UI, TypingBackspaceAndALongPasteKeepTwentyWholeCharacters) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "bike/JoyStickTest.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics3d/BoxCollider3D.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/physics2d/TerrainCollider2D.h"
 #include "engine/tween/Tweens.h"
@@ -63,6 +65,60 @@ TEST(Controls, ArrowsAndWasdRampLikeAFingerOnTheirButtonAndResetWhenLetGo) {
     EXPECT_NEAR(bike._vertical, 0.8f, 1e-5);
     f.steps(1);
     EXPECT_NEAR(bike._vertical, 0.9f, 1e-5);
+}
+
+// A finger held on the throttle stays where it went down. Whatever takes the button from under it
+// (moved, turned off, its box shifted, or the controls camera zoomed out) lets the throttle go at the
+// next step, and putting the button back under the finger takes it up again from zero.
+TEST(Controls, AHeldFingerLetsGoWhenItsButtonIsNoLongerUnderItAndTakesItAgainWhenItIsBack) {
+    struct Case {
+        const char* name;
+        std::function<void(eng::SceneObject&, eng::Camera&)> take, giveBack;  // the button, the camera
+    };
+    auto box = [](eng::SceneObject& b) { return b.get<eng::BoxCollider3D>(); };
+    const Case cases[] = {
+        {"moved away",
+         [](eng::SceneObject& b, eng::Camera&) { b.setLocalPosition(b.localPosition() + glm::vec3(0, 4, 0)); },
+         [](eng::SceneObject& b, eng::Camera&) { b.setLocalPosition(b.localPosition() - glm::vec3(0, 4, 0)); }},
+        {"its box disabled", [box](eng::SceneObject& b, eng::Camera&) { box(b)->setEnabled(false); },
+         [box](eng::SceneObject& b, eng::Camera&) { box(b)->setEnabled(true); }},
+        {"hidden", [](eng::SceneObject& b, eng::Camera&) { b.setActive(false); },
+         [](eng::SceneObject& b, eng::Camera&) { b.setActive(true); }},
+        {"its box shifted off the finger",
+         [box](eng::SceneObject& b, eng::Camera&) {
+             box(b)->centre = {0, 4, 0};
+         },
+         [box](eng::SceneObject& b, eng::Camera&) {
+             box(b)->centre = {0, 0, 0};
+         }},
+        {"the camera zoomed out", [](eng::SceneObject&, eng::Camera& c) { c.orthographicSize = 50; },
+         [](eng::SceneObject&, eng::Camera& c) { c.orthographicSize = 5; }},
+    };
+    FlowRun f;
+    f.startedRace(5);
+    auto& bike = f.player();
+    std::string err;
+    eng::SceneObject* button = f.run.d().find("ForwardInput", err);
+    ASSERT_NE(button, nullptr) << err;
+    ASSERT_TRUE(bike.UICamera);
+    eng::Camera& camera = *bike.UICamera;
+    f.hold("ForwardInput");
+    f.steps(12);
+    ASSERT_EQ(bike._vertical, 1.0f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.take(*button, camera);
+        f.step();
+        EXPECT_EQ(bike._vertical, 0.0f);
+        f.step();
+        EXPECT_EQ(bike._vertical, 0.0f);
+        c.giveBack(*button, camera);
+        f.step();
+        EXPECT_NEAR(bike._vertical, 0.1f, 1e-5);
+        f.steps(10);
+        EXPECT_EQ(bike._vertical, 1.0f);
+    }
+    f.release("ForwardInput");
 }
 
 struct FeedbackCase {
