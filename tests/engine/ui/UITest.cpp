@@ -328,8 +328,8 @@ TEST_F(UI, APartThatStartsOrStopsCatchingPressesIsSeenByTheNextPress) {
         EXPECT_EQ(hitName(), k.hitBefore);
         k.change(p);
         EXPECT_EQ(hitName(), k.hitAfter);
-        for (Handle<SceneObject> o : {Handle<SceneObject>(back), Handle<SceneObject>(p.group),
-                                      Handle<SceneObject>(p.leaf), Handle<SceneObject>(p.stray)})
+        for (const Handle<SceneObject>& o : {Handle<SceneObject>(back), Handle<SceneObject>(p.group),
+                                             Handle<SceneObject>(p.leaf), Handle<SceneObject>(p.stray)})
             if (SceneObject* left = o.get()) e.world().destroyImmediate(left);
     }
 }
