@@ -323,13 +323,15 @@ TEST_F(UI, APartThatStartsOrStopsCatchingPressesIsSeenByTheNextPress) {
         p.stray = e.world().create("Stray");
         p.stray->add<UIRect>()->size = {100, 100};
         p.stray->add<Image>();
+        // Held before the change, which may destroy some of them.
+        const Handle<SceneObject> made[] = {Handle<SceneObject>(back), Handle<SceneObject>(p.group),
+                                            Handle<SceneObject>(p.leaf), Handle<SceneObject>(p.stray)};
         k.before(p);
         EXPECT_EQ(hitName(), k.hitBefore);
         EXPECT_EQ(hitName(), k.hitBefore);
         k.change(p);
         EXPECT_EQ(hitName(), k.hitAfter);
-        for (const Handle<SceneObject>& o : {Handle<SceneObject>(back), Handle<SceneObject>(p.group),
-                                             Handle<SceneObject>(p.leaf), Handle<SceneObject>(p.stray)})
+        for (const auto& o : made)
             if (SceneObject* left = o.get()) e.world().destroyImmediate(left);
     }
 }
