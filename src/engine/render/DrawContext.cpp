@@ -29,7 +29,9 @@ glm::mat4 DrawContext::model(const SceneObject& o) const {
 }
 
 bool DrawContext::project(const glm::mat4& m, const glm::vec3& p, float& sx, float& sy) const {
-    glm::vec4 clip = m * glm::vec4(p, 1.0f);
+    // m * vec4(p, 1) in the library's own order of sums (the same bits), written out: the library's
+    // product is not inlined here and hands its result back through memory, which stalled every vertex.
+    const glm::vec4 clip = (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]);
     if (!camera_) {
         sx = clip.x;
         sy = clip.y;
