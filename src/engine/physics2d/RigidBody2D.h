@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/physics2d/FreshOnCopy.h"
-#include "engine/physics2d/PoseNote.h"
+#include "engine/core/PoseNote.h"
 
 class b2Body;
 class b2Joint;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "engine/core/HierarchyVersion.h"
 #include "engine/core/SceneObject.h"
 
 namespace eng {
@@ -36,13 +35,11 @@ std::optional<RayBoxHit> Collider3D::intersect(const Ray& ray) const {
     auto b = box();
     if (!b) return std::nullopt;
     // The placement is the same while nothing from the object up has been posed or reparented since
-    // the last check (and surely so while no object at all has).
+    // the last check.
     bool same = b == keptBox_;
-    const uint64_t now = SceneObject::latestPoseTick(), hierarchy = HierarchyVersion::current();
-    if (now != placedAt_ || hierarchy != placedHierarchy_) {
-        if (object().poseSetSince(placedAt_, placedHierarchy_) && frame_.update(object().localToWorldMatrix()))
-            same = false;
-        placedAt_ = now, placedHierarchy_ = hierarchy;
+    if (!placed_.holds(object())) {
+        if (frame_.update(object().localToWorldMatrix())) same = false;
+        placed_.take();
     }
     if (!same) {
         keptBox_ = b;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Camera.h"
+#include "engine/core/PoseNote.h"
 #include "engine/physics3d/RayBox.h"
 
 namespace eng {
@@ -51,7 +52,7 @@ private:
     static constexpr size_t kKeptRays = 4;
     bool listed_ = false;
     mutable RayBoxFrame frame_;
-    mutable uint64_t placedAt_ = 0, placedHierarchy_ = 0;  // the pose tick and count when frame_ was checked
+    mutable PoseNote placed_;  // when frame_ was last checked against the object
     mutable std::optional<LocalBounds> keptBox_;
     mutable std::array<KeptRay, kKeptRays> kept_{};
     mutable size_t keptCount_ = 0, keptNext_ = 0;

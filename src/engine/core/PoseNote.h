@@ -1,7 +1,8 @@
 #pragma once
 // A note of when an object's world pose was read. While neither the object nor one above it has had
 // its local pose set since, and the hierarchy is as it was, the pose read then still holds: the
-// physics step's check for objects moved by game code need not read and compare it again.
+// physics step's check for objects moved by game code and a 3D collider's placement need not be
+// read and compared again.
 #include <cstdint>
 
 #include "engine/core/HierarchyVersion.h"
