@@ -13,46 +13,12 @@
 #include "menu/AdManagerCall.h"
 #include "menu/GameEnum.h"
 #include "menu/PageHandler.h"
-#include "menu/SettingsPage.h"
 #include "menu/StorePage.h"
-#include "menu/UpgradePage.h"
 #include "race/GameManager.h"
 
 namespace {
 
 constexpr const char* kMenuScene = "MenuScene_KTB";
-
-void pages(void (PageHandler::*op)(), const char* name) {
-    if (PageHandler::_instance.exists())
-        (PageHandler::_instance.get()->*op)();
-    else
-        eng::log().info("button \"{}\": no page switcher in this scene", name);
-}
-
-// The garage's operations are reached by name: the page may not be part of this build yet.
-void garage(const char* op, const char* name, const eng::OpArg& arg = {}) {
-    if (!UpgradePage::_instance.exists()) {
-        eng::log().info("button \"{}\": the garage has not started in this scene", name);
-        return;
-    }
-    if (!UpgradePage::_instance->call(op, arg)) eng::log().info("button \"{}\": the garage has no {}", name, op);
-}
-
-// A vehicle already owned is not bought again, however often "CarBuy" is dispatched.
-bool owned(int index) {
-    const std::string s = eng::Prefs::getString(GameEnum::vehiclePurchased);
-    return index >= 0 && size_t(index) < s.size() && s[size_t(index)] == '1';
-}
-
-void buyCar() {
-    if (!UpgradePage::_instance.exists()) return garage("BuyClick", "CarBuy");
-    const int index = UpgradePage::_instance->carIndex;
-    if (owned(index)) {
-        eng::log().info("button \"CarBuy\": vehicle {} is owned already", index);
-        return;
-    }
-    garage("BuyClick", "CarBuy", eng::OpArg(index));
-}
 
 void ads(const char* op, const char* name) {
     if (!AdManagerCall::Call(op)) eng::log().info("button \"{}\": no advertising service in this run", name);
@@ -68,26 +34,10 @@ void home() {
 
 using Action = std::function<void()>;
 
+// The names that belong to no page: the race's home, the ad calls and the press-only buttons. A page's
+// own buttons are registered with the page switcher by the page's builder (PageHandler::Page).
 const std::map<std::string, Action>& actions() {
     static const std::map<std::string, Action> table = {
-        {"Play", [] { pages(&PageHandler::Open_Upgrade, "Play"); }},
-        {"Back", [] { pages(&PageHandler::Open_Menu, "Back"); }},
-        {"BackBtn", [] { pages(&PageHandler::Open_Upgrade, "BackBtn"); }},
-        {"Store", [] { pages(&PageHandler::Open_Store, "Store"); }},
-        {"StoreClose", [] { pages(&PageHandler::Close_Store, "StoreClose"); }},
-        {"SettingsOpen", [] { pages(&PageHandler::Open_Settings, "SettingsOpen"); }},
-        {"SettingsClose", [] { pages(&PageHandler::Close_Settings, "SettingsClose"); }},
-        {"CarSelect", [] { pages(&PageHandler::Open_LevelSelection, "CarSelect"); }},
-        {"NextCar", [] { garage("NextClick", "NextCar"); }},
-        {"PreviousCar", [] { garage("PreviousClick", "PreviousCar"); }},
-        {"CarBuy", buyCar},
-        {"Sound",
-         [] {
-             if (SettingsPage::_instance.exists())
-                 SettingsPage::_instance->CheckSound();
-             else
-                 eng::log().info("button \"Sound\": the settings page has not started in this scene");
-         }},
         {"Rate", [] { ads("RateUS", "Rate"); }},
         {"MoreGames", [] { ads("Morregames", "MoreGames"); }},
         {"WatchVideo200",
@@ -153,6 +103,8 @@ void UIInputHandler::ButtonClick() {
 }
 
 void UIInputHandler::Dispatch(const std::string& name) {
+    // The pages' own buttons first: each page registered them with the page switcher.
+    if (PageHandler::_instance.exists() && PageHandler::_instance->press(name)) return;
     const auto& table = actions();
     auto it = table.find(name);
     if (it != table.end() && it->second) it->second();

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "menu/CoinWallet.h"
 #include "menu/GameEnum.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 
 using eng::Prefs;
@@ -314,5 +315,5 @@ void UpgradePage::videobikereward() {
 
 void UpgradePage::SelectClick() {
     playClick();
-    if (PageHandler::_instance.exists()) PageHandler::_instance->Open_LevelSelection();
+    if (PageHandler::_instance.exists()) PageHandler::_instance->open(MenuPageNames::levelSelection);
 }
