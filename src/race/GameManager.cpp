@@ -17,6 +17,7 @@
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
 #include "race/RaceRequest.h"
+#include "race/RaceView.h"
 #include "race/SlotsHolder.h"
 
 using eng::Prefs;
@@ -243,8 +244,7 @@ void GameManager::EnableEnvironment() {
 
 void GameManager::onFrame() {
     auto* input = eng::Input::current();
-    // A paused race holds the time still: no key reaches the help card or the stunt button then.
-    if (!input || eng::engine().time().timeScale() <= 0) return;
+    if (!input || RaceView::paused()) return;
     if (auto* h = helpImg.get(); h && h->activeInHierarchy()) {
         // The help card's one button is its continue button: Enter or Space presses it, as a click does.
         if (input->wentDown("Return") || input->wentDown("Space"))
