@@ -1,11 +1,8 @@
 #include "menu/GarageButtons.h"
 
-#include <string>
-
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
-#include "menu/GameEnum.h"
 #include "menu/UpgradePage.h"
+#include "progress/BikeOwnership.h"
 
 namespace {
 
@@ -13,11 +10,6 @@ bool started(const char* button) {
     if (UpgradePage::_instance.exists()) return true;
     eng::log().info("button \"{}\": the garage has not started in this scene", button);
     return false;
-}
-
-bool owned(int index) {
-    const std::string s = eng::Prefs::getString(GameEnum::vehiclePurchased);
-    return index >= 0 && size_t(index) < s.size() && s[size_t(index)] == '1';
 }
 
 }  // namespace
@@ -35,7 +27,7 @@ void Previous() {
 void Buy() {
     if (!started("CarBuy")) return;
     const int index = UpgradePage::_instance->carIndex;
-    if (owned(index)) {
+    if (BikeOwnership::Owns(index)) {
         eng::log().info("button \"CarBuy\": vehicle {} is owned already", index);
         return;
     }

@@ -10,26 +10,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "menu/AdManagerCall.h"
-#include "menu/GameEnum.h"
+#include "ads/AdManagerCall.h"
 #include "menu/PageHandler.h"
 #include "menu/StorePage.h"
 #include "race/GameManager.h"
 
 namespace {
 
-constexpr const char* kMenuScene = "MenuScene_KTB";
-
 void ads(const char* op, const char* name) {
     if (!AdManagerCall::Call(op)) eng::log().info("button \"{}\": no advertising service in this run", name);
-}
-
-void home() {
-    if (GameManager::_instance.exists())
-        if (auto* overlay = GameManager::_instance->loading.get()) overlay->setActive(true);
-    // A stunt's slow motion would otherwise carry over into the menu.
-    eng::engine().time().setTimeScale(1.0);
-    eng::engine().loadScene(kMenuScene);
 }
 
 using Action = std::function<void()>;
@@ -40,14 +29,8 @@ const std::map<std::string, Action>& actions() {
     static const std::map<std::string, Action> table = {
         {"Rate", [] { ads("RateUS", "Rate"); }},
         {"MoreGames", [] { ads("Morregames", "MoreGames"); }},
-        {"WatchVideo200",
-         [] {
-             // The code goes first, so a service that pays at once still knows what the video was for.
-             if (!AdManagerCall::SetRewardCode(UIInputHandler::kStoreVideoReward))
-                 return eng::log().info("button \"WatchVideo200\": no advertising service in this run");
-             AdManagerCall::Call("ShowRewarded");
-         }},
-        {"Home", home},
+        {"WatchVideo200", [] { AdManagerCall::ShowRewarded(RewardCode::storeCoins, "store's free-coins"); }},
+        {"Home", GameManager::GoHome},
         // Buttons that only give the press feedback.
         {"Achievement", {}},
         {"FreeGift", {}},
@@ -112,7 +95,7 @@ void UIInputHandler::Dispatch(const std::string& name) {
 
 void UIInputHandler::addvideocoins() {
     StorePage::AddCoins(kStoreVideoCoins);
-    AdManagerCall::SetRewardCode(0);
+    AdManagerCall::SetRewardCode(RewardCode::none);
 }
 
 void UIInputHandler::inspect(eng::Inspector& in) {

@@ -14,7 +14,7 @@
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
 #include "game/art/Workshop.h"
-#include "menu/AdManagerCall.h"
+#include "ads/AdManagerCall.h"
 #include "menu/GarageButtons.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
