@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/RaceChoice.h"
 #include "progress/BikeOwnership.h"
@@ -317,5 +318,5 @@ void UpgradePage::SelectClick() {
         eng::log().info("bike {} is not owned: it cannot be selected", carIndex);
         return;
     }
-    if (PageHandler::_instance.exists()) PageHandler::_instance->Open_LevelSelection();
+    if (PageHandler::_instance.exists()) PageHandler::_instance->open(MenuPageNames::levelSelection);
 }

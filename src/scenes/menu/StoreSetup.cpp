@@ -8,6 +8,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/StorePage.h"
 #include "scenes/menu/MenuPages.h"
@@ -39,7 +40,12 @@ constexpr Offer kOffers[4] = {
 void buildStorePage(MenuBuild& b) {
     auto* page = pageObject(b, "StorePage");
     auto* store = page->add<StorePage>();
-    b.pages.storePage = page;
+    b.pages.add({.name = MenuPageNames::store,
+                 .object = page,
+                 .opened = &PageHandler::HideUpgradeEnvironment,
+                 .close = &PageHandler::OpenAnnounced,
+                 .openButtons = {"Store"},
+                 .closeButtons = {"StoreClose"}});
     auto* title = art::element(*page, "Title", {0, -80}, {900, 80}, {0.5f, 1.0f});
     art::label(*title, "STORE", 60, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
     store->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});

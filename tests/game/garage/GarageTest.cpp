@@ -5,6 +5,7 @@
 
 #include "MenuRun.h"
 #include "engine/prefs/Prefs.h"
+#include "menu/MenuPageNames.h"
 #include "progress/GameEnum.h"
 #include "menu/UpgradeHandHelp.h"
 #include "race/BikeData.h"
@@ -198,7 +199,7 @@ TEST_F(Garage, BrowseButtonsRefusePressesWhileTheBikesSwap) {
 TEST_F(Garage, SelectGoesOnToTheLevels) {
     run.tap(kSelect, 0.1);
     EXPECT_FALSE(run.up().object().activeInHierarchy());
-    EXPECT_TRUE(MenuRun::shown(PageHandler::_instance->levelSelectionPage));
+    EXPECT_TRUE(MenuRun::shown(PageHandler::_instance->pageObject(MenuPageNames::levelSelection)));
 }
 
 TEST(GarageHint, ShowsOnceForFiveSecondsOnTheFirstVisitOnly) {

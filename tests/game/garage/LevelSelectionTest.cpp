@@ -6,6 +6,7 @@
 #include "MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIRect.h"
+#include "menu/MenuPageNames.h"
 #include "progress/GameEnum.h"
 
 namespace {
@@ -59,8 +60,9 @@ TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {
         r.open();
         Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, c.unlocked);
         // Start away from the target so that the wait and the move show.
-        PageHandler::_instance->levelSelectionPage->get<LevelSelectionPage>()->levelsContent->setLocalPosition(
-            {-300, 0, 0});
+        PageHandler::_instance->pageObject(MenuPageNames::levelSelection)
+            ->get<LevelSelectionPage>()
+            ->levelsContent->setLocalPosition({-300, 0, 0});
         r.levels();
         auto& page = r.ls();
         r.d().advance(c.delay - 0.05);

@@ -34,13 +34,13 @@ public:
     /// The garage as the mode selection page opens it.
     void garage(ModeSelection::NoOfRacers mode = ModeSelection::NoOfRacers::two) {
         mode_(mode);
-        PageHandler::_instance->Open_Upgrade();
+        PageHandler::_instance->call("Open_Upgrade");
         d().frames(2);
     }
     /// The level selection page for a race mode, as the garage's select button opens it.
     void levels(ModeSelection::NoOfRacers mode = ModeSelection::NoOfRacers::two) {
         mode_(mode);
-        PageHandler::_instance->Open_LevelSelection();
+        PageHandler::_instance->call("Open_LevelSelection");
         d().frames(1);
     }
     /// Taps a button of the page by its name, then lets `seconds` pass.
@@ -67,7 +67,7 @@ private:
     // The mode page is where the player picks the racer count; it starts when first shown.
     void mode_(ModeSelection::NoOfRacers mode) {
         if (!ModeSelection::_instance.exists()) {
-            PageHandler::_instance->Open_ModeSelectionPage();
+            PageHandler::_instance->call("Open_ModeSelectionPage");
             d().frames(1);
         }
         ModeSelection::_instance->noOfRacers = mode;

@@ -232,7 +232,7 @@ TEST(Ghost, TheSettingsSwitchTurnsItOff) {
     ASSERT_NE(page, nullptr);
     auto* settings = dynamic_cast<SettingsPage*>(page);
     ASSERT_NE(settings, nullptr);
-    PageHandler::_instance->Open_Settings();
+    PageHandler::_instance->call("Open_Settings");
     menu.d().frames(1);
     EXPECT_EQ(settings->ghostText->text, "ON");
     // A press, as a player's: the menu's buttons act 0.4 s after it.

@@ -119,7 +119,7 @@ TEST_P(CloseStore, ReturnsToThePageThatAnnouncedItselfLast) {
     if (run.pagesShown() != "MainMenu" && run.pagesShown() != "ModeSelection" &&
         PageHandler::_instance->pageType == PageHandler::pageTypeEnum::menu)
         GTEST_SKIP() << run.pagesShown() << " does not announce itself in this build";
-    PageHandler::_instance->Open_Store();
+    PageHandler::_instance->call("Open_Store");
     run.d().frames(1);
     ASSERT_EQ(run.pagesShown(), "StorePage");
     run.press("Canvas/StorePage/BackButton");
@@ -130,12 +130,12 @@ void fromMenu(MenuRun&) {}
 void fromModes(MenuRun& r) { r.press("Canvas/MainMenu/PlayButton"); }
 void fromSettings(MenuRun& r) { r.press("Canvas/MainMenu/SettingsButton"); }
 void fromGarage(MenuRun& r) {
-    PageHandler::_instance->Open_Upgrade();
+    PageHandler::_instance->call("Open_Upgrade");
     r.d().frames(1);
 }
 void fromLevels(MenuRun& r) {
     fromGarage(r);
-    PageHandler::_instance->Open_LevelSelection();
+    PageHandler::_instance->call("Open_LevelSelection");
     r.d().frames(1);
 }
 
@@ -151,9 +151,9 @@ TEST_F(MenuScene, StoreOpenedRightAfterARaceResultClosesToTheMainMenu) {
     LevelFailPage::isLevelFail = true;
     run.open();
     ASSERT_EQ(run.pagesShown(), "ModeSelection");
-    PageHandler::_instance->Open_Store();
+    PageHandler::_instance->call("Open_Store");
     run.d().frames(1);
-    PageHandler::_instance->Close_Store();
+    PageHandler::_instance->call("Close_Store");
     EXPECT_EQ(run.pagesShown(), "MainMenu");
 }
 
@@ -170,9 +170,9 @@ TEST_F(MenuScene, CloseSettingsKeepsTheMusicAndTheBackdrops) {
     EXPECT_TRUE(run.engine().world().find("MenuEnvironment"));
     EXPECT_FALSE(run.engine().world().find("UpgradeEnvironment"));
     // The garage's backdrop stays where it was too: opened from the garage, settings close over it.
-    PageHandler::_instance->Open_Upgrade();
-    PageHandler::_instance->Open_Settings();
-    PageHandler::_instance->Close_Settings();
+    PageHandler::_instance->call("Open_Upgrade");
+    PageHandler::_instance->call("Open_Settings");
+    PageHandler::_instance->call("Close_Settings");
     run.d().frames(1);
     EXPECT_EQ(run.pagesShown(), "MainMenu");
     EXPECT_TRUE(run.engine().world().find("UpgradeEnvironment"));
@@ -190,7 +190,7 @@ TEST_F(MenuScene, OpeningPlaysTheMenuMusicAndShowsTheBanner) {
     run.press("Canvas/MainMenu/GarageButton");
     EXPECT_EQ(run.pagesShown(), "UpgradePage");
     EXPECT_EQ(RecordingAds::calls["HideBanner"], 1);
-    PageHandler::_instance->Open_Menu();
+    PageHandler::_instance->call("Open_Menu");
     EXPECT_EQ(RecordingAds::calls["ShowBanner"], 1);
 }
 
@@ -247,8 +247,8 @@ TEST_P(ModeButtons, SetTheRacersOpenTheGarageAndAskForAnAdOnlyWhenDue) {
     if (c.chosenLevel) {
         // A level chosen on an earlier visit of this run: the page's reference outlives its scene.
         run.open();
-        PageHandler::_instance->Open_Upgrade();
-        PageHandler::_instance->Open_LevelSelection();
+        PageHandler::_instance->call("Open_Upgrade");
+        PageHandler::_instance->call("Open_LevelSelection");
         run.d().frames(1);
         ASSERT_TRUE(LevelSelectionPage::_instance.exists());
         LevelSelectionPage::_instance->levelNumber = c.chosenLevel;
