@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdAvailability.h"
 #include "ads/AdManager.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Log.h"
@@ -246,7 +247,8 @@ bool UpgradePage::CarUnlockCheck(int _index) {
 }
 
 void UpgradePage::CheckShareBtn() {
-    if (IsVideoBike(carIndex)) {
+    // Without videos a video bike is bought with coins, at the price the page shows for it.
+    if (IsVideoBike(carIndex) && ads::videosOffered()) {
         show(ShareBtn, true);
         show(buyBtn, false);
     } else {
