@@ -344,8 +344,9 @@ void HouseAds::endFrame() {
     if (!engine().frameSuspended()) cap_.played(engine().time().unscaledDeltaTime());
     // A card due appears between frames in which nothing is held: the press under way completes first.
     if (due_ && !card_) {
+        // An interface element still pressed is a click under way, whatever pressed it.
         Input* in = Input::current();
-        if (!in || in->idle()) {
+        if ((!in || in->idle()) && !EventSystem::pressed()) {
             const HouseAdKind kind = *due_;
             due_.reset();
             present(kind);

@@ -183,7 +183,8 @@ void Engine::frame(double realSeconds) {
     for (auto* m : modules_) m->draw();
     world_->flushDestroys();
     for (auto* m : modules_) m->endFrame();
-    if (pendingLoad_) performLoad(*pendingLoad_);
+    // A load asked for in the frame an overlay came up in waits under it with the rest of the world.
+    if (pendingLoad_ && !worldSuspended()) performLoad(*pendingLoad_);
     validateWorld();
 }
 
