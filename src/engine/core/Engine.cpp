@@ -153,6 +153,9 @@ void Engine::frame(double realSeconds) {
         suspendedFrame(realSeconds);
         return;
     }
+    // A load that waited under an overlay happens first, so the scene it replaces ran no further
+    // frame than it had when the load was asked for.
+    if (pendingLoad_) performLoad(*pendingLoad_);
     time_.unscaledDelta_ = realSeconds;
     time_.delta_ = realSeconds * time_.scale_;
     time_.unscaledTime_ += realSeconds;

@@ -87,8 +87,8 @@ public:
     /// frame runs only the modules' input stage, their suspendedFrame step, drawing and the end of the
     /// frame: no first-frame step, physics step, frame update, timed call, routine, animation or tween
     /// runs, and neither game nor unscaled time moves (realTime does); a scene load asked for waits
-    /// too. Takes effect from the next frame (a load due at the end of this one waits already);
-    /// holding twice is holding once.
+    /// too, and happens before the first frame that runs again. Takes effect from the next frame (a
+    /// load due at the end of this one waits already); holding twice is holding once.
     void suspendWorld(const void* holder);
     void resumeWorld(const void* holder);
     bool worldSuspended() const { return !suspendedBy_.empty(); }

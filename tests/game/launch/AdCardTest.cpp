@@ -9,7 +9,7 @@
 #include "LaunchFixture.h"
 #include "ads/AdManager.h"
 #include "lobby/Multiplayerpage.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 #include "menu/PageHandler.h"
 #include "menu/UpgradePage.h"
 #include "race/BikeManDetails.h"

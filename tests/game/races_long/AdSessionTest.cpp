@@ -10,7 +10,7 @@
 
 #include "../AdPlayer.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 
 namespace {
 
