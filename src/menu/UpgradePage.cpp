@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/AdAvailability.h"
 #include "ads/AdManager.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Log.h"
@@ -239,7 +240,8 @@ bool UpgradePage::CarUnlockCheck(int _index) {
 }
 
 void UpgradePage::CheckShareBtn() {
-    if (IsVideoBike(carIndex)) {
+    // Without videos a video bike is bought with coins, at the price the page shows for it.
+    if (IsVideoBike(carIndex) && ads::videosOffered()) {
         show(ShareBtn, true);
         show(buyBtn, false);
     } else {

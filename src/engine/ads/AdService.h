@@ -40,6 +40,8 @@ public:
     /// The window lost or regained the input focus (the app goes to the background and back).
     virtual void focusChanged(bool /*focused*/) {}
 
+    /// Whether this service ever shows rewarded videos (a page offers none when it does not).
+    virtual bool offersRewarded() const { return true; }
     virtual bool interstitialLoaded() const = 0;
     virtual bool rewardedLoaded() const = 0;
     virtual bool bannerShown() const = 0;

@@ -58,6 +58,7 @@ App::~App() {
     driver_.reset();
     engine_.reset();
     AdService::use(nullptr);
+    ads_.reset();  // it keeps what its cap remembers in the data folder, which may go next
     LocalNotifications::use(nullptr);
     Prefs::use(nullptr);
     if (!throwawayDir_.empty()) {
@@ -71,6 +72,8 @@ void App::installServices() {
         ads_ = std::make_unique<NoAds>();
     } else {
         auto house = std::make_unique<HouseAds>();
+        // Its settings and what its cap remembers live in the data folder (in memory without one).
+        if (!dataDir_.empty()) house->open(dataDir_);
         engine_->addModule(static_cast<Module*>(house.get()));
         ads_ = std::move(house);
     }
@@ -266,7 +269,7 @@ void App::frame(double dt) {
 
 void App::takeDueScreenshots() {
     while (nextShot_ < cfg_.screenshots.size() &&
-           engine_->time().unscaledTime() + 1e-9 >= cfg_.screenshots[nextShot_].first) {
+           engine_->time().realTime() + 1e-9 >= cfg_.screenshots[nextShot_].first) {
         std::string err;
         auto& path = cfg_.screenshots[nextShot_].second;
         if (!driver_->screenshot(path.string(), err)) log().error("screenshot '{}' failed: {}", path.string(), err);
@@ -328,7 +331,7 @@ int App::runHeadless() {
     double until = cfg_.duration ? *cfg_.duration : -1;
     if (!cfg_.screenshots.empty()) until = std::max(until, cfg_.screenshots.back().first);
     while (!engine_->quitRequested()) {
-        if (until >= 0 && engine_->time().unscaledTime() + 1e-9 >= until) break;
+        if (until >= 0 && engine_->time().realTime() + 1e-9 >= until) break;
         frame(cfg_.frameTime);
     }
     return 0;
@@ -338,7 +341,7 @@ int App::runWindowed() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!engine_->quitRequested()) {
-        if (cfg_.duration && engine_->time().unscaledTime() >= *cfg_.duration) break;
+        if (cfg_.duration && engine_->time().realTime() >= *cfg_.duration) break;
         auto start = clock::now();
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;

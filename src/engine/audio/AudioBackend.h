@@ -38,6 +38,9 @@ public:
     virtual bool isPlaying(VoiceId voice) const = 0;
     /// 0..1, applied on top of every voice's gain.
     virtual void setMasterVolume(float volume) = 0;
+    /// While paused nothing sounds and no voice moves on: each resumes where it stood.
+    virtual void setPaused(bool paused) = 0;
+    virtual bool paused() const = 0;
     /// Once per frame: retire finished voices.
     virtual void update() {}
 };

@@ -50,6 +50,11 @@ void AudioSystem::track(AudioSource& source) {
 }
 
 void AudioSystem::endFrame() {
+    // Sound stands still with the world (a full-screen ad over the game), music and effects alike.
+    if (const bool still = engine_.worldSuspended(); still != backend_->paused()) {
+        backend_->setPaused(still);
+        log().debug("audio: {}", still ? "paused with the world" : "resumed with the world");
+    }
     std::erase_if(playing_, [](Handle<AudioSource>& h) { return !h || !h->sync(); });
     backend_->update();
 }

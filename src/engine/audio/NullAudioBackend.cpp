@@ -17,6 +17,11 @@ void NullAudioBackend::catchUp() const {
     int64_t n = now - mixed_;
     if (n <= 0) return;
     mixed_ = now;
+    if (paused_) {
+        // Paused: silence, and every voice stays where it stood.
+        if (capturing_) capture_.resize(capture_.size() + size_t(n), 0.0f);
+        return;
+    }
     if (!capturing_) {
         mixer_.skip(n);
     } else {
@@ -61,6 +66,11 @@ void NullAudioBackend::setMasterVolume(float volume) {
     catchUp();
     master_ = volume;
     mixer_.setMasterVolume(volume);
+}
+
+void NullAudioBackend::setPaused(bool paused) {
+    catchUp();
+    paused_ = paused;
 }
 
 bool NullAudioBackend::isPlaying(VoiceId id) const {

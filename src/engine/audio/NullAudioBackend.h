@@ -44,6 +44,8 @@ public:
     void setPitch(VoiceId voice, float pitch) override;
     bool isPlaying(VoiceId voice) const override;
     void setMasterVolume(float volume) override;
+    void setPaused(bool paused) override;
+    bool paused() const override { return paused_; }
     void update() override;
 
     float masterVolume() const { return master_; }
@@ -72,6 +74,7 @@ private:
     mutable double caughtUpAt_ = 0;  // the unscaled clock of the last catch-up
     mutable std::vector<float> capture_;
     bool capturing_ = false;
+    bool paused_ = false;
     std::vector<PlayRecord> plays_;
     mutable std::vector<VoiceState> voices_;
     float master_ = 1;

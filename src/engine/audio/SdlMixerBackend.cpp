@@ -83,6 +83,13 @@ void SdlMixerBackend::mixCallback(void* self, unsigned char* stream, int bytes) 
 void SdlMixerBackend::mix(unsigned char* stream, int bytes) {
     const int sampleBytes = SDL_AUDIO_BITSIZE(format_) / 8;
     const int frames = bytes / (sampleBytes * outChannels_);
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        if (paused_) {
+            std::memset(stream, 0, size_t(bytes));
+            return;
+        }
+    }
     if (silent_) {
         std::memset(stream, 0, size_t(bytes));
         std::lock_guard<std::mutex> guard(lock_);
@@ -120,6 +127,16 @@ VoiceId SdlMixerBackend::play(const VoiceStart& s) {
     VoiceId id = next_++;
     mixer_.play(id, s);
     return id;
+}
+
+void SdlMixerBackend::setPaused(bool paused) {
+    std::lock_guard<std::mutex> guard(lock_);
+    paused_ = paused;
+}
+
+bool SdlMixerBackend::paused() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return paused_;
 }
 
 void SdlMixerBackend::stop(VoiceId voice) {

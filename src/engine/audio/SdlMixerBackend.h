@@ -29,6 +29,8 @@ public:
     void setPitch(VoiceId voice, float pitch) override;
     bool isPlaying(VoiceId voice) const override;
     void setMasterVolume(float volume) override;
+    void setPaused(bool paused) override;
+    bool paused() const override;
 
     int deviceRate() const { return rate_; }
     /// True on SDL's "dummy" driver: nothing is heard, so the voices only move on (as on the null back
@@ -48,6 +50,7 @@ private:
     Mixer mixer_;
     std::vector<float> mono_;
     VoiceId next_ = 1;
+    bool paused_ = false;  // under lock_: the audio thread reads it
 };
 
 }  // namespace eng

@@ -132,8 +132,17 @@ TEST_F(LevelSelection, ChoosingALevel) {
             r.d().tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(c.level), err));
         r.d().advance(0.2);
         EXPECT_EQ(page.levelNumber, c.level);
-        EXPECT_EQ(MenuRun::card(eng::HouseAdKind::Interstitial) != nullptr, c.interstitial);
+        auto* card = MenuRun::card(eng::HouseAdKind::Interstitial);
+        EXPECT_EQ(card != nullptr, c.interstitial);
         EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf()) << "the lobby opens 0.3 s after the choice";
+        if (card) {
+            // The menu stands still under the card; the lobby's 0.3 s run on once it is closed.
+            r.d().advance(2.1);
+            EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf());
+            ASSERT_TRUE(r.d().tap(card->closeButton->path(), err)) << err;
+            r.d().advance(0.2);
+            EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf()) << "0.2 s of the menu's time since the choice";
+        }
         r.d().advance(0.2);
         EXPECT_EQ(page.multiPlayerConnectingPage->activeSelf(), c.opensLobby);
         EXPECT_TRUE(page.object().activeInHierarchy()) << "the page stays under the lobby";

@@ -24,6 +24,7 @@ public:
     /// Loads the menu scene (with the advertising manager the start scene makes, unless `withAds` is
     /// false); loading it again keeps the one manager of the run.
     void open(bool withAds = true) {
+        uncapAds();  // the menu's own ad rules are under test, not the service's cap
         std::string err;
         ASSERT_TRUE(d().load("MenuScene_KTB", err)) << err;
         ASSERT_TRUE(engine().sceneError().empty()) << engine().sceneError();

@@ -28,9 +28,14 @@ protected:
         run.tap("Canvas/UpgradePage/SelectBtn", 0.1);
         run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(level), 0.1);
     }
-    /// Lets the lobby fill (every opponent within 15 s) and the race scene load and build its grid.
+    /// Lets the lobby fill (every opponent within 15 s) and the race scene load and build its grid. The
+    /// menu stands still under an interstitial: the player closes it once it can be closed.
     void race() {
-        for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
+        for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) {
+            auto* card = eng::HouseAds::current()->shownCard();
+            if (card && card->closeButton->activeInHierarchy()) run.tap(card->closeButton->path());
+            run.d().advance(0.1);
+        }
         ASSERT_EQ(run.engine().sceneName(), "GameScene");
         run.d().frames(3);
         ASSERT_TRUE(GameManager::_instance.exists());

@@ -56,8 +56,11 @@ TEST_F(Launch, SecondLaunchClaimPaysFifteenHundredAndShowsAnInterstitial) {
     EXPECT_EQ(l.ads().counts().interstitials, 1) << "the run's first request is honoured";
     ASSERT_NE(l.card(), nullptr);
     EXPECT_EQ(l.card()->kind, eng::HouseAdKind::Interstitial);
+    // The start scene stands still under the card: the menu's 3 s run from the moment it closes.
+    l.d().advance(5.0);
+    EXPECT_EQ(l.d().text("scene"), "StartScene");
+    l.closeCard();
     menuThreeSecondsLater();
-    EXPECT_NE(l.card(), nullptr) << "the card stays over the next scene until it is closed";
 }
 
 TEST_F(Launch, WelcomeBackVideoPaysOnlyWhenWatchedToTheEnd) {
@@ -103,6 +106,7 @@ TEST_F(Launch, InterstitialsAreHonouredAtMostOncePerFifteenSeconds) {
         ASSERT_NE(ads, nullptr);
         const bool house = std::string(backend) == "house";
         ads->ShowInterstitial();
+        l.d().frames(1);  // a card appears at the end of a frame
         EXPECT_EQ(l.ads().counts().interstitials, house ? 1 : 0);
         EXPECT_FALSE(ads->Showmainad) << "the throttle starts whether or not an ad was ready";
         if (house) {
@@ -112,12 +116,14 @@ TEST_F(Launch, InterstitialsAreHonouredAtMostOncePerFifteenSeconds) {
             l.closeCard();
             EXPECT_EQ(l.card(), nullptr);
         }
-        l.d().advance(house ? 7.9 : 10.0);
+        l.d().advance(10.0);  // game time stood still under the card: 10 s since the request
         ads->ShowInterstitial();
+        l.d().frames(1);  // a card appears at the end of a frame
         EXPECT_EQ(l.ads().counts().interstitials, house ? 1 : 0) << "10 s after the first: ignored";
         l.d().advance(6.0);
         EXPECT_TRUE(ads->Showmainad);
         ads->ShowInterstitial();
+        l.d().frames(1);  // a card appears at the end of a frame
         EXPECT_EQ(l.ads().counts().interstitials, house ? 2 : 0) << "16 s after the first: honoured";
         l.quit();
     }
