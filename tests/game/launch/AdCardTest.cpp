@@ -82,9 +82,9 @@ TEST_F(Cards, TheMenusAdDueDuringTheLobbyIsDeclined) {
     // lobby just before that, and the lobby takes longer than 3 s to fill.
     const double menuStart = l.engine().time().time();
     const double askedAt = menuStart + PageHandler::AdPeriod();
-    PageHandler::_instance->Open_ModeSelectionPage();
+    PageHandler::_instance->call("Open_ModeSelectionPage");
     l.d().frames(1);
-    PageHandler::_instance->Open_LevelSelection();
+    PageHandler::_instance->call("Open_LevelSelection");
     l.d().advance(PageHandler::AdPeriod() - 3.5);
     ASSERT_EQ(l.ads().counts().interstitials, 0);
     l.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level1");
@@ -162,7 +162,7 @@ TEST_F(Cards, WithoutAdsNoVideoIsOfferedAndTheVideoBikesSellForCoins) {
         ASSERT_EQ(l.d().text("scene"), "MenuScene_KTB");
         eng::Prefs::setInt(GameEnum::totalCoins, 5000);
         // The store (from the main menu: the last run's race result opened the mode page).
-        PageHandler::_instance->Open_Menu();
+        PageHandler::_instance->call("Open_Menu");
         l.d().frames(1);
         l.tap("Canvas/MainMenu/SettingsButton");
         l.d().advance(0.5);
@@ -171,9 +171,9 @@ TEST_F(Cards, WithoutAdsNoVideoIsOfferedAndTheVideoBikesSellForCoins) {
         EXPECT_EQ(l.active("Canvas/StorePage/Offers/WatchVideoCard"), house);
         EXPECT_TRUE(l.active("Canvas/StorePage/Offers/CoinPackCard"));
         // The garage, on bike 3 (a video bike).
-        PageHandler::_instance->Open_ModeSelectionPage();
+        PageHandler::_instance->call("Open_ModeSelectionPage");
         l.d().frames(1);
-        PageHandler::_instance->Open_Upgrade();
+        PageHandler::_instance->call("Open_Upgrade");
         l.d().advance(0.5);
         for (int i = 0; i < 3; ++i) {
             l.tap("Canvas/UpgradePage/NextCar");
