@@ -1,9 +1,21 @@
 // The sound report: every clip of the game measured as it is synthesised, and the worst mixes the
-// scenes can produce, as the game plays them (every cue at volume 1 over the music).
-//   dr_sound            prints the figures
+// scenes can produce, as the game plays them (every cue at volume 1 over the music); or a captured run
+// (`dirtrush --capture-audio FILE.wav`) measured as a device received it.
+//   dr_sound                                  prints the clips' figures
+//   dr_sound FILE.wav [--each S] [--from S] [--to S]
+//                                             the capture's loudness (both channels), true peak, and the
+//                                             loudness of each S seconds (default 1) from..to
+// Loudness is what a listener hears from both channels: a centred mono clip plays in full on both, so
+// it reads 3 LU above one channel of it.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
+
+#include "engine/audio/WavFile.h"
 
 #include "audio/EngineSound.h"
 #include "audio/GameSounds.h"
@@ -20,15 +32,19 @@ struct Named {
     bool loop;
 };
 
+// A centred voice is in full on both channels: their powers add up to twice one channel's.
+const double kBothChannels = 10 * std::log10(2.0);
+
 void clipLine(const Named& c) {
     const auto& s = c.clip->samples();
     const int rate = c.clip->sampleRate();
-    std::printf("  %-13s %6.2f s  peak %6.1f dBFS  loudest 400 ms %6.1f LUFS", c.name, c.clip->length(),
-                AudioMeasure::dB(AudioMeasure::peak(s)), AudioMeasure::momentaryMax(s, rate));
+    std::printf("  %-13s %6.2f s  true peak %6.1f dBTP  loudest 400 ms %6.1f LUFS", c.name, c.clip->length(),
+                AudioMeasure::dB(AudioMeasure::truePeak(s)), AudioMeasure::momentaryMax(s, rate) + kBothChannels);
     if (c.loop)
         std::printf("  integrated %6.1f LUFS  below 150 Hz %3.0f %%  seam step %.4f (largest %.4f)",
-                    AudioMeasure::integrated(s, rate, true), 100 * AudioMeasure::energyShareBelow(s, rate, 150),
-                    std::abs(s.front() - s.back()), AudioMeasure::largestStep(s));
+                    AudioMeasure::integrated(s, rate, true) + kBothChannels,
+                    100 * AudioMeasure::energyShareBelow(s, rate, 150), std::abs(s.front() - s.back()),
+                    AudioMeasure::largestStep(s));
     else
         std::printf("  below 150 Hz %3.0f %%  ends %.4f / %.4f", 100 * AudioMeasure::energyShareBelow(s, rate, 150),
                     std::abs(s.front()), std::abs(s.back()));
@@ -60,9 +76,62 @@ void mixes(const char* scene, const Named& music, const std::vector<Named>& effe
         which.c_str(), worst, musicPeak + worst, AudioMeasure::dB(musicPeak + worst));
 }
 
+double number(const char* text, const char* flag) {
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (!end || *end || !std::isfinite(v) || v < 0 || v > 1e6) {
+        std::fprintf(stderr, "dr_sound: %s takes seconds from 0 to 1000000\n", flag);
+        std::exit(2);
+    }
+    return v;
+}
+
+int captureReport(int argc, char** argv) {
+    double each = 1, from = 0, to = 1e9;
+    for (int i = 2; i < argc; ++i) {
+        const bool value = i + 1 < argc;
+        if (value && !std::strcmp(argv[i], "--each"))
+            each = std::max(0.1, number(argv[++i], "--each"));
+        else if (value && !std::strcmp(argv[i], "--from"))
+            from = number(argv[++i], "--from");
+        else if (value && !std::strcmp(argv[i], "--to"))
+            to = number(argv[++i], "--to");
+        else {
+            std::fprintf(stderr, "dr_sound: unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
+    eng::AudioCapture sound;
+    std::string error;
+    if (!eng::WavFile::read(argv[1], sound, error)) {
+        std::fprintf(stderr, "dr_sound: %s\n", error.c_str());
+        return 2;
+    }
+    const int rate = sound.rate;
+    const double length = double(sound.frames()) / rate;
+    std::printf("%s: %.1f s at %d Hz, stereo as the device received it\n", argv[1], length, rate);
+    std::printf("  integrated %6.1f LUFS (both channels)  left alone %6.1f  right alone %6.1f\n",
+                AudioMeasure::integratedStereo(sound.left, sound.right, rate),
+                AudioMeasure::integrated(sound.left, rate), AudioMeasure::integrated(sound.right, rate));
+    std::printf("  true peak %6.1f dBTP (left %6.1f, right %6.1f), sample peak %6.1f dBFS\n",
+                AudioMeasure::dB(std::max(AudioMeasure::truePeak(sound.left), AudioMeasure::truePeak(sound.right))),
+                AudioMeasure::dB(AudioMeasure::truePeak(sound.left)),
+                AudioMeasure::dB(AudioMeasure::truePeak(sound.right)),
+                AudioMeasure::dB(std::max(AudioMeasure::peak(sound.left), AudioMeasure::peak(sound.right))));
+    const auto loud = AudioMeasure::stretches(sound.left, sound.right, rate, each);
+    std::printf("  loudness of each %.1f s (LUFS, both channels; silence reads -200):\n", each);
+    for (size_t k = 0; k < loud.size(); ++k) {
+        const double t = double(k) * each;
+        if (t + each <= from || t >= to) continue;
+        std::printf("    %8.1f s  %7.1f\n", t, loud[k]);
+    }
+    return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1) return captureReport(argc, argv);
     using game::GameSounds;
     const Named menuMusic{"menu music", GameSounds::menuMusic(), true};
     const Named raceMusic{"race music", GameSounds::raceMusic(), true};
@@ -73,7 +142,7 @@ int main() {
     const Named crash{"crash", GameSounds::crash(), false};
     const Named engine{"engine", GameSounds::engineLoop(), true};
 
-    std::printf("Clips (K-weighted loudness of one channel):\n");
+    std::printf("Clips (K-weighted loudness as heard on both channels):\n");
     for (const auto& c : {menuMusic, raceMusic, click, chime, won, lost, crash, engine}) clipLine(c);
     std::printf("Crash over the race music: %+.1f LU (loudest 400 ms of each)\n",
                 AudioMeasure::momentaryMax(crash.clip->samples(), 44100) -

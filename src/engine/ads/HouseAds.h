@@ -47,6 +47,7 @@ public:
     bool interstitialLoaded() const override { return interstitialLoaded_; }
     bool rewardedLoaded() const override { return rewardedLoaded_; }
     bool bannerShown() const override { return bool(banner_); }
+    bool fullScreenShown() const override { return bool(card_); }
     const char* name() const override { return "house"; }
 
     /// The full-screen card on screen, or nullptr.

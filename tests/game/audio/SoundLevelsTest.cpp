@@ -61,8 +61,10 @@ TEST(SoundLevels, LoopSeamsStayWithinTheClipsOwnStepAtTheClipRateAndOnA48kHzDevi
             m.play(1, {clip, 1, true});
             // Through the seam and 20 ms on.
             const size_t seam = size_t(clip->length() * rate);
-            std::vector<float> out(seam + size_t(rate / 50));
-            m.render(out.data(), int(out.size()));
+            std::vector<float> both(2 * (seam + size_t(rate / 50)));
+            m.render(both.data(), int(both.size() / 2));
+            std::vector<float> out(both.size() / 2);
+            for (size_t i = 0; i < out.size(); ++i) out[i] = both[2 * i];
             std::vector<float> around(out.end() - 2 * (rate / 50), out.end());
             EXPECT_LE(AudioMeasure::largestStep(around), own * 1.001f);
             EXPECT_FALSE(m.limited());

@@ -36,7 +36,7 @@ double firingRate(const std::vector<float>& s, int rate) {
 
 /// The last `seconds` of what the device played.
 std::vector<float> last(const eng::NullAudioBackend& out, double seconds) {
-    const auto& s = out.captured();
+    const auto& s = out.captured().left;
     const size_t n = std::min(s.size(), size_t(seconds * eng::NullAudioBackend::kRate));
     return {s.end() - long(n), s.end()};
 }
