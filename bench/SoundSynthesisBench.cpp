@@ -20,11 +20,21 @@ BENCHMARK(BM_RaceMusic)->Unit(benchmark::kMillisecond);
 static void BM_Effects(benchmark::State& s) {
     for (auto _ : s) {
         benchmark::DoNotOptimize(game::SoundEffects::click());
-        benchmark::DoNotOptimize(game::SoundEffects::engineLoop());
+        benchmark::DoNotOptimize(game::SoundEffects::engineIdle());
+        benchmark::DoNotOptimize(game::SoundEffects::engineLow());
+        benchmark::DoNotOptimize(game::SoundEffects::engineHigh());
         benchmark::DoNotOptimize(game::SoundEffects::raceWon());
         benchmark::DoNotOptimize(game::SoundEffects::raceLost());
         benchmark::DoNotOptimize(game::SoundEffects::crash());
         benchmark::DoNotOptimize(game::SoundEffects::connectChime());
+        benchmark::DoNotOptimize(game::SoundEffects::countBeep());
+        benchmark::DoNotOptimize(game::SoundEffects::goBeep());
+        benchmark::DoNotOptimize(game::SoundEffects::stuntStart());
+        benchmark::DoNotOptimize(game::SoundEffects::stuntLanded());
+        benchmark::DoNotOptimize(game::SoundEffects::coin());
+        benchmark::DoNotOptimize(game::SoundEffects::booster());
+        benchmark::DoNotOptimize(game::SoundEffects::respawn());
+        benchmark::DoNotOptimize(game::SoundEffects::landing());
     }
 }
 BENCHMARK(BM_Effects)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Mixer.h"
 #include "engine/audio/WavFile.h"
 
 #include "audio/EngineSound.h"
@@ -51,17 +52,20 @@ void clipLine(const Named& c) {
     std::printf("\n");
 }
 
+// The worst peaks a scene's sounds reach together before the mixer's limiter, and what the limiter
+// then takes off at most (0 dB: it never acts).
 void mixes(const char* scene, const Named& music, const std::vector<Named>& effects, float engines) {
     const int rate = music.clip->sampleRate();
     const auto& m = music.clip->samples();
     const float musicPeak = AudioMeasure::peak(m) + engines;
+    auto over = [](float peak) { return std::max(0.0, AudioMeasure::dB(peak / eng::Mixer::kCeiling)); };
     std::printf("  %s: %s peak %.3f", scene, music.name, AudioMeasure::peak(m));
     if (engines > 0) std::printf(", engines at full revs together at most %.3f", engines);
     std::printf("\n");
     for (const auto& e : effects) {
         auto s = AudioMeasure::sweep(m, e.clip->samples(), rate, 0.005);
-        std::printf("    + %-13s worst peak %.3f (%+5.1f dBFS), %3.0f %% of start positions reach full scale\n", e.name,
-                    s.worst + engines, AudioMeasure::dB(s.worst + engines), 100 * s.clipped);
+        std::printf("    + %-13s worst peak %.3f: the limiter takes off at most %4.1f dB\n", e.name, s.worst + engines,
+                    over(s.worst + engines));
     }
     float worst = 0;
     std::string which;
@@ -71,9 +75,9 @@ void mixes(const char* scene, const Named& music, const std::vector<Named>& effe
             if (p > worst) worst = p, which = std::string(effects[i].name) + " + " + effects[j].name;
         }
     std::printf(
-        "    two effects at any 5 ms offset: worst %s %.3f; with the music's (and engines') peak at most %.3f (%+5.1f "
-        "dBFS)\n",
-        which.c_str(), worst, musicPeak + worst, AudioMeasure::dB(musicPeak + worst));
+        "    two effects at any 5 ms offset: worst %s %.3f; with the music's (and engines') peak at most %.3f: "
+        "the limiter takes off at most %4.1f dB\n",
+        which.c_str(), worst, musicPeak + worst, over(musicPeak + worst));
 }
 
 double number(const char* text, const char* flag) {
@@ -119,11 +123,15 @@ int captureReport(int argc, char** argv) {
                 AudioMeasure::dB(AudioMeasure::truePeak(sound.right)),
                 AudioMeasure::dB(std::max(AudioMeasure::peak(sound.left), AudioMeasure::peak(sound.right))));
     const auto loud = AudioMeasure::stretches(sound.left, sound.right, rate, each);
-    std::printf("  loudness of each %.1f s (LUFS, both channels; silence reads -200):\n", each);
+    std::printf("  loudness of each %.2f s (LUFS, both channels):\n", each);
     for (size_t k = 0; k < loud.size(); ++k) {
         const double t = double(k) * each;
         if (t + each <= from || t >= to) continue;
-        std::printf("    %8.1f s  %7.1f\n", t, loud[k]);
+        // The filters' last ringing after a sound ends reads as absurdly low levels: all of it is silence.
+        if (loud[k] < -120)
+            std::printf("    %8.2f s   silent\n", t);
+        else
+            std::printf("    %8.2f s  %7.1f\n", t, loud[k]);
     }
     return 0;
 }
@@ -140,24 +148,37 @@ int main(int argc, char** argv) {
     const Named won{"race won", GameSounds::raceWon(), false};
     const Named lost{"race lost", GameSounds::raceLost(), false};
     const Named crash{"crash", GameSounds::crash(), false};
-    const Named engine{"engine", GameSounds::engineLoop(), true};
+    const Named idle{"engine idle", GameSounds::engineIdle(), true};
+    const Named low{"engine low", GameSounds::engineLow(), true};
+    const Named high{"engine high", GameSounds::engineHigh(), true};
+    const std::vector<Named> cues{{"count beep", GameSounds::countBeep(), false},
+                                  {"go beep", GameSounds::goBeep(), false},
+                                  {"stunt start", GameSounds::stuntStart(), false},
+                                  {"stunt landed", GameSounds::stuntLanded(), false},
+                                  {"coin", GameSounds::coin(), false},
+                                  {"booster", GameSounds::booster(), false},
+                                  {"respawn", GameSounds::respawn(), false},
+                                  {"landing", GameSounds::landing(), false}};
 
     std::printf("Clips (K-weighted loudness as heard on both channels):\n");
-    for (const auto& c : {menuMusic, raceMusic, click, chime, won, lost, crash, engine}) clipLine(c);
+    for (const auto& c : {menuMusic, raceMusic, click, chime, won, lost, crash, idle, low, high}) clipLine(c);
+    for (const auto& c : cues) clipLine(c);
     std::printf("Crash over the race music: %+.1f LU (loudest 400 ms of each)\n",
                 AudioMeasure::momentaryMax(crash.clip->samples(), 44100) -
                     AudioMeasure::momentaryMax(raceMusic.clip->samples(), 44100));
     std::printf("Mixes (effects started every 5 ms over the loop):\n");
     mixes("menu scene", menuMusic, {click, chime}, 0);
     const EngineSound e;
-    const float engines = AudioMeasure::peak(engine.clip->samples()) *
+    // At full revs the high layer carries the engine alone.
+    const float engines = AudioMeasure::peak(high.clip->samples()) *
                           (e.fullVolume + EngineSound::kAudibleRiders * e.riderVolume * e.fullVolume);
-    mixes("race scene", raceMusic, {click, won, lost, crash}, engines);
+    std::vector<Named> race{click, won, lost, crash};
+    race.insert(race.end(), cues.begin(), cues.end());
+    mixes("race scene", raceMusic, race, engines);
     std::printf(
-        "Engine: pitch %.2f at idle to %.2f at full revs (%.0f to %.0f firings per second), gain %.2f to %.2f;\n"
+        "Engine: %.0f firings per second at idle to %.0f at full revs, in %d gears; gain %.2f to %.2f;\n"
         "  computer riders at most %.2f of that, only the %d nearest\n",
-        e.idlePitch, e.fullPitch, e.idlePitch * game::SoundEffects::kEngineFiring,
-        e.fullPitch * game::SoundEffects::kEngineFiring, e.idleVolume, e.fullVolume, e.riderVolume,
+        e.idleFiring, e.fullFiring, EngineSound::kGears, e.idleVolume, e.fullVolume, e.riderVolume,
         EngineSound::kAudibleRiders);
     return 0;
 }

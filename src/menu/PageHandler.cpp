@@ -23,7 +23,8 @@ void PageHandler::onCreate() {
 }
 
 void PageHandler::onFirstFrame() {
-    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::BG);
+    // The menu's music starts here once; the pages that ask for it again let it play on.
+    if (auto* clips = AudioClipManager::Instance()) clips->ContinueMusic();
     AdManagerCall::Call("ShowBanner");
     adtime = AdPeriod();
     startRoutine(Callmainad());
@@ -71,7 +72,7 @@ void PageHandler::Open_Menu() {
     if (auto* clips = AudioClipManager::Instance()) {
         if (clips->Sounds.empty()) clips->Sounds.resize(1);
         clips->Sounds[0] = MenuSound;
-        clips->Play(game::MenuCue::Music);
+        clips->ContinueMusic();
     }
 }
 

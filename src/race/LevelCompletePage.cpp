@@ -169,6 +169,8 @@ void LevelCompletePage::UpdateLevelsUnlock() {
 void LevelCompletePage::GiveRewards(int reward) {
     CoinWallet::Credit(reward);
     UpdateCoinText(reward);
+    if (reward > 0)
+        if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Coins);
 }
 
 void LevelCompletePage::UpdateCoinText(int coins) {

@@ -7,7 +7,7 @@
 // (no seam, whatever the rates). Gain and pitch changes glide over a few milliseconds (no zipper
 // noise); a stop fades the voice out instead of cutting it mid-waveform. The sum goes through the
 // master volume and a look-ahead peak limiter (both channels linked) that keeps every sample at or
-// under `kCeiling` (-1.5 dBFS, so that the peaks between samples stay under -1 dB too): its gain moves
+// under `kCeiling` (-2 dBFS, so that the peaks between samples stay under -1 dB too): its gain moves
 // smoothly over `kLookAhead` frames before a peak, so it never clips a waveform. The output is delayed
 // by those frames.
 // Not thread-safe: a back end that mixes on an audio thread guards it.
@@ -21,8 +21,8 @@ namespace eng {
 
 class Mixer {
 public:
-    /// The limiter's ceiling: -1.5 dBFS.
-    static constexpr float kCeiling = 0.841f;
+    /// The limiter's ceiling: -2 dBFS (bright, dense sums overshoot it between samples by up to 1 dB).
+    static constexpr float kCeiling = 0.794f;
     /// How far the limiter looks ahead (and how long the output is delayed), frames: 1.5 ms at 44.1 kHz.
     static constexpr int kLookAhead = 66;
     /// How long a stop takes to fade out, seconds.
