@@ -36,7 +36,7 @@ VoiceId NullAudioBackend::play(const VoiceStart& s) {
     VoiceId id = next_++;
     mixer_.play(id, s);
     voices_.push_back({id, s.player, s.clip->name(), s.gain, s.loop, s.pitch, s.pan, s.group});
-    plays_.push_back({s.player, s.clip->name(), s.gain, s.loop, time_.time(), time_.unscaledTime(), id});
+    plays_.push_back({s.player, s.clip->name(), s.gain, s.loop, s.pan, time_.time(), time_.unscaledTime(), id});
     return id;
 }
 

@@ -22,6 +22,7 @@ public:
         /// The voice's gain at the start (0 when its source was muted), before the master volume.
         float volume = 0;
         bool loop = false;
+        float pan = 0;
         double gameTime = 0;
         double realTime = 0;
         VoiceId voice = 0;
