@@ -64,6 +64,9 @@ eng::SoundPlayer& EngineSound::player() {
 }
 
 void EngineSound::inspect(eng::Inspector& in) {
+    in("clips", clips);
+    in("firing", firing);
+    in("gearTop", gearTop);
     in("idleFiring", idleFiring);
     in("fullFiring", fullFiring);
     in("idleVolume", idleVolume);
@@ -79,9 +82,8 @@ void EngineSound::inspect(eng::Inspector& in) {
     in.readOnly("fade", eng::Value(fade));
     in.readOnly("pan", eng::Value(pan));
     in.readOnly("volume", eng::Value(volume));
-    in.readOnly("idlePitch", eng::Value(pitches[Idle]));
-    in.readOnly("lowPitch", eng::Value(pitches[Low]));
-    in.readOnly("highPitch", eng::Value(pitches[High]));
+    in.readOnly("pitches", eng::ValueTraits<std::array<float, kLayers>>::get(pitches));
+    in.readOnly("volumes", eng::ValueTraits<std::array<float, kLayers>>::get(volumes));
 }
 
 float EngineSound::targetRevs(const DirtBikeController& bike) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FieldVisitor.h"
 
 namespace eng {
 
@@ -17,6 +18,7 @@ using VoiceId = uint64_t;
 /// What a voice is, for the volume settings and for ducking: each group has a volume of its own.
 enum class AudioGroup : uint8_t { Music, Effects, Engine };
 inline constexpr size_t kAudioGroups = 3;
+ENGINE_ENUM_NAMES(AudioGroup, "Music", "Effects", "Engine")
 
 /// Stereo output as a device receives it, after the limiter.
 struct AudioCapture {

@@ -22,6 +22,7 @@ void AudioSource::inspect(Inspector& in) {
     in("volume", volume);
     in("pitch", pitch);
     in("pan", pan);
+    in("group", group);
     in("loop", loop);
     in("mute", mute);
     in("playOnActivate", playOnActivate);
