@@ -44,8 +44,10 @@ public:
                                       float(game::SoundEffects::kEngineFiring)};
     /// Firings per second at idle and at full revs; the layers' pitches follow from them.
     float idleFiring = 18, fullFiring = 80;
-    /// The share of top speed at which each gear runs out of revs (the last one at the top speed).
-    std::array<float, kGears> gearTop{0.2f, 0.42f, 0.68f, 1.0f};
+    /// The share of top speed at which each gear runs out of revs; the last one reaches past the top
+    /// speed, so that a bike at its top speed on the flat is not at full revs and hills and landings move
+    /// the pitch.
+    std::array<float, kGears> gearTop{0.22f, 0.45f, 0.7f, 1.3f};
     /// Voice gain at idle and at full throttle or revs (the player's bike).
     float idleVolume = 0.38f;
     float fullVolume = 0.65f;
