@@ -26,7 +26,8 @@ void PageHandler::onCreate() {
 }
 
 void PageHandler::onFirstFrame() {
-    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::BG);
+    // The menu's music starts here once; the pages that ask for it again let it play on.
+    if (auto* clips = AudioClipManager::Instance()) clips->ContinueMusic();
     AdManagerCall::Call("ShowBanner");
     adtime = AdPeriod();
     startRoutine(Callmainad());

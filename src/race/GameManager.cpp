@@ -286,11 +286,14 @@ eng::Routine GameManager::RaceCountDown(float /*waitTime*/) {
     countdownStart_ = eng::engine().time().time();
     co_await eng::wait(0.5);
     growCountdown("3");
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::CountBeep);
     co_await eng::wait(0.1);
     fadeCountdown();
     co_await eng::wait(1.1);
     for (const char* label : {"2", "1", "GO"}) {
         popCountdown(label);
+        if (auto* cues = AudioClipManager::Instance())
+            cues->Play(label[0] == 'G' ? game::RaceCue::GoBeep : game::RaceCue::CountBeep);
         co_await eng::wait(0.1);
         fadeCountdown();
         co_await eng::wait(1.1);

@@ -141,6 +141,8 @@ void LevelCompletePage::UpdateLevelsUnlock() {
 void LevelCompletePage::GiveRewards(int reward) {
     // The page watches the wallet (see onFirstFrame): the credit shows itself.
     CoinWallet::Credit(reward);
+    if (reward > 0)
+        if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Coins);
 }
 
 void LevelCompletePage::UpdateCoinText(int coins) {

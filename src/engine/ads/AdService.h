@@ -45,6 +45,8 @@ public:
     virtual bool interstitialLoaded() const = 0;
     virtual bool rewardedLoaded() const = 0;
     virtual bool bannerShown() const = 0;
+    /// Whether a full-screen ad (interstitial, video, app-open card) covers the game now.
+    virtual bool fullScreenShown() const { return false; }
     /// The back end's name as `--ads` takes it.
     virtual const char* name() const = 0;
 

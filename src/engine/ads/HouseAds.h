@@ -65,6 +65,7 @@ public:
     /// Loaded, and today's videos not used up.
     bool rewardedLoaded() const override { return rewardedLoaded_ && cap_.rewardedLeftToday() > 0; }
     bool bannerShown() const override { return bool(banner_); }
+    bool fullScreenShown() const override { return bool(card_); }
     const char* name() const override { return "house"; }
 
     /// The full-screen card on screen, or nullptr.

@@ -24,6 +24,7 @@
 #include <thread>
 #include "engine/anim/Animators.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/QuoteInput.h"
@@ -55,6 +56,16 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
 }
 
 App::~App() {
+    if (cfg_.captureAudio)
+        if (auto* audio = engine_->module<AudioSystem>()) {
+            std::string error;
+            const AudioCapture sound = audio->backend().capture();
+            if (WavFile::write(*cfg_.captureAudio, sound, error))
+                log().info("audio: {:.1f} s captured to {}", double(sound.frames()) / sound.rate,
+                           cfg_.captureAudio->string());
+            else
+                log().error("audio: {}", error);
+        }
     driver_.reset();
     engine_.reset();
     AdService::use(nullptr);
@@ -99,6 +110,7 @@ void App::installServices() {
     Physics2D::install(*engine_);
     // Headless runs never open a sound device; a window run falls back to silence if none opens.
     AudioSystem::install(*engine_, !cfg_.headless);
+    if (cfg_.captureAudio) AudioSystem::of(*engine_).backend().startCapture();
     Animators::of(*engine_);
     Tweens::of(*engine_);
     // Sprite folders of the assets (the lobby's opponent pictures) are read from their PNG files.

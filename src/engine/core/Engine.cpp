@@ -150,12 +150,14 @@ void Engine::frame(double realSeconds) {
     time_.realTime_ += realSeconds;
     frameSuspended_ = worldSuspended();
     if (frameSuspended_) {
+        if (pendingLoad_) loadHeld_ = true;
         suspendedFrame(realSeconds);
         return;
     }
     // A load that waited under an overlay happens first, so the scene it replaces ran no further
-    // frame than it had when the load was asked for.
-    if (pendingLoad_) performLoad(*pendingLoad_);
+    // frame than it had when the load was asked for. Any other load keeps its place at the frame's end.
+    if (pendingLoad_ && loadHeld_) performLoad(*pendingLoad_);
+    loadHeld_ = false;
     time_.unscaledDelta_ = realSeconds;
     time_.delta_ = realSeconds * time_.scale_;
     time_.unscaledTime_ += realSeconds;
@@ -187,7 +189,12 @@ void Engine::frame(double realSeconds) {
     world_->flushDestroys();
     for (auto* m : modules_) m->endFrame();
     // A load asked for in the frame an overlay came up in waits under it with the rest of the world.
-    if (pendingLoad_ && !worldSuspended()) performLoad(*pendingLoad_);
+    if (pendingLoad_) {
+        if (worldSuspended())
+            loadHeld_ = true;
+        else
+            performLoad(*pendingLoad_);
+    }
     validateWorld();
 }
 

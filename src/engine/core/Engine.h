@@ -123,6 +123,8 @@ private:
     double physicsAccumulator_ = 0;
     std::vector<const void*> suspendedBy_;
     bool frameSuspended_ = false;
+    /// A requested load that an overlay held back: it happens first thing in the next frame that runs.
+    bool loadHeld_ = false;
     bool quit_ = false;
     std::string sceneError_;
     Engine* previous_ = nullptr;

@@ -53,7 +53,7 @@ void buildMainMenuPage(MenuBuild& b) {
                          if (auto* clips = AudioClipManager::Instance()) {
                              if (clips->Sounds.empty()) clips->Sounds.resize(1);
                              clips->Sounds[0] = h.MenuSound;
-                             clips->Play(game::MenuCue::Music);
+                             clips->ContinueMusic();
                          }
                      },
                  .openButtons = {"Back"}});
