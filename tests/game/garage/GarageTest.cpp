@@ -94,6 +94,23 @@ TEST_F(Garage, AVideoBikeOffersOnlyTheVideoAndAPaidVideoUnlocksIt) {
     EXPECT_EQ(buttons(), "select ");
 }
 
+// Eight NEXT presses and UNLOCK inside the dispatcher's 0.4 s: the video asked for on bike 1 unlocks
+// bike 1, though the presses have browsed on to bike 9 (a 15000-coin bike) by the time it pays.
+TEST_F(Garage, AnUnlockVideoPaysForTheBikeItWasAskedFor) {
+    run.tap(kNext, kBrowse);
+    ASSERT_EQ(up().carIndex, 1);
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(run.canTap(kNext));
+        run.d().frames(1);
+    }
+    run.tap(kVideo, 0.05);
+    ASSERT_NE(MenuRun::card(eng::HouseAdKind::Rewarded), nullptr);
+    run.d().advance(6);
+    EXPECT_EQ(up().carIndex, 9) << "the presses browse on while the video plays";
+    EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1100000000");
+    EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), 1);
+}
+
 TEST(GarageVideo, WithoutAnAdServiceTheVideoButtonDoesNothing) {
     MenuRun bare;
     bare.open(false);

@@ -344,7 +344,7 @@ TEST(RaceLabels, LongNamesEndInAnEllipsisWithoutSplittingACharacter) {
     const std::string e = "\u2026";
     const Case cases[] = {
         {"Ann", "Ann"},
-        {"", ""},
+        {"", "YOU"},  // a player who skipped the profile
         {"TwelveLetter", "TwelveLetter"},
         {"ThirteenChars", "ThirteenCha" + e},
         {"ÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄ"},  // 12 two-byte characters: whole

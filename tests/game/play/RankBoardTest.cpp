@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "race/RaceManager.h"
 #include "race/RankManager.h"
 #include "race/SlotsHolder.h"
 
@@ -48,6 +49,22 @@ TEST(RankBoard, TheHighlightIsOnThePlayersRowAfterEveryUpdate) {
     EXPECT_EQ(frames, 1800);
     EXPECT_EQ(wrong, 0) << firstWrong;
     EXPECT_GT(rowsThePlayerHeld, 1) << "the player's place never changed, so the race showed nothing";
+}
+
+// Level 1, two racers, throttle held to the finish: once both riders are over the line the board lists
+// them in the finish order, whoever stands nearer the finish point.
+TEST(RankBoard, FinishedRidersKeepThePlacesOfTheFinishOrder) {
+    PlayRace p;
+    p.race(test::Mode::twoPlayers, 1);
+    p.keyDown("RightArrow");
+    p.untilStart();
+    const auto& rm = *RaceManager::_instance.get();
+    for (int i = 0; i < 120 * 60 && rm.rank.size() < 2; ++i) p.frames(1);
+    ASSERT_EQ(rm.rank.size(), 2u);
+    p.advance(1.0);  // two board updates
+    const auto& board = *RankManager::instance.get();
+    EXPECT_EQ(board.txtRanks[0]->text, RankManager::RowText(1, rm.rank[0]));
+    EXPECT_EQ(board.txtRanks[1]->text, RankManager::RowText(2, rm.rank[1]));
 }
 
 /// The corners of an interface element on the screen, in pixels.
