@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/GameEnum.h"
 #include "menu/UpgradeHandHelp.h"
@@ -33,7 +33,7 @@ int priceOf(int bike) {
 class Garage : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.open();
+        run.open(true);
         run.garage();
     }
     UpgradePage& up() { return run.up(); }
@@ -81,16 +81,16 @@ TEST_F(Garage, AVideoBikeOffersOnlyTheVideoAndAPaidVideoUnlocksIt) {
     EXPECT_TRUE(up().myCars[1]->activeSelf());
     EXPECT_FALSE(up().myCars[0]->activeSelf());
 
-    run.tap(kVideo);
+    run.tap(kVideo, 0.05);
     EXPECT_NE(MenuRun::card(eng::HouseAdKind::Rewarded), nullptr);
-    EXPECT_EQ(run.ads->rewardadnum, 4);
+    EXPECT_EQ(run.adManager->rewardadnum, 4);
     run.d().advance(4.5);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1000000000") << "nothing is given before the video ends";
 
     run.d().advance(1.0);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1100000000");
     EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), 1);
-    EXPECT_EQ(run.ads->rewardadnum, 0);
+    EXPECT_EQ(run.adManager->rewardadnum, 0);
     EXPECT_EQ(buttons(), "select ");
 }
 
@@ -130,7 +130,7 @@ TEST(GarageBuy, NeedsTheWholePriceAndChargesOnce) {
     for (Case c : {Case{price - 1, false}, Case{price, true}, Case{2 * price + 250, true}}) {
         SCOPED_TRACE(c.coins);
         MenuRun r;
-        r.open();
+        r.open(true);
         Prefs::setInt(GameEnum::totalCoins, c.coins);
         r.garage();
         while (r.up().carIndex < 2) r.tap(kNext, kBrowse);
@@ -158,7 +158,7 @@ TEST_F(Garage, ReopensOnTheBikeBoughtLastWithBothWaysToBrowse) {
     run.tap(kBuy, kDispatch);
     browseTo(0);
     // Back in the menu later (after a race, or on the next launch): the garage opens on the new bike.
-    run.open();
+    run.open(true);
     run.garage();
     EXPECT_EQ(up().carIndex, 2);
     EXPECT_TRUE(up().myCars[2]->activeSelf());
@@ -220,7 +220,7 @@ TEST_F(Garage, SelectGoesOnToTheLevels) {
 
 TEST(GarageHint, ShowsOnceForFiveSecondsOnTheFirstVisitOnly) {
     MenuRun run;
-    run.open();
+    run.open(true);
     run.garage();
     auto* hint = run.up().object().get<UpgradeHandHelp>();
     ASSERT_NE(hint, nullptr);
@@ -233,7 +233,7 @@ TEST(GarageHint, ShowsOnceForFiveSecondsOnTheFirstVisitOnly) {
     EXPECT_FALSE(MenuRun::shown(hint->handHelpObj));
 
     MenuRun later;
-    later.open();
+    later.open(true);
     Prefs::setInt("handhelp", 1);
     later.garage();
     auto* again = later.up().object().get<UpgradeHandHelp>();
@@ -254,7 +254,7 @@ TEST(GarageOwnership, AStoredStringOfAnyShapeReadsSafelyAndIsWrittenBackWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stored \"" + c.stored + "\"");
         MenuRun run;
-        run.open();
+        run.open(true);
         Prefs::setString(GameEnum::vehiclePurchased, c.stored);
         Prefs::setInt(GameEnum::totalCoins, 100000);
         run.garage();

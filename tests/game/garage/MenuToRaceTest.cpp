@@ -4,7 +4,7 @@
 #include <string>
 
 #include "../../engine/prefs/LogCapture.h"
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "lobby/Multiplayerpage.h"
 #include "progress/GameEnum.h"
@@ -21,7 +21,7 @@ using N = ModeSelection::NoOfRacers;
 class MenuToRace : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.open();
+        run.open(true);
         Prefs::setString("help", "false");
     }
     void choose(N mode, int bike, int level) {
@@ -120,7 +120,7 @@ TEST(MenuToRaceWithoutTheModePage, TheGarageButtonRacesTheLobbysField) {
     MenuRun run;
     Prefs::setInt("entername", 1);
     Prefs::setString("help", "false");
-    run.open();
+    run.open(true);
     run.tap("Canvas/MainMenu/GarageButton", 0.5);
     ASSERT_TRUE(run.up().object().activeInHierarchy());
     run.tap("Canvas/UpgradePage/SelectBtn", 0.1);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "audio/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"

@@ -2,7 +2,7 @@
 // and what the store keeps for the next start.
 #include <gtest/gtest.h>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"

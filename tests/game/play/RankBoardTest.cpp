@@ -51,20 +51,38 @@ TEST(RankBoard, TheHighlightIsOnThePlayersRowAfterEveryUpdate) {
     EXPECT_GT(rowsThePlayerHeld, 1) << "the player's place never changed, so the race showed nothing";
 }
 
-// Level 1, two racers, throttle held to the finish: once both riders are over the line the board lists
-// them in the finish order, whoever stands nearer the finish point.
+// Throttle held to the finish, in the two- and six-racer fields of level 1: from each rider's finish on
+// (once the board has updated), every finished rider's row is its place in the finish order, above
+// every rider still riding, whoever stands nearer the finish point.
 TEST(RankBoard, FinishedRidersKeepThePlacesOfTheFinishOrder) {
-    PlayRace p;
-    p.race(test::Mode::twoPlayers, 1);
-    p.keyDown("RightArrow");
-    p.untilStart();
-    const auto& rm = *RaceManager::_instance.get();
-    for (int i = 0; i < 120 * 60 && rm.rank.size() < 2; ++i) p.frames(1);
-    ASSERT_EQ(rm.rank.size(), 2u);
-    p.advance(1.0);  // two board updates
-    const auto& board = *RankManager::instance.get();
-    EXPECT_EQ(board.txtRanks[0]->text, RankManager::RowText(1, rm.rank[0]));
-    EXPECT_EQ(board.txtRanks[1]->text, RankManager::RowText(2, rm.rank[1]));
+    for (test::Mode mode : {test::Mode::twoPlayers, test::Mode::sixPlayers}) {
+        SCOPED_TRACE(int(mode));
+        PlayRace p;
+        p.race(mode, 1);
+        p.keyDown("RightArrow");
+        p.untilStart();
+        const auto& rm = *RaceManager::_instance.get();
+        const auto& board = *RankManager::instance.get();
+        size_t finished = 0;
+        double lastFinish = 0;
+        int looked = 0;
+        std::string firstWrong;
+        p.watch([&] {
+            if (rm.rank.size() != finished) finished = rm.rank.size(), lastFinish = p.now();
+            if (finished == 0 || p.now() - lastFinish < 0.6) return;  // the board updates twice a second
+            ++looked;
+            for (size_t i = 0; i < finished && i < board.txtRanks.size(); ++i)
+                if (board.txtRanks[i]->text != RankManager::RowText(int(i) + 1, rm.rank[i]) && firstWrong.empty())
+                    firstWrong = "at " + std::to_string(p.now()) + " s row " + std::to_string(i + 1) + " reads \"" +
+                                 board.txtRanks[i]->text + "\", finisher " + std::to_string(i + 1) + " is " +
+                                 rm.rank[i];
+        });
+        p.playUntil([&] { return rm.rank.size() == rm.allRacers.size(); }, 150);
+        p.advance(1.0);
+        EXPECT_EQ(rm.rank.size(), rm.allRacers.size());
+        EXPECT_GT(looked, 0);
+        EXPECT_EQ(firstWrong, "");
+    }
 }
 
 /// The corners of an interface element on the screen, in pixels.
