@@ -33,11 +33,8 @@ protected:
     }
     /// Lets the lobby fill (every opponent within 15 s) and the race scene load and build its grid.
     void race() {
-        for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
-        ASSERT_EQ(run.engine().sceneName(), "GameScene");
-        run.d().frames(3);
-        ASSERT_TRUE(GameManager::_instance.exists());
-        gm = GameManager::_instance.get();
+        gm = run.toRace();
+        ASSERT_NE(gm, nullptr);
     }
     int racedBike() const {
         for (size_t i = 0; i < gm->playerBikes.size(); ++i)
@@ -130,13 +127,10 @@ TEST(MenuToRaceWithoutTheModePage, TheGarageButtonRacesTheLobbysField) {
     int slots = 0;
     for (auto& slot : lobby->aiIcons) slots += slot && slot->activeInHierarchy();
     EXPECT_EQ(slots, 1) << "the lobby shows one opponent";
-    for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
-    ASSERT_EQ(run.engine().sceneName(), "GameScene");
+    auto* gm = run.toRace();
+    ASSERT_NE(gm, nullptr);
     ASSERT_FALSE(lobby->ais.empty());
     const std::string opponent = lobby->ais[0]->name;
-    run.d().frames(3);
-    auto* gm = GameManager::_instance.get();
-    ASSERT_TRUE(GameManager::_instance.exists());
     EXPECT_EQ(gm->PlayVs, GameManager::playVs::twoPlayers);
     ASSERT_EQ(RaceManager::_instance->currentAiBikes.size(), 1u);
     EXPECT_EQ(RaceManager::_instance->currentAiBikes[0]->get<BikeManDetails>()->name, opponent);

@@ -160,8 +160,7 @@ TEST(Profile, ASkippedNameIsDrawnAsYou) {
     run.tap("SkipButton");
     ASSERT_NO_FATAL_FAILURE(run.openLobby(ModeSelection::NoOfRacers::four));
     EXPECT_EQ(run.lobby().playerName->text, "YOU");
-    for (int i = 0; i < 200 && run.scene() != "GameScene"; ++i) run.d().advance(0.1);
-    ASSERT_EQ(run.scene(), "GameScene");
+    ASSERT_NE(run.toRace(), nullptr);
     run.d().advance(6.5);  // the countdown, then the board's first updates
     auto* me = RaceManager::_instance->myPlayer.get();
     ASSERT_NE(me, nullptr);

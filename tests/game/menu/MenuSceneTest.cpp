@@ -346,10 +346,7 @@ TEST(MenuToRace, TheRaceRunsTheModeChosenInTheMenuAndHomeReturns) {
     run.press("Canvas/UpgradePage/SelectBtn", 0.1);
     run.press("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level1", 0.1);
     // The lobby fills (every opponent within 15 s) and asks for the race a second later.
-    for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
-    ASSERT_EQ(run.engine().sceneName(), "GameScene");
-    run.d().frames(3);
-    ASSERT_TRUE(GameManager::_instance.exists());
+    ASSERT_NE(run.toRace(), nullptr);
     EXPECT_EQ(GameManager::_instance->PlayVs, GameManager::playVs::fourPlayers) << "the scene's own value is six";
     run.press("Canvas/TopBar/HomeButton", 0.6);
     ASSERT_EQ(run.engine().sceneName(), "MenuScene_KTB");
