@@ -172,6 +172,8 @@ void UpgradePage::FillBikeDetails(float value) { addToBars(value); }
 void UpgradePage::DecreaseBikeDetails(float value) { addToBars(-value); }
 
 void UpgradePage::NextClick() {
+    // A press dispatched after the garage was left browses nothing: the bike was chosen as it left.
+    if (!object().activeInHierarchy()) return;
     playClick();
     FillBikeDetails(kBarStep);
     BikeTweenGo();
@@ -180,6 +182,7 @@ void UpgradePage::NextClick() {
 }
 
 void UpgradePage::PreviousClick() {
+    if (!object().activeInHierarchy()) return;
     playClick();
     DecreaseBikeDetails(kBarStep);
     BikeTweenGo();
@@ -203,7 +206,7 @@ void UpgradePage::BikeTweenComeBackNxt() {
 }
 
 void UpgradePage::ChangeNextCar() {
-    if (carIndex >= vehicleCount() - 1) return;
+    if (!object().activeInHierarchy() || carIndex >= vehicleCount() - 1) return;
     ++carIndex;
     show(previousBtn, true);
     show(myCars[size_t(carIndex)], true);
@@ -215,7 +218,7 @@ void UpgradePage::ChangeNextCar() {
 }
 
 void UpgradePage::ChangePreviousCar() {
-    if (carIndex <= 0 || carIndex >= vehicleCount()) return;
+    if (!object().activeInHierarchy() || carIndex <= 0 || carIndex >= vehicleCount()) return;
     --carIndex;
     show(nextBtn, true);
     show(myCars[size_t(carIndex)], true);

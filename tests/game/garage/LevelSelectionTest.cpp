@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIRect.h"
 #include "menu/MenuPageNames.h"
@@ -18,7 +18,7 @@ using N = ModeSelection::NoOfRacers;
 class LevelSelection : public ::testing::Test {
 protected:
     void open(int unlocked, N mode = N::two, const std::string& key = GameEnum::levelUnlocked_twoPlayers) {
-        run.open();
+        run.open(true);
         Prefs::setInt(key, unlocked);
         run.levels(mode);
     }
@@ -57,7 +57,7 @@ TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unlocked);
         MenuRun r;
-        r.open();
+        r.open(true);
         Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, c.unlocked);
         // Start away from the target so that the wait and the move show.
         PageHandler::_instance->pageObject(MenuPageNames::levelSelection)
@@ -88,7 +88,7 @@ TEST(LevelSelectionCounter, ADamagedCounterStillOpensLevelOne) {
     for (const char* stored : {"0", "-3", "text"}) {
         SCOPED_TRACE(stored);
         MenuRun run;
-        run.open();
+        run.open(true);
         if (std::string(stored) == "text")
             Prefs::setString(GameEnum::levelUnlocked_twoPlayers, "12");
         else
@@ -103,7 +103,7 @@ TEST(LevelSelectionCounter, ADamagedCounterStillOpensLevelOne) {
 }
 
 TEST_F(LevelSelection, FourRacersUseTheirOwnCounterWithoutBadges) {
-    run.open();
+    run.open(true);
     Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 9);
     Prefs::setInt(GameEnum::levelUnlocked_fourPlayers, 3);
     run.levels(N::four);
@@ -123,7 +123,7 @@ TEST_F(LevelSelection, ChoosingALevel) {
         SCOPED_TRACE(c.level);
         MenuRun r;
         std::string err;
-        r.open();
+        r.open(true);
         Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 2);
         r.levels();
         auto& page = r.ls();

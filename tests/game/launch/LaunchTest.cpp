@@ -43,6 +43,25 @@ TEST_F(Launch, FirstLaunchOffersTheWelcomeBonusThenTheMenu) {
     EXPECT_EQ(l.coins(), 1000);
 }
 
+// A damaged launch count (-1 stored) is a first launch: the welcome popup comes up, and the launch after
+// it is a return, not a second first-launch bonus.
+TEST_F(Launch, ADamagedLaunchCountIsAFirstLaunchAndTheNextOneAReturn) {
+    l.launch();
+    eng::Prefs::setInt("sessioncount", -1);
+    l.launch();
+    EXPECT_EQ(eng::Prefs::getInt("sessioncount"), 1);
+    pastSplash();
+    ASSERT_TRUE(l.active("Canvas/WelcomePopup"));
+    l.tap("WelcomeClaim");
+    EXPECT_EQ(l.coins(), 1000);
+    menuThreeSecondsLater();
+    l.launch();
+    EXPECT_EQ(eng::Prefs::getInt("sessioncount"), 2);
+    pastSplash();
+    EXPECT_FALSE(l.active("Canvas/WelcomePopup"));
+    EXPECT_TRUE(l.active("Canvas/WelcomeBackPopup"));
+}
+
 TEST_F(Launch, SecondLaunchClaimPaysFifteenHundredAndShowsAnInterstitial) {
     l.launch();
     l.quit();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundPlayer.h"
@@ -187,7 +187,7 @@ TEST_F(Dispatch, GarageNamesWaitForTheGarageAndABoughtVehicleIsNotChargedAgain) 
 }
 
 TEST_F(Dispatch, StoreVideoPaysThroughAddCoinsAndShowsTheNewBalanceAtOnce) {
-    run.withAds();
+    run.withRecordingAds();
     Prefs::setInt(GameEnum::totalCoins, 100);
     run.press("Canvas/MainMenu/StoreButton");
     ASSERT_EQ(run.pagesShown(), "StorePage");
@@ -199,13 +199,13 @@ TEST_F(Dispatch, StoreVideoPaysThroughAddCoinsAndShowsTheNewBalanceAtOnce) {
     UIInputHandler::_instance->addvideocoins();
     EXPECT_EQ(Prefs::getInt(GameEnum::totalCoins), 2600);
     EXPECT_EQ(run.d().text("Canvas/StorePage/Coins/CoinsText:text"), "2600");
-    EXPECT_EQ(run.ads()->rewardadnum, 0);
+    EXPECT_EQ(run.recordingAds()->rewardadnum, 0);
     run.press("Canvas/StorePage/BackButton");
     EXPECT_EQ(run.d().text("Canvas/MainMenu/Coins/CoinsText:text"), "2600");
 }
 
 TEST_F(Dispatch, RateAndMoreGamesGoToTheAdvertisingService) {
-    run.withAds();
+    run.withRecordingAds();
     run.press("Canvas/MainMenu/RateButton");
     run.press("Canvas/MainMenu/MoreGamesButton");
     EXPECT_EQ(RecordingAds::calls["RateUS"], 1);

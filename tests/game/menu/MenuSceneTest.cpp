@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -34,7 +34,7 @@ TEST(MenuFirstLaunch, ShowsTheProfilePageOverTheMainMenuUntilANameIsStored) {
     MenuRun run;
     run.open();
     ASSERT_TRUE(MainMenu::_instance.exists());
-    if (!MainMenu::_instance->avatarSelectionPage) GTEST_SKIP() << "the profile page is not part of this build";
+    ASSERT_TRUE(MainMenu::_instance->avatarSelectionPage) << "the main menu knows the profile page";
     EXPECT_TRUE(run.shown("MainMenu"));
     EXPECT_TRUE(MainMenu::_instance->avatarSelectionPage->activeInHierarchy()) << "no name stored yet";
     Prefs::setInt("entername", 1);
@@ -116,9 +116,11 @@ class CloseStore : public MenuScene, public ::testing::WithParamInterface<StoreC
 TEST_P(CloseStore, ReturnsToThePageThatAnnouncedItselfLast) {
     run.open();
     GetParam().openFrom(run);
-    if (run.pagesShown() != "MainMenu" && run.pagesShown() != "ModeSelection" &&
-        PageHandler::_instance->pageType == PageHandler::pageTypeEnum::menu)
-        GTEST_SKIP() << run.pagesShown() << " does not announce itself in this build";
+    // Every page says it is the one shown; one that did not would send the store back to the menu.
+    if (run.pagesShown() != "MainMenu" && run.pagesShown() != "ModeSelection") {
+        ASSERT_NE(PageHandler::_instance->pageType, PageHandler::pageTypeEnum::menu)
+            << run.pagesShown() << " does not announce itself";
+    }
     PageHandler::_instance->call("Open_Store");
     run.d().frames(1);
     ASSERT_EQ(run.pagesShown(), "StorePage");
@@ -179,7 +181,7 @@ TEST_F(MenuScene, CloseSettingsKeepsTheMusicAndTheBackdrops) {
 }
 
 TEST_F(MenuScene, OpeningPlaysTheMenuMusicAndShowsTheBanner) {
-    run.withAds();
+    run.withRecordingAds();
     run.open();
     auto* music = eng::SoundPlayer::music().musicSource();
     ASSERT_NE(music, nullptr);
@@ -204,7 +206,7 @@ class MenuInterstitials : public MenuScene, public ::testing::WithParamInterface
 
 TEST_P(MenuInterstitials, AreAskedForEveryPeriodWhileTheMenuIsLoaded) {
     if (GetParam().session >= 0) Prefs::setInt("Session", GetParam().session);
-    run.withAds();
+    run.withRecordingAds();
     run.open();
     const double p = GetParam().period;
     EXPECT_DOUBLE_EQ(PageHandler::_instance->adtime, p);
@@ -255,7 +257,7 @@ TEST_P(ModeButtons, SetTheRacersOpenTheGarageAndAskForAnAdOnlyWhenDue) {
     } else {
         LevelSelectionPage::_instance = nullptr;
     }
-    run.withAds();
+    run.withRecordingAds();
     run.open();
     run.press("Canvas/MainMenu/PlayButton");
     ASSERT_EQ(run.pagesShown(), "ModeSelection");
@@ -344,10 +346,7 @@ TEST(MenuToRace, TheRaceRunsTheModeChosenInTheMenuAndHomeReturns) {
     run.press("Canvas/UpgradePage/SelectBtn", 0.1);
     run.press("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level1", 0.1);
     // The lobby fills (every opponent within 15 s) and asks for the race a second later.
-    for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
-    ASSERT_EQ(run.engine().sceneName(), "GameScene");
-    run.d().frames(3);
-    ASSERT_TRUE(GameManager::_instance.exists());
+    ASSERT_NE(run.toRace(), nullptr);
     EXPECT_EQ(GameManager::_instance->PlayVs, GameManager::playVs::fourPlayers) << "the scene's own value is six";
     run.press("Canvas/TopBar/HomeButton", 0.6);
     ASSERT_EQ(run.engine().sceneName(), "MenuScene_KTB");

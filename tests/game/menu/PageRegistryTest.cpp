@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIRect.h"
