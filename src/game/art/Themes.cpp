@@ -106,9 +106,12 @@ eng::SceneObject* buildBackdrop(eng::SceneObject& parent, ThemeKind t, float x0,
     sky->top = L.skyTop;
     sky->bottom = L.skyBottom;
 
-    // Far layer: wide shapes; its span covers the track plus what the deep view shows to each side.
+    // Far layer: wide shapes; its span covers the track plus what the deep view shows to each side on
+    // the widest window (a 60-degree view at 3.6:1 sees 2.1 units to each side per unit of depth, and the
+    // cameras stand up to 12 units in front of the track).
     eng::SceneObject* far = child(*root, "FarLayer", {0, baseY}, 0, kFarLayerZ);
-    float margin = kFarLayerZ * 1.3f;
+    const auto sideReach = [](float z) { return (z + 12.0f) * 2.1f; };
+    float margin = sideReach(kFarLayerZ);
     float fx0 = x0 - margin, fx1 = x1 + margin;
     if (t == ThemeKind::Desert) {
         disc(*far, {(x0 + x1) * 0.5f, 38}, 7, hex(0xFFF1C1), 0);
@@ -138,7 +141,7 @@ eng::SceneObject* buildBackdrop(eng::SceneObject& parent, ThemeKind t, float x0,
 
     // Near layer: hills with the theme's plants.
     eng::SceneObject* near = child(*root, "NearLayer", {0, baseY}, 0, kNearLayerZ);
-    float nm = kNearLayerZ * 1.3f;
+    float nm = sideReach(kNearLayerZ);
     std::vector<glm::vec2> hills;
     i = 0;
     for (float x = x0 - nm; x <= x1 + nm + 0.01f; x += 3.0f, ++i)

@@ -45,7 +45,8 @@ void buildMainMenuPage(MenuBuild& b) {
     for (auto* bike : art::buildMenuBackdrop(b.menuBackdrop).bikes) menu->bikes.push_back(bike);
 
     auto* title = art::element(*page, "Title", {0, -96}, {900, 110}, {0.5f, 1.0f});
-    art::label(*title, "DIRT RUSH", 92, art::hex(0xFFD166), TextAlign::MiddleCenter);
+    // Sized so the title ends clear of the store button on the narrowest shape (the design width).
+    art::label(*title, "DIRT RUSH", 84, art::hex(0xFFD166), TextAlign::MiddleCenter);
     auto* tagline = art::element(*title, "Tagline", {0, -70}, {900, 36});
     art::label(*tagline, "RACE  -  JUMP  -  WIN", 26, Color(1, 1, 1, 0.92f), TextAlign::MiddleCenter);
     menu->title = title;
@@ -57,7 +58,7 @@ void buildMainMenuPage(MenuBuild& b) {
         roundButton(*page, "SettingsButton", art::gearButtonSprite(art::hex(0x6C757D)), {70, -70}, 92, {0.0f, 1.0f});
     namedButton(b, settings, "SettingsOpen");
     auto* store = roundButton(*page, "StoreButton", art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)),
-                              {-330, -56}, 80, {1.0f, 1.0f});
+                              {-312, -56}, 80, {1.0f, 1.0f});
     namedButton(b, store, "Store");
 
     // Play: the main way on; it pulses once the page has been shown a while.
