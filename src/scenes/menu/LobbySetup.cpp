@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -13,6 +14,8 @@
 #include "menu/PageHandler.h"
 #include "lobby/OnlinePlayerDetails.h"
 #include "scenes/menu/MenuPages.h"
+#include "scenes/menu/PageTopBar.h"
+#include "ui/ButtonAnimation.h"
 
 namespace scenes::menu {
 
@@ -67,9 +70,15 @@ void buildLobbyPage(MenuBuild& b) {
     art::label(*title, "FINDING RIDERS", 52, eng::Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
 
     eng::SceneObject* panel = art::element(*page, "Popup", {0, -30}, {1140, 340});
+    // Back to the level page until the race is requested (Escape and a pad's B press it too).
+    auto* back =
+        anchored(art::panelButton(*page, "BackButton", "BACK", {110, -56}, {170, 70}, art::hex(0x3A86FF)), {0, 1});
+    back->object().add<ButtonAnimation>();
     SlotParts me = buildSlot(*panel, "PlayerSlot", 0, art::hex(0xFFD60A), "YOU");
     auto* lobby = page->add<Multiplayerpage>();
     lobby->popup = panel;
+    back->addOnClick(eng::ClickBinding::call(*lobby, "Leave"));
+    lobby->backButton = back;
     lobby->playerImage = me.picture;
     lobby->playerName = me.name;
     lobby->playerConnectingTxt = me.status;
