@@ -35,6 +35,14 @@ eng::AudioClipRef GameSounds::connectChime() {
         onDemand("connectChime", SoundEffects::Seconds::connectChime, &SoundEffects::connectChime);
     return c;
 }
+eng::AudioClipRef GameSounds::coinTick() {
+    static const eng::AudioClipRef c = onDemand("coinTick", SoundEffects::Seconds::coinTick, &SoundEffects::coinTick);
+    return c;
+}
+eng::AudioClipRef GameSounds::denied() {
+    static const eng::AudioClipRef c = onDemand("denied", SoundEffects::Seconds::denied, &SoundEffects::denied);
+    return c;
+}
 eng::AudioClipRef GameSounds::raceWon() {
     static const eng::AudioClipRef c = onDemand("raceWon", SoundEffects::Seconds::raceWon, &SoundEffects::raceWon);
     return c;
@@ -53,17 +61,19 @@ eng::AudioClipRef GameSounds::engineLoop() {
 }
 
 std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() {
-    std::vector<eng::AudioClipRef> list(MenuCue::LobbyConnect + 1);
+    std::vector<eng::AudioClipRef> list(MenuCue::Denied + 1);
     list[MenuCue::Music] = menuMusic();
     list[MenuCue::Click] = click();
     list[MenuCue::LobbyConnect] = connectChime();
+    list[MenuCue::Denied] = denied();
     return list;
 }
 
 std::vector<eng::AudioClipRef> GameSounds::makeRaceClipList() {
-    std::vector<eng::AudioClipRef> list(RaceCue::Wreck + 1);  // entry 2 stays empty
+    std::vector<eng::AudioClipRef> list(RaceCue::Wreck + 1);
     list[RaceCue::Music] = raceMusic();
     list[RaceCue::Click] = click();
+    list[RaceCue::CoinTick] = coinTick();
     list[RaceCue::RaceWon] = raceWon();
     list[RaceCue::RaceLost] = raceLost();
     list[RaceCue::Wreck] = crash();

@@ -11,6 +11,7 @@
 #include "menu/CoinWallet.h"
 #include "menu/GameEnum.h"
 #include "menu/PageHandler.h"
+#include "ui/RefusalShake.h"
 
 using eng::Prefs;
 
@@ -283,7 +284,12 @@ void UpgradePage::BuyClick(int _index) {
     // The buy button can be pressed again before the page has hidden it: never charge twice.
     if (IsOwned(_index)) return;
     const int price = size_t(_index) < vehicleCostArray.size() ? vehicleCostArray[size_t(_index)] : 0;
-    if (!CoinWallet::Spend(price)) return;
+    if (!CoinWallet::Spend(price)) {
+        // Nothing changes; the price says why, and the store button where coins come from.
+        if (auto* buy = buyBtn.get())
+            if (auto* refusal = buy->get<RefusalShake>()) refusal->Refuse();
+        return;
+    }
     storeOwned(_index);
     UpdateCoinText();
     CarUnlockCheck(_index);

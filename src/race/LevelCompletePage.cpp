@@ -13,6 +13,7 @@
 #include "menu/CoinWallet.h"
 #include "menu/GameEnum.h"
 #include "menu/StorePage.h"
+#include "menu/UnlockReveal.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompleteTrigger.h"
@@ -80,6 +81,7 @@ void LevelCompletePage::onActivate() {
     invoke("TweenInNames", 0.1);
     isLevelComplete = true;
     levelCoins = 0;
+    counted_ = false;
     if (GameManager::_instance.exists()) {
         const auto* gm = GameManager::_instance.get();
         const int i = gm->levelNumber - 1;
@@ -135,6 +137,7 @@ void LevelCompletePage::CheckPlayerRank() {
     const Mode mode = GameManager::_instance->PlayVs;
     if (mode == Mode::onePlayer) return;
     if (RaceCounts(mode, playerPosition())) {
+        counted_ = true;
         UpdateLevelsUnlock();
         if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
         GiveRewards(levelCoins);
@@ -163,7 +166,11 @@ void LevelCompletePage::UpdateLevelsUnlock() {
     const int32_t u = GameEnum::LevelsUnlocked(*key);
     if (u > gm->levelNumber) return;  // an earlier level was replayed
     // The counter only ever rises by one; at the largest int32 there is nothing left to unlock.
-    if (u < INT32_MAX) eng::Prefs::setInt(*key, u + 1);
+    if (u < INT32_MAX) {
+        eng::Prefs::setInt(*key, u + 1);
+        // The level page shows the new level's lock opening the first time it shows this mode.
+        UnlockReveal::Unlocked(int(gm->PlayVs) - int(Mode::twoPlayers), u + 1);
+    }
 }
 
 void LevelCompletePage::GiveRewards(int reward) {
@@ -183,6 +190,10 @@ void LevelCompletePage::TweenInNames() {
                                 {.ease = eng::Ease::InBack, .delay = double(i + 1) * 0.01, .axes = eng::Axis::X});
 }
 
+std::string LevelCompletePage::RowText(size_t i, const std::string& name) {
+    return std::to_string(i + 1) + " . " + name;
+}
+
 std::string LevelCompletePage::TimeText(float seconds) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f S", double(seconds));
@@ -199,10 +210,10 @@ void LevelCompletePage::onLateFrame() {
     for (size_t i = 0; i < shown; ++i) {
         auto* name = rankNames[i].get();
         if (!name) continue;
-        name->text = std::to_string(i + 1) + " . " + rm->rank[i];
+        name->text = RowText(i, rm->rank[i]);
         if (i < timeDetails.size() && i < rm->racersTimeOfComplete.size())
             if (auto* time = timeDetails[i].get()) time->text = TimeText(rm->racersTimeOfComplete[i]);
-        if (name->text == std::to_string(i + 1) + " . " + myPlayerName)
+        if (name->text == RowText(i, myPlayerName))
             if (auto* row = rowOf(rankNames[i]))
                 if (auto* bg = row->get<eng::Image>()) bg->color = eng::Color::bytes(105, 236, 97, 171);
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "menu/UnlockReveal.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
@@ -30,6 +31,7 @@ public:
     ~GameRun() {
         app_.reset();
         raceStartOptions() = {};
+        UnlockReveal::justUnlocked = {};  // a level a race unlocked is this run's, not the next test's
         std::filesystem::remove_all(dir_);
     }
     /// Quits the game and starts it again on the same data folder, as a player launching it again;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "audio/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "scenes/LoadingScreen.h"
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/PageTopBar.h"
+#include "ui/RefusalShake.h"
 
 namespace scenes::menu {
 
@@ -122,6 +124,11 @@ void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
     garage.priceText = art::label(*art::element(buy->object(), "PriceText", {70, 0}, {130, 60}), "0", 32, kWhite,
                                   TextAlign::MiddleRight);
     garage.buyBtn = &buy->object();
+    auto* refusal = buy->object().add<RefusalShake>();
+    refusal->shaken = garage.priceText->owner();
+    refusal->flushed = garage.priceText;
+    refusal->pointTo = page.childNamed("Store");
+    refusal->cue = game::MenuCue::Denied;
     buy->object().setActive(false);
 
     eng::Text* videoCaption = nullptr;
