@@ -97,7 +97,7 @@ void buildWorkshopBikes(MenuBuild& b, UpgradePage& page, int count) {
 
 void buildDetails(eng::SceneObject& page, UpgradePage& garage) {
     auto* panel = art::element(page, "Details", {230, -10}, {400, 500}, {0, 0.5f});
-    art::panel(*panel, Color(0.06f, 0.08f, 0.13f, 0.72f));
+    art::panel(*panel, art::cardColor());
     garage.vehicleNameTxt =
         art::label(*art::element(*panel, "VehicleName", {0, 205}, {360, 50}), "", 30, kWhite, TextAlign::MiddleCenter);
     garage.truckPowerTxt = detailRow(*panel, "Power", "POWER", 140);

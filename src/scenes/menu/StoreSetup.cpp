@@ -50,7 +50,7 @@ void buildStorePage(MenuBuild& b) {
     for (int i = 0; i < 4; ++i) {
         const Offer& o = kOffers[i];
         auto* card = art::element(*row, o.object, {-435.0f + 290.0f * float(i), 0}, {260, 320});
-        art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
+        art::panel(*card, art::cardColor());
         auto* badge = art::element(*card, "Badge", {0, 80}, {120, 120});
         art::image(*badge, art::roundButtonSprite(i == 0 ? art::Glyph::Play : art::Glyph::Star, art::hex(o.color)),
                    Color(1, 1, 1, 1))

@@ -180,7 +180,7 @@ TEST_F(Garage, ReopensOnTheBikeBoughtLastWithBothWaysToBrowse) {
     EXPECT_EQ(up().carIndex, 2);
     EXPECT_TRUE(up().myCars[2]->activeSelf());
     EXPECT_FALSE(up().myCars[0]->activeSelf());
-    EXPECT_EQ(up().vehicleNameTxt->text, "450_SR-F");
+    EXPECT_EQ(up().vehicleNameTxt->text, "450 SR-F");
     EXPECT_EQ(buttons(), "select ");
     EXPECT_TRUE(MenuRun::shown(up().previousBtn));
     EXPECT_TRUE(MenuRun::shown(up().nextBtn));
