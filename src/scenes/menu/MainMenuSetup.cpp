@@ -93,17 +93,14 @@ void buildMainMenuPage(MenuBuild& b) {
                              {-80, 100}, 84, {1.0f, 0.0f});
     namedButton(b, more, "MoreGames");
     caption(more->object(), "MORE GAMES");
-    auto* gift = roundButton(*page, "FreeGiftButton", art::roundButtonSprite(art::Glyph::Star, art::hex(0xE63946)),
-                             {-230, 100}, 84, {1.0f, 0.0f});
-    namedButton(b, gift, "FreeGift");
-    caption(gift->object(), "FREE GIFT");
+    // No free gift: a desktop game without a shop has none to give, and a button that does nothing is not shown.
 
-    // The buttons pop in one after the other each time the menu opens; one of the two coin buttons
-    // bounces (kept out of the pop-in, whose shrink would become the bounce's starting size).
+    // The buttons pop in one after the other each time the menu opens; the store button bounces (kept
+    // out of the pop-in, whose shrink would become the bounce's starting size).
     auto* popIn = page->add<ScaleObjs>();
     for (eng::Button* x : {settings, garage, rate, more}) popIn->buttons.push_back(&x->object());
     auto* bounce = page->add<StoreButtonTweenings>();
-    bounce->buttons = {&store->object(), &gift->object()};
+    bounce->buttons = {&store->object()};
 }
 
 }  // namespace scenes::menu

@@ -27,15 +27,15 @@ struct Offer {
     const char* action;
     unsigned color;
 };
-constexpr Offer kOffers[4] = {
+// The gift, the coin pack and the promo code need a shop or an account this desktop game does not
+// have; a button that could only shrink and click is not shown.
+constexpr Offer kOffers[] = {
     {"WatchVideoCard", "WatchVideo200", "+2500", "WATCH A VIDEO", "WATCH", 0x2DC653},
-    {"FreeGiftCard", "FreeGift", "GIFT", "A DAILY SURPRISE", "OPEN", 0xE63946},
-    {"CoinPackCard", "AddMoney", "+10000", "COIN PACK", "BUY", 0xF4B400},
-    {"PromoCodeCard", "PromoCode", "CODE", "HAVE A PROMO CODE?", "ENTER", 0x8338EC},
 };
+constexpr int kOfferCount = int(sizeof kOffers / sizeof kOffers[0]);
 }  // namespace
 
-// The store: the balance, the rewarded video that pays 2500 coins, and offers that only answer the press.
+// The store: the balance and the rewarded video that pays 2500 coins.
 void buildStorePage(MenuBuild& b) {
     auto* page = pageObject(b, "StorePage");
     auto* store = page->add<StorePage>();
@@ -47,9 +47,9 @@ void buildStorePage(MenuBuild& b) {
     auto* row = art::element(*page, "Offers", {0, 0}, {1160, 340});
     auto* popIn = row->add<ScaleUI>();
     popIn->delay = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kOfferCount; ++i) {
         const Offer& o = kOffers[i];
-        auto* card = art::element(*row, o.object, {-435.0f + 290.0f * float(i), 0}, {260, 320});
+        auto* card = art::element(*row, o.object, {290.0f * (float(i) - 0.5f * float(kOfferCount - 1)), 0}, {260, 320});
         art::panel(*card, art::cardColor());
         auto* badge = art::element(*card, "Badge", {0, 80}, {120, 120});
         art::image(*badge, art::roundButtonSprite(i == 0 ? art::Glyph::Play : art::Glyph::Star, art::hex(o.color)),
@@ -64,14 +64,13 @@ void buildStorePage(MenuBuild& b) {
         popIn->buttons.push_back(card);
     }
 
-    // Sharing and the leader board: no service behind them on this platform, the press is all they do.
+    // The leader board and the awards. Sharing needs an account: not shown.
     auto* extras = art::element(*page, "Extras", {0, -222}, {860, 70});
-    const char* extra[4][2] = {
-        {"Share", "SHARE"}, {"GShare", "G SHARE"}, {"LeaderBoard", "LEADERS"}, {"Achievement", "AWARDS"}};
-    for (int i = 0; i < 4; ++i)
+    const char* extra[2][2] = {{"LeaderBoard", "LEADERS"}, {"Achievement", "AWARDS"}};
+    for (int i = 0; i < 2; ++i)
         namedButton(b,
                     art::panelButton(*extras, std::string(extra[i][0]) + "Button", extra[i][1],
-                                     {-315.0f + 210.0f * float(i), 0}, {190, 56}, art::hex(0x495057)),
+                                     {-105.0f + 210.0f * float(i), 0}, {190, 56}, art::hex(0x495057)),
                     extra[i][0]);
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
