@@ -24,5 +24,6 @@ void ControlsLayout::layOut() {
 
 void ControlsLayout::inspect(eng::Inspector& in) {
     in("controlsCamera", controlsCamera);
+    in("places", places);
     in.readOnly("laidOutAspect", eng::Value(laidOutAspect_));
 }

@@ -22,6 +22,11 @@ public:
         std::string button;
         float fromSide = 0;
         float fromBottom = 0;
+        void inspect(eng::Inspector& in) {
+            in("button", button);
+            in("fromSide", fromSide);
+            in("fromBottom", fromBottom);
+        }
     };
     std::vector<Place> places;
 

@@ -8,7 +8,7 @@
 #include "audio/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Easing.h"
-#include "menu/CoinWallet.h"
+#include "progress/CoinWallet.h"
 #include "race/LevelCompletePage.h"
 
 namespace {

@@ -72,5 +72,7 @@ void ConfettiBurst::inspect(eng::Inspector& in) {
     in("minSpeed", minSpeed);
     in("maxSpeed", maxSpeed);
     in("gravity", gravity);
+    in.readOnly("sprite", sprite ? eng::Value(sprite->name) : eng::Value());
+    in("colors", colors);
     in.readOnly("flying", eng::Value(int64_t(flying())));
 }

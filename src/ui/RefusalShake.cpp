@@ -58,6 +58,7 @@ void RefusalShake::inspect(eng::Inspector& in) {
     in("shakeTime", shakeTime);
     in("swing", swing);
     in("redTime", redTime);
+    in("red", red);
     in("cue", cue);
     in.readOnly("showing", eng::Value(showing()));
 }
