@@ -61,7 +61,8 @@ eng::PolygonRenderer* band(eng::SceneObject& o, const std::vector<glm::vec2>& to
     return p;
 }
 
-// A disc of the backdrop with a smooth rim.
+// A large disc of the backdrop (the sun) with a smooth rim. Only the few large ones: a soft rim
+// costs three times the corners and a ring, which the many tree crowns would pay in every frame.
 void softDisc(eng::SceneObject& o, glm::vec2 at, float r, Color c, int order) {
     disc(o, at, r, c, order)->softEdge = 1.5f;
 }
@@ -92,9 +93,9 @@ void cactus(eng::SceneObject& o, float x, float base, float h, Color c, int orde
 void tree(eng::SceneObject& o, float x, float base, float h, const ThemeLook& L, int seed, int order) {
     capsule(o, {x, base - 1}, {x + 0.3f, base + h * 0.65f}, h * 0.05f, hex(0x5C4033), order);
     Color leaf = seed % 2 ? L.near : shade(L.near, 1.15f);
-    softDisc(o, {x - h * 0.16f, base + h * 0.7f}, h * 0.22f, shade(leaf, 0.85f), order + 1);
-    softDisc(o, {x + h * 0.18f, base + h * 0.72f}, h * 0.24f, leaf, order + 1);
-    softDisc(o, {x, base + h * 0.9f}, h * 0.26f, shade(leaf, 1.1f), order + 2);
+    disc(o, {x - h * 0.16f, base + h * 0.7f}, h * 0.22f, shade(leaf, 0.85f), order + 1);
+    disc(o, {x + h * 0.18f, base + h * 0.72f}, h * 0.24f, leaf, order + 1);
+    disc(o, {x, base + h * 0.9f}, h * 0.26f, shade(leaf, 1.1f), order + 2);
     // hanging vines
     for (int k = 0; k < 3; ++k) {
         float vx = x - h * 0.2f + float(k) * h * 0.2f;
