@@ -111,7 +111,9 @@ void WinCelebration::onLateFrame() {
     elapsed_ += dt;
     sinceTick_ += dt;
     const float k = rollTime > 0 ? std::min(1.0f, elapsed_ / rollTime) : 1.0f;
-    const bool rolled = stepRoll(reward_, k) | stepRoll(total_, k);
+    const bool rewardRolled = stepRoll(reward_, k);
+    const bool totalRolled = stepRoll(total_, k);
+    const bool rolled = rewardRolled || totalRolled;
     if (rolled && sinceTick_ >= tickEvery) {
         sinceTick_ = 0;
         if (auto* clips = AudioClipManager::Instance()) clips->Play(game::RaceCue::CoinTick);
