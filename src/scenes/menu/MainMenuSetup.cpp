@@ -61,9 +61,10 @@ void buildMainMenuPage(MenuBuild& b) {
                               {-312, -56}, 80, {1.0f, 1.0f});
     namedButton(b, store, "Store");
 
-    // Play: the main way on; it pulses once the page has been shown a while.
+    // Play: the main way on; it pulses once the page has been shown a while. Even at the top of its
+    // pulse it fits between the middle bike's wheels (at the low end of their bob) and the banner strip.
     eng::Text* playLabel = nullptr;
-    auto* play = art::panelButton(*page, "PlayButton", "PLAY", {0, -220}, {320, 104}, art::hex(0x2DC653), &playLabel);
+    auto* play = art::panelButton(*page, "PlayButton", "PLAY", {0, -232}, {300, 84}, art::hex(0x2DC653), &playLabel);
     play->addOnClick(eng::ClickBinding::call(*menu, "PlayClick"));
     auto* pulse = play->object().add<PingPong>();
     pulse->X = pulse->Y = 1.08f;
