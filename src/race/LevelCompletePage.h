@@ -61,6 +61,10 @@ public:
     static bool RaceCounts(GameManager::playVs mode, int place);
     /// The message shown when a race of `mode` does not count ("" for a mode without one).
     static std::string NeededPositionMessage(int mode);
+    /// A name cell as the table shows it: row `i` (from 0) holds "i + 1 . name".
+    static std::string RowText(size_t i, const std::string& name);
+    /// Whether the decision of the last opening was that the race counts.
+    bool raceCounted() const { return counted_; }
     /// A finish time as the table shows it: two decimals and " S" (61.237 shows "61.24 S").
     static std::string TimeText(float seconds);
 
@@ -68,6 +72,7 @@ public:
     static void describe(eng::TypeBuilder<LevelCompletePage>& t);
 
 private:
+    bool counted_ = false;
     int playerPosition() const;
     int finishEntries() const;
 };

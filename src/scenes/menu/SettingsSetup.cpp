@@ -53,7 +53,7 @@ void buildSettingsPage(MenuBuild& b) {
     namedButton(b, store->add<eng::Button>(), "Store");
 
     auto* card = art::element(*page, "Panel", {0, -20}, {620, 480});
-    art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
+    art::panel(*card, art::cardColor());
     card->add<MoveFromScript>()->moveTo = 0;
     auto* title = art::element(*card, "Title", {0, 190}, {560, 70});
     art::label(*title, "SETTINGS", 54, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
