@@ -68,7 +68,7 @@ TEST_F(LevelSelection, ALevelARaceJustUnlockedOpensItsLockOnTheFirstShowingOnly)
     EXPECT_TRUE(reveal->opening().empty());
     EXPECT_EQ(lock->localScale().x, 1.0f);
     // Shown again, the level is simply open.
-    PageHandler::_instance->Open_Menu();
+    PageHandler::_instance->open(MenuPageNames::menu);
     run.d().frames(1);
     run.levels();
     EXPECT_FALSE(locked(3));

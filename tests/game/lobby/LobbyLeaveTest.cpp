@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 
 using Mode = ModeSelection::NoOfRacers;
 

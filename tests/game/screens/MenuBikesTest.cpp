@@ -13,6 +13,7 @@
 #include "engine/render/Drawable.h"
 #include "game/RaceFixture.h"
 #include "game/screens/ScreenRect.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/UpgradePage.h"
 
@@ -70,7 +71,7 @@ TEST_P(MenuBikes, PlayNeverCoversABikeAndTheGaragesArrowsStayOffTheBikeOnShow) {
         }
     }
 
-    PageHandler::_instance->Open_Upgrade();
+    PageHandler::_instance->open(MenuPageNames::upgrade);
     run.d().advance(1.5);
     auto* garage = UpgradePage::_instance.get();
     ASSERT_NE(garage, nullptr);
