@@ -60,7 +60,5 @@ void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
     t.op("UpdateCoinText", &SettingsPage::UpdateCoinText);
     t.op("ToggleGhost", &SettingsPage::ToggleGhost);
     t.op("ShowGhostState", &SettingsPage::ShowGhostState);
-    t.op("TermsAndConditions", &SettingsPage::TermsAndConditions);
-    t.op("PrivacyPolicy", &SettingsPage::PrivacyPolicy);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }

@@ -33,8 +33,6 @@ public:
     void ToggleGhost();
     /// `ghostText` from the kept setting.
     void ShowGhostState();
-    void TermsAndConditions() {}
-    void PrivacyPolicy() {}
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<SettingsPage>& t);

@@ -90,10 +90,10 @@ void buildSettingsPage(MenuBuild& b) {
 
     auto* terms =
         art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -105}, {460, 66}, art::hex(0x495057));
-    terms->addOnClick(eng::ClickBinding::call(*settings, "TermsAndConditions"));
+    namedButton(b, terms, "TermsOpen");
     auto* privacy =
         art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -180}, {460, 66}, art::hex(0x495057));
-    privacy->addOnClick(eng::ClickBinding::call(*settings, "PrivacyPolicy"));
+    namedButton(b, privacy, "PrivacyOpen");
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
