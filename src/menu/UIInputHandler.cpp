@@ -36,7 +36,6 @@ const std::map<std::string, Action>& actions() {
         {"FreeGift", {}},
         {"Share", {}},
         {"GShare", {}},
-        {"LeaderBoard", {}},
         {"PromoCode", {}},
         {"LevelComplete", {}},
         {"LevelFail", {}},

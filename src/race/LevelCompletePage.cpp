@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "ads/AdManagerCall.h"
 #include "menu/UnlockReveal.h"
+#include "progress/RaceRecords.h"
+#include "race/RaceRequest.h"
 #include "progress/CoinWallet.h"
 #include "progress/LevelUnlocks.h"
 #include "race/BikeManDetails.h"
@@ -126,6 +129,7 @@ void LevelCompletePage::CheckPlayerRank() {
     if (RaceCounts(mode, playerPosition())) {
         counted_ = true;
         UpdateLevelsUnlock();
+        KeepRecord();
         if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
         GiveRewards(levelCoins);
     } else {
@@ -144,6 +148,20 @@ void LevelCompletePage::UpdateLevelsUnlock() {
     // The level page shows the new level's lock opening the first time it shows this race size.
     if (const int32_t after = LevelUnlocks::Highest(racers); after > before)
         UnlockReveal::Unlocked(racers / 2 - 1, after);
+}
+
+void LevelCompletePage::KeepRecord() {
+    if (!GameManager::_instance.exists() || !RaceManager::_instance.exists()) return;
+    const auto* gm = GameManager::_instance.get();
+    const auto* rm = RaceManager::_instance.get();
+    const int place = playerPosition();
+    if (place < 1 || size_t(place) > rm->racersTimeOfComplete.size()) return;
+    const int racers = GameManager::Racers(gm->PlayVs);
+    RaceRecords::Record finish{.seconds = rm->racersTimeOfComplete[size_t(place - 1)],
+                               .date = RaceRecords::Day(std::time(nullptr)),
+                               .bike = gm->raced() ? gm->raced()->bike : 0,
+                               .ridersBeaten = racers - place};
+    RaceRecords::AfterCountedFinish(racers, gm->levelNumber, finish);
 }
 
 void LevelCompletePage::GiveRewards(int reward) {

@@ -65,6 +65,10 @@ public:
     static std::string RowText(size_t i, const std::string& name);
     /// Whether the decision of the last opening was that the race counts.
     bool raceCounted() const { return counted_; }
+    /// A counted race: the player's time becomes the level's record when it is the best (RaceRecords).
+    void KeepRecord();
+    /// The player's place, from 1; 0 before the player has finished.
+    int playerPosition() const;
     /// A finish time as the table shows it: two decimals and " S" (61.237 shows "61.24 S").
     static std::string TimeText(float seconds);
 
@@ -73,6 +77,5 @@ public:
 
 private:
     bool counted_ = false;
-    int playerPosition() const;
     int finishEntries() const;
 };

@@ -11,6 +11,7 @@ namespace scenes::menu {
     PAGE(buildLevelSelectionPage) \
     PAGE(buildLobbyPage)          \
     PAGE(buildStorePage)          \
+    PAGE(buildLeaderboardPage)    \
     PAGE(buildSettingsPage)       \
     PAGE(buildReadingPages)       \
     PAGE(buildProfilePage)
