@@ -82,6 +82,7 @@ void LeaderboardPage::inspect(eng::Inspector& in) {
     in("pageNumber", pageNumber);
     in("emptyText", emptyText);
     in("levelCount", levelCount);
+    in("bikeNames", bikeNames);
     in.readOnly("rows", eng::Value(int(rows_.size())));
     in.readOnly("page", eng::Value(page_));
 }
