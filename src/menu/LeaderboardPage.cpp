@@ -43,7 +43,7 @@ std::string LeaderboardPage::RowText(const Row& row) const {
 }
 
 void LeaderboardPage::show() {
-    const size_t first = size_t(page_ * perPage());
+    const size_t first = size_t(page_) * size_t(perPage());
     for (size_t k = 0; k < rowTexts.size(); ++k) {
         const bool filled = first + k < rows_.size();
         if (auto* t = rowTexts[k].get()) t->text = filled ? RowText(rows_[first + k]) : "";
