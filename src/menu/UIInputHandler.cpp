@@ -32,7 +32,6 @@ const std::map<std::string, Action>& actions() {
         {"WatchVideo200", [] { AdManagerCall::ShowRewarded(RewardCode::storeCoins, "store's free-coins"); }},
         {"Home", GameManager::GoHome},
         // Buttons that only give the press feedback.
-        {"Achievement", {}},
         {"FreeGift", {}},
         {"Share", {}},
         {"GShare", {}},

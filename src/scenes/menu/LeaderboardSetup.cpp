@@ -1,6 +1,6 @@
 #include <string>
+#include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
@@ -9,8 +9,6 @@
 #include "menu/LeaderboardPage.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
-#include "race/BikeData.h"
-#include "race/LevelData.h"
 #include "scenes/menu/MenuPages.h"
 
 namespace scenes::menu {
@@ -23,7 +21,6 @@ constexpr int kRows = 7;
 
 // The store's LEADERS: the player's records, a row per level and race size, each with a RACE button.
 void buildLeaderboardPage(MenuBuild& b) {
-    auto& engine = eng::engine();
     auto* page = pageObject(b, "LeaderboardPage");
     auto* board = page->add<LeaderboardPage>();
     b.pages.add({.name = "Leaderboard",
@@ -32,12 +29,9 @@ void buildLeaderboardPage(MenuBuild& b) {
                  .close = [](PageHandler& h) { h.open(MenuPageNames::store); },
                  .openButtons = {"LeaderBoard"},
                  .closeButtons = {"LeaderboardClose"}});
-    std::vector<LevelData> levels;
-    std::string error;
-    if (loadAllLevels(engine.resources().assetsDir(), levels, error)) board->levelCount = int(levels.size());
-    BikeCatalog catalog;
-    if (loadBikeCatalog(engine.resources().assetsDir(), catalog, error))
-        for (const BikeData& bike : catalog.bikes) board->bikeNames.push_back(bike.name);
+    ShippedData data = shippedData();
+    board->levelCount = data.levels;
+    board->bikeNames = std::move(data.bikeNames);
 
     auto* card = art::element(*page, "Panel", {0, -10}, {1100, 580});
     art::panel(*card, art::cardColor());
