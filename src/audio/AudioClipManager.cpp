@@ -61,3 +61,8 @@ eng::Routine AudioClipManager::bgVolumeRoutine(float waitTime) {
     co_await eng::wait(waitTime);
     eng::SoundPlayer::music().setVolumePercent(100);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<AudioClipManager>(), true);
+}  // namespace

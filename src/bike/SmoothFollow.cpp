@@ -3,7 +3,7 @@
 #include "race/GameManager.h"
 
 void SmoothFollow::onFirstFrame() {
-    invoke("SetPlayerBike", 0.1);
+    invoke(&SmoothFollow::SetPlayerBike, 0.1);
     if (GameManager::_instance.exists()) playerBike = GameManager::_instance->currentPlayerBike;
 }
 

@@ -116,3 +116,8 @@ void AvatarSelection::describe(eng::TypeBuilder<AvatarSelection>& t) {
     t.op("SavePlayerDetails", &AvatarSelection::SavePlayerDetails);
     t.statics([](eng::Inspector& in) { in("instance", instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<AvatarSelection>(), true);
+}  // namespace

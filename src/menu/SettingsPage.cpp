@@ -64,3 +64,8 @@ void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
     t.op("PrivacyPolicy", &SettingsPage::PrivacyPolicy);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<SettingsPage>(), true);
+}  // namespace

@@ -126,7 +126,7 @@ void GameManager::SetLevelsAndBikes() {
     myLevel = level;
     if (bike) bike->setActive(true);
     if (level) level->setActive(true);
-    invoke("GenerateAiBike", 0);
+    invoke(&GameManager::GenerateAiBike, 0);
 }
 
 void GameManager::GenerateAiBike() {

@@ -19,3 +19,8 @@ void Level_Details::inspect(eng::Inspector& in) {
     in("finishPoint", finishPoint);
     in("theme", theme);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<Level_Details>(), true);
+}  // namespace

@@ -128,3 +128,8 @@ void RacePause::inspect(eng::Inspector& in) {
     in("viewerHeld", viewerHeld);
     in("resumeTimeScale", resumeTimeScale);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<RacePause>(), true);
+}  // namespace

@@ -10,6 +10,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
@@ -74,12 +75,12 @@ void buildLevelSelectionPage(MenuBuild& b) {
                  .object = pageObj,
                  .announcedAs = PageHandler::pageTypeEnum::levelselection,
                  .opened = &PageHandler::HideUpgradeEnvironment,
-                 .openButtons = {"CarSelect"}});
+                 .openButtons = {ButtonNames::carSelect}});
     auto* backdrop = art::element(*pageObj, "Backdrop", {0, 0}, {0, 0});
     backdrop->get<eng::UIRect>()->fillParent = true;
     art::image(*backdrop, art::levelPageBackdropSprite(), kWhite)->raycastTarget = false;
 
-    page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", "BackBtn", "TotalCoinText");
+    page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", ButtonNames::backBtn, "TotalCoinText");
 
     // The strip the buttons scroll on: its left edge starts at the screen's left edge.
     auto* view = art::element(*pageObj, "LevelsView", {0, -20}, {1280, 300}, {0, 0.5f}, {0, 0.5f});

@@ -7,6 +7,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsPage.h"
@@ -19,6 +20,10 @@ namespace scenes::menu {
 namespace {
 using eng::Color;
 using eng::TextAlign;
+
+// The page's own button names: bound and registered here only.
+constexpr const char* kSound = "Sound";
+constexpr const char* kSettingsClose = "SettingsClose";
 
 // "Sound": the switch's operation, while the page has started in this scene.
 void pressSound() {
@@ -44,13 +49,13 @@ void buildSettingsPage(MenuBuild& b) {
                          h.show(MenuPageNames::store, false);
                          h.show(MenuPageNames::menu);
                      },
-                 .openButtons = {"SettingsOpen"},
-                 .closeButtons = {"SettingsClose"},
-                 .buttons = {{"Sound", pressSound}}});
+                 .openButtons = {ButtonNames::settingsOpen},
+                 .closeButtons = {kSettingsClose},
+                 .buttons = {{kSound, pressSound}}});
     settings->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
     auto* store = art::element(*page, "StoreButton", {-330, -56}, {80, 80}, {1.0f, 1.0f});
     art::image(*store, art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)), Color(1, 1, 1, 1));
-    namedButton(b, store->add<eng::Button>(), "Store");
+    namedButton(b, store->add<eng::Button>(), ButtonNames::store);
 
     auto* card = art::element(*page, "Panel", {0, -20}, {620, 480});
     art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
@@ -70,7 +75,7 @@ void buildSettingsPage(MenuBuild& b) {
     auto* pic = art::image(*icon, settings->soundOn, Color(1, 1, 1, 1));
     pic->raycastTarget = false;
     settings->soundBtn = pic;
-    namedButton(b, sw->add<eng::Button>(), "Sound");
+    namedButton(b, sw->add<eng::Button>(), kSound);
     sw->add<ButtonAnimation>();
 
     // The ghost switch: whether the ghost of the best run rides in races; the button says its state.
@@ -97,7 +102,7 @@ void buildSettingsPage(MenuBuild& b) {
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
-    namedButton(b, back, "SettingsClose");
+    namedButton(b, back, kSettingsClose);
 }
 
 }  // namespace scenes::menu

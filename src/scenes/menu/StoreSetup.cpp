@@ -10,6 +10,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/StorePage.h"
@@ -31,10 +32,10 @@ struct Offer {
     unsigned color;
 };
 constexpr Offer kOffers[4] = {
-    {"WatchVideoCard", "WatchVideo200", "+2500", "WATCH A VIDEO", "WATCH", 0x2DC653},
-    {"FreeGiftCard", "FreeGift", "GIFT", "A DAILY SURPRISE", "OPEN", 0xE63946},
-    {"CoinPackCard", "AddMoney", "+10000", "COIN PACK", "BUY", 0xF4B400},
-    {"PromoCodeCard", "PromoCode", "CODE", "HAVE A PROMO CODE?", "ENTER", 0x8338EC},
+    {"WatchVideoCard", ButtonNames::watchVideo200, "+2500", "WATCH A VIDEO", "WATCH", 0x2DC653},
+    {"FreeGiftCard", ButtonNames::freeGift, "GIFT", "A DAILY SURPRISE", "OPEN", 0xE63946},
+    {"CoinPackCard", ButtonNames::addMoney, "+10000", "COIN PACK", "BUY", 0xF4B400},
+    {"PromoCodeCard", ButtonNames::promoCode, "CODE", "HAVE A PROMO CODE?", "ENTER", 0x8338EC},
 };
 }  // namespace
 
@@ -46,8 +47,8 @@ void buildStorePage(MenuBuild& b) {
                  .object = page,
                  .opened = &PageHandler::HideUpgradeEnvironment,
                  .close = &PageHandler::OpenAnnounced,
-                 .openButtons = {"Store"},
-                 .closeButtons = {"StoreClose"}});
+                 .openButtons = {ButtonNames::store},
+                 .closeButtons = {ButtonNames::storeClose}});
     auto* title = art::element(*page, "Title", {0, -80}, {900, 80}, {0.5f, 1.0f});
     art::label(*title, "STORE", 60, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
     store->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
@@ -79,8 +80,10 @@ void buildStorePage(MenuBuild& b) {
 
     // Sharing and the leader board: no service behind them on this platform, the press is all they do.
     auto* extras = art::element(*page, "Extras", {0, -222}, {860, 70});
-    const char* extra[4][2] = {
-        {"Share", "SHARE"}, {"GShare", "G SHARE"}, {"LeaderBoard", "LEADERS"}, {"Achievement", "AWARDS"}};
+    const char* extra[4][2] = {{ButtonNames::share, "SHARE"},
+                               {ButtonNames::gShare, "G SHARE"},
+                               {ButtonNames::leaderBoard, "LEADERS"},
+                               {ButtonNames::achievement, "AWARDS"}};
     for (int i = 0; i < 4; ++i)
         namedButton(b,
                     art::panelButton(*extras, std::string(extra[i][0]) + "Button", extra[i][1],
@@ -89,7 +92,7 @@ void buildStorePage(MenuBuild& b) {
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
-    namedButton(b, back, "StoreClose");
+    namedButton(b, back, ButtonNames::storeClose);
 }
 
 }  // namespace scenes::menu

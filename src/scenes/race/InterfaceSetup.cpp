@@ -12,6 +12,7 @@
 #include "game/art/PausePanel.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/PadFocus.h"
 #include "menu/UIInputHandler.h"
 #include "race/BikeManDetails.h"
@@ -87,7 +88,7 @@ void buildHomeButton(eng::SceneObject& topBar) {
     auto& w = *topBar.world();
     auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
     auto* home = art::panelButton(topBar, "HomeButton", "HOME", {318, -58}, {84, 40}, art::hex(0x6C757D));
-    home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("Home")));
+    home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string(ButtonNames::home)));
 }
 
 // The pause panel, over everything else of the race interface; its holder on the canvas keeps
