@@ -76,13 +76,12 @@ protected:
                "\"MenuScene_KTB\"\n";
     }
     static int lines(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
-    // Script lines: from the menu, a race of `racers` ("two", "four") on level 1 under the profile name
-    // `player`, to six seconds after the race scene loaded.
+    // Script lines: from the menu, a race of `racers` ("Two", "Four": ModeSelection's operations) on level
+    // 1 under the profile name `player`, to six seconds after the race scene loaded.
     static std::string menuRace(const std::string& player, const std::string& racers) {
         return "load MenuScene_KTB\npref set help string false\npref set playername string \"" + player +
-               "\"\nadvance 0.2\ncall PageHandler.Open_ModeSelectionPage\nadvance 0.1\nset ModeSelection.noOfRacers " +
-               racers +
-               "\ncall PageHandler.Open_Upgrade\nadvance 0.2\ntap SelectBtn\nadvance 0.1\ntap Level1\nadvance 17\n"
+               "\"\nadvance 0.2\ncall PageHandler.Open_ModeSelectionPage\nadvance 0.1\ncall ModeSelection." + racers +
+               "Players\nadvance 0.2\ntap SelectBtn\nadvance 0.1\ntap Level1\nadvance 17\n"
                "expect scene == \"GameScene\"\nadvance 6\n";
     }
 
@@ -232,7 +231,7 @@ TEST_F(Replay, APadRaceWithPausesReplaysToWhereItWasLeft) {
 
 TEST_F(Replay, ARaceFromTheMenuReplaysWithTheNamesItWasRacedUnder) {
     // Four riders named by the lobby and the profile; the player rides to the finish, then goes home.
-    std::ofstream(dir / "menu.txt") << menuRace("Zo\xC3\xAB Ramp", "four") << rideThenHome(75);
+    std::ofstream(dir / "menu.txt") << menuRace("Zo\xC3\xAB Ramp", "Four") << rideThenHome(75);
     const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
     ASSERT_EQ(raced.code, 0) << raced.err;
     const std::string said = "RaceManager.rank = ";
@@ -338,7 +337,7 @@ TEST_F(Replay, AReplayTakesNoFlagThatWouldChangeItsRace) {
 TEST_F(Replay, AProfileNameLongerThanAReplayKeepsIsCutToFitAndTheRaceStillReplays) {
     // 254 bytes, then a four-byte character across the limit: the name keeps its first 254 bytes.
     const std::string longName = std::string(254, 'N') + "\xF0\x9F\x8F\x8D" + std::string(60, 'n');
-    std::ofstream(dir / "menu.txt") << menuRace(longName, "two") << rideThenHome(3);
+    std::ofstream(dir / "menu.txt") << menuRace(longName, "Two") << rideThenHome(3);
     const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
     ASSERT_EQ(raced.code, 0) << raced.err;
     const Outcome replayed = game("--headless --replay data/last.replay");
