@@ -19,6 +19,7 @@ bool spawn(const std::vector<std::string>& argv, int stdoutFd, pid_t& pid, std::
     if (argv.empty()) return error = "no program to start", false;
     std::vector<std::string> args = argv;
     std::vector<char*> ptrs;
+    ptrs.reserve(args.size() + 1);
     for (auto& a : args) ptrs.push_back(a.data());
     ptrs.push_back(nullptr);
     posix_spawn_file_actions_t actions;

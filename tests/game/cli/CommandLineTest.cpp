@@ -338,7 +338,7 @@ TEST_F(GameBinary, ThrowawayFoldersOfKilledRunsAreRemovedAtTheNextStart) {
     const fs::path stale = dir / "dirt-rush-Kx81aQ";
     fs::create_directories(stale);
     std::ofstream(stale / "prefs.json") << "{}";
-    std::ofstream(stale / ".lock");
+    std::ofstream(stale / ".lock").close();
     const fs::path held = dir / "dirt-rush-Zz12Yy";
     fs::create_directories(held);
     eng::DataDirLock running;
