@@ -1,7 +1,11 @@
 // The only file that includes CLI11 (its header is slow to compile).
 #include "CommandLine.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
+
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 
@@ -28,6 +32,20 @@ struct Numbers {
     }
 };
 constexpr double kLongestRun = 1e6;  // seconds: --duration and --screenshot-at times
+
+// A file the run will write (a screenshot, a recording): its folder must be there and writable now,
+// not found wanting after the whole run. Empty when it is; else why not.
+std::string cannotWrite(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return eng::quoteInput(file) + " is a folder";
+    fs::path folder = fs::path(file).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) return "there is no folder " + eng::quoteInput(folder.string());
+    if (::access(folder.c_str(), W_OK) != 0)
+        return "the folder " + eng::quoteInput(folder.string()) + " is not writable";
+    return {};
+}
 }  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, std::optional<RaceRunOptions>& raceRun,
@@ -103,6 +121,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         std::cerr << eng::printableLine(line) << "\n";
         return 2;
     };
+    // An empty value is a mistake (an unset shell variable), never "not given": --data-dir "" would
+    // otherwise play on the player's own progress.
+    for (const CLI::Option* opt : cli.get_options())
+        for (const std::string& value : opt->results())
+            if (value.empty() && opt->get_type_size() != 0)
+                return refuse(opt->get_name() + " needs a value, got an empty one");
     Numbers num;
     int64_t seed = 0, level = 0, bike = -1;
     double duration = -1;
@@ -111,7 +135,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (!bikeText.empty()) num.whole("--bike", bikeText, 0, 999, bike);
     if (frameTimeOpt->count()) num.real("--frame-time", frameTimeText, 0.001, 0.25, frameTime);
     if (durationOpt->count()) num.real("--duration", durationText, 0.0, kLongestRun, duration);
-    if (timeLimitOpt->count()) num.real("--time-limit", timeLimitText, 1.0, 3600.0, timeLimit);
+    if (timeLimitOpt->count())
+        num.real("--time-limit", timeLimitText, 1.0, RaceRunOptions::kLongestTimeLimit, timeLimit);
     if (!screen.empty()) {
         // WxH: two whole numbers around one x, each read by the same checked reader.
         const size_t x = screen.find_first_of("xX");
@@ -129,7 +154,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     for (size_t i = 0; i + 1 < shots.size(); i += 2) {
         double t = 0;
         if (!num.real("--screenshot-at", shots[i], 0.0, kLongestRun, t)) break;
-        if (shots[i + 1].empty()) return refuse("--screenshot-at " + shots[i] + " needs a file name");
+        if (const std::string why = cannotWrite(shots[i + 1]); !why.empty())
+            return refuse("--screenshot-at " + shots[i] + " " + eng::quoteInput(shots[i + 1]) + ": " + why);
         shotTimes.emplace_back(t, shots[i + 1]);
     }
     if (!num.error.empty()) return refuse(num.error);
@@ -153,7 +179,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         cfg.throwawayData = true;
         return std::nullopt;
     }
-    if (!recordFile.empty()) replayFlags.record = recordFile;
+    if (!recordFile.empty()) {
+        if (const std::string why = cannotWrite(recordFile); !why.empty()) return refuse("--record: " + why);
+        replayFlags.record = recordFile;
+    }
     if (runRace) {
         if (!scene.empty() || !script.empty())
             return refuse("--race plays the race scene itself: it takes no --scene or --script");
@@ -172,6 +201,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         // store unless --data-dir names one, so that the player's own progress is neither read nor paid.
         if (seedText.empty()) seedText = "1", seed = 1;
         cfg.throwawayData = true;
+        // A race's result is about the folder it names: it never plays on a stand-in.
+        cfg.dataDirMustBeFree = true;
         if (frameTimeOpt->count() == 0) frameTime = 0.02;
     }
     cfg.ads = ads;

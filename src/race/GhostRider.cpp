@@ -26,7 +26,7 @@ int lookOf(const GameManager& gm) {
 void GhostRider::inspect(eng::Inspector& in) {
     in("ghostRiding", ghostRiding);
     in("ghostTime", ghostTime);
-    in("step", step);
+    in("step", step, {0, double(GhostRun::kMaxPoses)});
     in("newBest", newBest);
 }
 

@@ -126,7 +126,7 @@ void RacePause::inspect(eng::Inspector& in) {
     in("homeButton", homeButton);
     in("isPaused", isPaused);
     in("viewerHeld", viewerHeld);
-    in("resumeTimeScale", resumeTimeScale);
+    in("resumeTimeScale", resumeTimeScale, {0, eng::Time::kMaxScale});
 }
 
 namespace {

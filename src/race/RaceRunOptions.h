@@ -6,6 +6,9 @@
 
 /// What a headless race (`--race`) plays.
 struct RaceRunOptions {
+    /// The longest `--time-limit` (game time, seconds).
+    static constexpr double kLongestTimeLimit = 3600.0;
+
     GameManager::playVs mode = GameManager::playVs::sixPlayers;
     int level = 1;
     int bike = 0;

@@ -178,7 +178,10 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
         if (riding && rm->isRaceStarted) pilot.step();
     }
     if (riding) pilot.releaseAll();
-    if (player && player->diverged()) eng::log().warn("replay: this run parted from the recorded race (see above)");
+    if (player) {
+        diverged_ = player->diverged();
+        firstMismatch_ = player->firstMismatch();
+    }
     stunts_ = pilot.stunts();
     result = left ? *left : describe();
     if (player) result["stunts"] = opt_.recordedStunts;

@@ -26,6 +26,10 @@ public:
     static std::string PoseHash();
     /// The stunts the autopilot started in the last run.
     int stunts() const { return stunts_; }
+    /// A replay's run: whether its physics steps parted from the recording's, and the first thing that
+    /// did not go as recorded (empty when all did, and for a race).
+    bool diverged() const { return diverged_; }
+    const std::string& firstMismatch() const { return firstMismatch_; }
 
 private:
     bool raceDone(double gameTime) const;
@@ -37,6 +41,8 @@ private:
     bool pageOpened_ = false;
     bool startedByRunner_ = false;
     int stunts_ = 0;
+    bool diverged_ = false;
+    std::string firstMismatch_;
     int32_t coinsBefore_ = 0;
     double t0_ = 0;  // game time at the race scene's load
     std::chrono::steady_clock::time_point wall0_;

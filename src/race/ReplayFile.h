@@ -14,11 +14,17 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputRecording.h"
 #include "race/GameManager.h"
+#include "race/RaceRunOptions.h"
 
 struct ReplayFile {
     static constexpr uint32_t kFormat = 1;
     /// The name of the last race's replay in the data folder.
     static constexpr const char* kLastReplay = "last.replay";
+    /// Longest racer name kept, in bytes (a profile name is 20 characters of up to four bytes each).
+    static constexpr size_t kMaxName = 256;
+    /// The largest file a replay is kept in (an hour's race with a thousand inputs a second is a
+    /// fraction of it).
+    static constexpr size_t kMaxFileBytes = 64u << 20;
 
     std::string gameVersion;
     std::optional<uint64_t> seed;
@@ -40,6 +46,13 @@ struct ReplayFile {
     /// the lobby.
     std::vector<std::string> racerNames;
     eng::InputRecording input;
+
+    /// A racer's name as a replay keeps it: valid UTF-8 of at most the bytes a reader takes.
+    static std::string storedName(std::string_view name);
+    /// False with `why` when the file holds what no race of this game has (a name too long or not
+    /// text, too many racers, a clock out of range, more frames or inputs than a race of the longest
+    /// time limit): the reader refuses such a file and the writer never writes one.
+    bool withinLimits(std::string& why) const;
 
     std::string encode() const;
     /// Reads what encode() wrote by this version of the game. False with `error`, one line, for a

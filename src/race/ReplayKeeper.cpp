@@ -92,7 +92,7 @@ bool ReplayKeeper::finish() {
         for (const auto& racer : RaceManager::_instance->allRacers) {
             const auto* o = racer.get();
             const auto* d = o ? o->get<BikeManDetails>() : nullptr;
-            f.racerNames.push_back(d ? d->name : std::string());
+            f.racerNames.push_back(ReplayFile::storedName(d ? d->name : std::string()));
         }
     }
     std::string err;

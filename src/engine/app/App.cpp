@@ -155,25 +155,50 @@ void App::installRenderer() {
     engine_->addModule(std::move(r));
 }
 
+bool App::makeThrowawayDir() {
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    std::string pattern = (temp / (cfg_.dataFolder + "-XXXXXX")).string();
+    if (ec || !::mkdtemp(pattern.data())) {
+        // Never fall back to the player's folder: an in-memory store serves the run as well.
+        log().warn("cannot make a temporary data folder ({}); this run keeps its progress in memory",
+                   ec ? ec.message() : std::strerror(errno));
+        Prefs::use(&store_);
+        return false;
+    }
+    throwawayDir_ = pattern;
+    cfg_.dataDir = throwawayDir_;
+    return true;
+}
+
 void App::openPreferences() {
     std::string err;
-    if (cfg_.throwawayData && !cfg_.dataDir) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (cfg_.dataFolder + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data())) {
-            throwawayDir_ = pattern;
-            cfg_.dataDir = throwawayDir_;
-        } else {
-            // Never fall back to the player's folder: an in-memory store serves the run as well.
-            log().warn("cannot make a temporary data folder ({}); this run keeps its progress in memory",
-                       std::strerror(errno));
-            Prefs::use(&store_);
-            return;
-        }
-    }
+    // Folders of runs that were killed before they could remove theirs.
+    std::error_code ec;
+    if (auto temp = std::filesystem::temp_directory_path(ec); !ec)
+        DataDirLock::removeStaleThrowawayFolders(temp, cfg_.dataFolder);
+    if (cfg_.throwawayData && !cfg_.dataDir && !makeThrowawayDir()) return;
     if (!prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) {
         // Progress cannot be kept: play on with an in-memory store rather than not at all.
         log().error("{}; progress will not be saved in this run", err);
         return;
+    }
+    const DataDirLock::Result lock = dataLock_.acquire(dataDir_, err);
+    if (lock == DataDirLock::Result::Busy) {
+        const std::string line = "another copy of " + cfg_.title + " runs on the data folder " + dataDir_.string();
+        if (cfg_.dataDirMustBeFree) {
+            dataDirBusy_ = line + ": try again when it has ended";
+            Prefs::use(&store_);
+            return;
+        }
+        // Two writers of one store would each lose the other's progress: this copy keeps nothing.
+        log().warn("{}: this one plays on a throwaway store and keeps no progress", line);
+        cfg_.dataDir.reset();
+        if (!makeThrowawayDir() || !prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) return;
+        dataLock_.acquire(dataDir_, err);
+    } else if (lock == DataDirLock::Result::Failed) {
+        // A read-only folder cannot hold the lock file; the store copes with it on its own.
+        log().debug("{}", err);
     }
     store_.open(dataDir_ / PreferencesStore::kFileName);
     Prefs::use(&store_);

@@ -14,6 +14,7 @@
 #include "engine/app/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/notify/LocalNotifications.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace eng {
@@ -35,6 +36,9 @@ struct AppConfig {
     /// Without a dataDir: keep everything in a fresh temporary folder, removed at the end of the run,
     /// so that the run neither reads nor changes the player's own progress.
     bool throwawayData = false;
+    /// With a dataDir: a folder another copy of the game runs on stops the run (dataDirBusy()) instead
+    /// of sending it to a throwaway store.
+    bool dataDirMustBeFree = false;
     /// A scene name or build index; the default is build index 0.
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> script;
@@ -71,6 +75,9 @@ public:
     LocalNotifications& notifications() { return notifications_; }
     AdService& ads() { return *ads_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    /// Set (one line) when the data folder had to be free and another copy of the game runs on it;
+    /// the run then keeps its progress in memory only and should not go on.
+    const std::string& dataDirBusy() const { return dataDirBusy_; }
     const AppConfig& config() const { return cfg_; }
     /// The seed the engine's generator started from (the configured one, or the clock's).
     uint64_t seed() const { return seed_; }
@@ -88,6 +95,7 @@ private:
     int runWindowed();
     void takeDueScreenshots();
     void openPreferences();
+    bool makeThrowawayDir();
     void installServices();
     void installRenderer();
     void wireHooks();
@@ -99,6 +107,8 @@ private:
     std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
     Renderer* renderer_ = nullptr;  // the engine's drawing module (a window's; the engine owns it)
     std::string windowError_;
+    DataDirLock dataLock_;  // outlives the store: held until its last write
+    std::string dataDirBusy_;
     PreferencesStore store_;  // outlives the engine: behaviours write it until the end
     LocalNotifications notifications_;
     std::unique_ptr<AdService> ads_;  // outlives the engine, which runs the house ads as a module

@@ -10,6 +10,8 @@ public:
     static constexpr double kFixedStep = 0.02;
     /// Longest frame the loop accepts; slower frames are clamped so physics catch-up stays bounded.
     static constexpr double kMaxFrame = 0.25;
+    /// Fastest time scale (the game itself runs at 1, a stunt at 0.4, a pause at 0).
+    static constexpr double kMaxScale = 100;
 
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -20,7 +22,7 @@ public:
     double realTime() const { return realTime_; }
     double fixedDeltaTime() const { return kFixedStep; }
     double timeScale() const { return scale_; }
-    /// Negative or non-finite scales are refused (kept at the previous value).
+    /// Negative, non-finite or scales above kMaxScale are refused (kept at the previous value).
     void setTimeScale(double s);
     uint64_t frameCount() const { return frame_; }
 
@@ -30,7 +32,8 @@ public:
         double time = 0, unscaledTime = 0, scale = 1;
     };
     Clock clock() const { return {time_, unscaledTime_, scale_}; }
-    /// False (and nothing changes) for a clock with a negative or non-finite value.
+    /// False (and nothing changes) for a clock with a negative or non-finite value or a scale above
+    /// kMaxScale.
     bool restore(const Clock& c);
     bool inPhysicsStep() const { return inPhysics_; }
 

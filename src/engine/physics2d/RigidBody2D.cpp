@@ -223,13 +223,13 @@ bool RigidBody2D::isSimulated() const { return state_->body && state_->body->IsE
 
 void RigidBody2D::inspect(Inspector& in) {
     in("bodyType", bodyType);
-    in("mass", mass);
+    in("mass", mass, {0, 1e6});
     in("useAutoMass", useAutoMass);
     in("centreOfMass", centreOfMass);
     in("customCentreOfMass", customCentreOfMass);
-    in("gravityScale", gravityScale);
-    in("linearDamping", linearDamping);
-    in("angularDamping", angularDamping);
+    in("gravityScale", gravityScale, {-100, 100});
+    in("linearDamping", linearDamping, {0, 1e3});
+    in("angularDamping", angularDamping, {0, 1e3});
     in("freezeX", freezeX);
     in("freezeY", freezeY);
     in("freezeRotation", freezeRotation);
