@@ -4,7 +4,9 @@
 // time. The player's bike meets no other racer (bikes do not touch), so by default the player's time
 // on each level, bike and rider comes from a race alone and is held against the field of computer
 // riders of each mode and seed, ridden once by the steady rider on the free bike: 15 x 10 x 3 races
-// alone and 15 x 3 x seeds full races instead of every cell. --full rides every cell as a whole race.
+// alone (seed 1) and 15 x 3 x seeds full races instead of every cell. The seed also picks the
+// player's stunts, so a time alone stands for every seed (the table says by how much the free bike's
+// steady rider differed). --full rides every cell as a whole race.
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +91,7 @@ bool rideAll(std::vector<Job>& all, int jobs) {
             ++running;
         }
         std::vector<pollfd> fds;
+        fds.reserve(live.size());
         for (auto* j : live) fds.push_back({j->fd, POLLIN, 0});
         if (::poll(fds.data(), nfds_t(fds.size()), -1) < 0) return std::perror("poll"), false;
         for (size_t i = 0; i < fds.size(); ++i) {
@@ -196,6 +199,7 @@ int main(int argc, char** argv) {
         garage.names.push_back(b.name);
     }
     std::vector<int> rewards;
+    rewards.reserve(levels.size());
     for (const auto& l : levels) rewards.push_back(l.reward);
     BalanceTable table(garage, rewards);
 
@@ -229,7 +233,8 @@ int main(int argc, char** argv) {
                 BalanceRace cell = f;
                 cell.bike = b;
                 cell.rider = r;
-                cell.playerTime = alone[{f.level, b, int(r)}];
+                // The field's own rider keeps the time it rode there (the seed also picks its stunts).
+                if (b != 0 || r != Style::steady) cell.playerTime = alone[{f.level, b, int(r)}];
                 table.add(cell);
             }
     }

@@ -4,6 +4,7 @@
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
 #include "bike/PadControls.h"
+#include "bike/RiderPace.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
@@ -87,6 +88,9 @@ void GameManager::onFirstFrame() {
 }
 
 namespace {
+// How far the seed moves a computer rider's pace either way (a share of it).
+constexpr float kPaceSpread = 0.01f;
+
 // Entry `index` of `list`, or nullptr when the list has no such entry.
 eng::SceneObject* entry(const std::vector<eng::Handle<eng::SceneObject>>& list, int index) {
     return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].get() : nullptr;
@@ -154,6 +158,11 @@ void GameManager::GenerateAiBike() {
     if (cameFromMenu && !lobbyNames && riders > 0)
         eng::log().warn("the lobby lists {} opponents for {} riders; using the built-in names",
                         lobby ? lobby->ais.size() : 0, riders);
+    // The four- and six-rider fields ride at the level's pace; the lone rival's skill is set by the
+    // level below.
+    const auto* levelDetails = myLevel ? myLevel->get<Level_Details>() : nullptr;
+    const bool fieldRace = PlayVs == playVs::fourPlayers || PlayVs == playVs::sixPlayers;
+    const float fieldPace = fieldRace && levelDetails ? levelDetails->fieldPace : 1.0f;
     for (int k = 0; k < riders; ++k) {
         const float dz = 2.0f * float(k + 1);
         eng::SceneObject* tmpl = entry(aiBikes, k);
@@ -165,6 +174,10 @@ void GameManager::GenerateAiBike() {
         auto* gate = world.instantiate(*stand, S + glm::vec3(0, 0, dz), glm::quat(1, 0, 0, 0));
         startStandList.push_back(gate);
         rm->currentAiBikes.push_back(rider);
+        // Every rider's pace varies a little with the race's seed, so no two seeds race alike.
+        if (auto* pace = rider->get<RiderPace>())
+            pace->SetPace((fieldRace ? pace->fieldPace * fieldPace : 1.0f) *
+                          (1.0f + kPaceSpread * eng::engine().random().range(-1.0f, 1.0f)));
         if (auto* d = rider->get<BikeManDetails>()) {
             std::string name;
             if (lobbyNames) {

@@ -18,4 +18,5 @@ void Level_Details::onFirstFrame() {
 void Level_Details::inspect(eng::Inspector& in) {
     in("finishPoint", finishPoint);
     in("theme", theme);
+    in("fieldPace", fieldPace);
 }

@@ -5,6 +5,7 @@
 #include "bike/AiCollisionTest.h"
 #include "bike/BikeCollisionTest.h"
 #include "bike/DirtBikeController.h"
+#include "bike/RiderPace.h"
 #include "bike/StayUpright.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
@@ -123,6 +124,11 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     bike->rayCastPivote = pivot;
     bike->wheelradius = g.wheelRadius;
     root->add<EngineSound>()->clip = game::GameSounds::engineLoop();
+    if (!spec.player) {
+        auto* pace = root->add<RiderPace>();
+        pace->wheelDamping = front->angularDamping;
+        pace->fieldPace = spec.fieldPace;
+    }
 
     auto* details = root->add<BikeManDetails>();
     details->iconHolder = marker;

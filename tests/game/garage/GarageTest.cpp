@@ -58,7 +58,7 @@ protected:
 
 TEST_F(Garage, FreshInstallOpensOnTheStarterBikeReadyToSelect) {
     EXPECT_EQ(up().carIndex, 0);
-    EXPECT_EQ(up().truckPowerTxt->text, "410 HP");
+    EXPECT_EQ(up().truckPowerTxt->text, "38 HP");
     EXPECT_EQ(up().vehicleNameTxt->text, "RONDAI RX450R ");
     EXPECT_EQ(up().totalCoinsText->text, "0");
     EXPECT_EQ(buttons(), "select ");

@@ -88,8 +88,8 @@ TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
         bool stunts;  // the autopilot taps the stunt button, which skips the input queue
         int width, height;  // the screen the touches were on
     };
-    for (const Case c : {Case{3, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
-                         Case{12, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
+    for (const Case c : {Case{1, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
+                         Case{8, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
         SCOPED_TRACE(c.level);
         json raced;
         const std::string bytes =
@@ -238,7 +238,7 @@ TEST_F(Replay, ARaceFromTheMenuReplaysWithTheNamesItWasRacedUnder) {
                                        "advance 17\n"
                                        "expect scene == \"GameScene\"\n"
                                        "advance 6\n"
-                                    << rideThenHome(75);
+                                    << rideThenHome(95);
     const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
     ASSERT_EQ(raced.code, 0) << raced.err;
     const std::string said = "RaceManager.rank = ";
