@@ -4,12 +4,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "menu/CoinWallet.h"
+#include "progress/CoinWallet.h"
 #include "menu/PageHandler.h"
 #include "race/GhostStore.h"
 
 void SettingsPage::onFirstFrame() {
     _instance = this;
+    CoinWallet::Watch(*this, [this](int32_t, int64_t) { UpdateCoinText(); });
     CheckSound();
 }
 

@@ -6,14 +6,10 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "race/GameManager.h"
-#include "race/RaceStartOptions.h"
+#include "race/RaceRequest.h"
 
 RaceRunOptions startReplay(eng::App& app, const ReplayFile& replay) {
-    auto& start = raceStartOptions();
-    start.level = replay.level;
-    start.bike = replay.bike;
-    start.mode = replay.mode;
-    start.racerNames = replay.racerNames;
+    RaceRequest::pending() = RaceRequest::FromReplay(replay.level, replay.bike, replay.mode, replay.racerNames);
     if (replay.helpSeen) eng::Prefs::setString(GameManager::help, "false");
     // The race scene loads next, from the generator and clock its recording started from.
     app.engine().random().restore(replay.random);
