@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -229,9 +230,13 @@ std::string BalanceTable::markdown() const {
     s += "|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (int l : levels())
         for (M mode : modes()) {
+            // The field of each seed, from any race of it (every race of a seed meets the same field).
+            std::map<int, const BalanceRace*> fields;
+            for (const auto& r : races_)
+                if (r.level == l && r.mode == mode) fields.emplace(r.seed, &r);
             double cut = 0, spread = 0;
             int n = 0;
-            for (const auto* r : cell(l, mode, freeBike, Style::steady)) {
+            for (const auto& [seed, r] : fields) {
                 if (auto c = cutOff(mode, r->riderTimes)) cut += *c, ++n;
                 if (!r->riderTimes.empty()) {
                     const auto [lo, hi] = std::minmax_element(r->riderTimes.begin(), r->riderTimes.end());
