@@ -58,6 +58,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     std::vector<std::string> shots;
     std::string mode;
     bool runRace = false, autopilot = false;
+    std::string rider;
     std::string ads = cfg.ads;
     std::string screen;
     double timeLimit = 300;
@@ -87,6 +88,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
                  "Play one whole race headless, faster than real time, and print its result as JSON "
                  "(with --mode, --level, --bike, --seed, --autopilot)");
     cli.add_flag("--autopilot", autopilot, "With --race: the player's bike is ridden by the autopilot");
+    cli.add_option("--rider", rider,
+                   "With --race: the autopilot's style: throttle (holds the throttle, never leans), steady (the "
+                   "--autopilot) or booster (steady, with the booster and leaning for the landing)")
+        ->check(CLI::IsMember({RaceAutopilot::styleName(RaceAutopilot::Style::throttle),
+                               RaceAutopilot::styleName(RaceAutopilot::Style::steady),
+                               RaceAutopilot::styleName(RaceAutopilot::Style::booster)}));
     auto* adsOpt = cli.add_option("--ads", ads, "Advertising: house (the game's own ads, the default) or none")
                        ->check(CLI::IsMember({"house", "none"}));
     cli.add_flag("--pad-log", cfg.padLog,
@@ -163,7 +170,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (level > 0) race.level = int(level);
     if (bike >= 0) race.bike = int(bike);
     if (!mode.empty()) race.mode = raceModeFromName(mode);
-    if ((autopilot || timeLimitOpt->count()) && !runRace) return refuse("--autopilot and --time-limit go with --race");
+    if ((autopilot || !rider.empty() || timeLimitOpt->count()) && !runRace)
+        return refuse("--autopilot, --rider and --time-limit go with --race");
     if (!captureAudio.empty()) cfg.captureAudio = captureAudio;
     if (!replayFile.empty()) {
         // Everything the race starts from comes from the file; a flag that would change it is refused.
@@ -192,7 +200,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         r.mode = race.mode.value_or(GameManager::playVs::sixPlayers);
         r.level = race.level.value_or(1);
         r.bike = race.bike.value_or(0);
-        r.autopilot = autopilot;
+        r.autopilot = autopilot || !rider.empty();
+        if (!rider.empty()) RaceAutopilot::styleFromName(rider, r.rider);
         r.timeLimit = timeLimit;
         raceRun = r;
         // No window, and one physics step per frame unless asked otherwise.

@@ -4,6 +4,7 @@
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
 #include "bike/PadControls.h"
+#include "bike/RiderPace.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
@@ -79,6 +80,8 @@ void GameManager::onFirstFrame() {
 
 namespace {
 constexpr const char* kMenuScene = "MenuScene_KTB";
+// How far the seed moves a computer rider's pace either way (a share of it).
+constexpr float kPaceSpread = 0.01f;
 
 // Entry `index` of `list`, or nullptr when the list has no such entry.
 eng::SceneObject* entry(const std::vector<eng::Handle<eng::SceneObject>>& list, int index) {
@@ -153,6 +156,11 @@ void GameManager::GenerateAiBike() {
         auto lp = slotsParent->localPosition();
         slotsParent->setLocalPosition({134, lp.y, lp.z});
     }
+    // The four- and six-rider fields ride at the level's pace; the lone rival's skill is set by the
+    // level below.
+    const auto* levelDetails = myLevel ? myLevel->get<Level_Details>() : nullptr;
+    const bool fieldRace = PlayVs == playVs::fourPlayers || PlayVs == playVs::sixPlayers;
+    const float fieldPace = fieldRace && levelDetails ? levelDetails->fieldPace : 1.0f;
     // The request names the riders (the lobby's opponents, a replay's racers); a rider it does not
     // name takes its built-in name, so a short list never indexes past its end.
     static const std::vector<std::string> kNone;
@@ -171,6 +179,10 @@ void GameManager::GenerateAiBike() {
         auto* gate = world.instantiate(*stand, S + glm::vec3(0, 0, dz), glm::quat(1, 0, 0, 0));
         startStandList.push_back(gate);
         rm->currentAiBikes.push_back(rider);
+        // Every rider's pace varies a little with the race's seed, so no two seeds race alike.
+        if (auto* pace = rider->get<RiderPace>())
+            pace->SetPace((fieldRace ? pace->fieldPace * fieldPace : 1.0f) *
+                          (1.0f + kPaceSpread * eng::engine().random().range(-1.0f, 1.0f)));
         if (auto* d = rider->get<BikeManDetails>()) {
             std::string name = size_t(k) < named.size() ? named[size_t(k)] : std::string();
             if (name.empty()) {

@@ -11,7 +11,9 @@ constexpr float kRunUp = 40.0f;  // ground behind the start line
 constexpr float kRunOut = 70.0f;  // ground past the finish line
 constexpr float kWallHeight = 40.0f;
 
-const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop"};
+const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop", "cliff"};
+// A cliff's face falls two units for every unit ahead: a bike flies off it rather than riding down.
+constexpr float kCliffSteepness = 2.0f;
 }  // namespace
 
 bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error) {
@@ -37,6 +39,7 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
             f.fail("theme", "must be desert, jungle or snow, got \"" + theme + "\"");
     }
     out.reward = f.integer(j, "reward", "reward", 0, 1000000);
+    out.fieldPace = float(f.number(j, "fieldPace", "fieldPace", 0.5, 2.5, out.fieldPace));
     const auto* segs = f.array(j, "segments", "segments");
     if (segs && segs->empty()) f.fail("segments", "the track needs at least one segment");
     if (segs)
@@ -81,6 +84,10 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
                 case K::gap:
                     seg.length = float(f.number(s, "width", where + ".width", 4, 80));
                     seg.height = float(f.number(s, "depth", where + ".depth", 0.5, 8));
+                    break;
+                case K::cliff:
+                    seg.height = float(f.number(s, "depth", where + ".depth", 1, 30));
+                    seg.length = seg.height / kCliffSteepness;
                     break;
                 case K::drop:
                     seg.length = float(f.number(s, "length", where + ".length", 10, 600));
@@ -177,6 +184,7 @@ float segmentHeight(const TerrainSegment& s, float x) {
             return -s.height;
         }
         case K::drop: return -s.height * 0.5f * (1 - std::cos(kPi * t));
+        case K::cliff: return -s.height * t;
     }
     return 0;
 }
@@ -187,7 +195,8 @@ float segmentRise(const TerrainSegment& s) {
     switch (s.kind) {
         case K::slope: return s.height;
         case K::kicker: return s.height;
-        case K::drop: return -s.height;
+        case K::drop:
+        case K::cliff: return -s.height;
         default: return 0;
     }
 }

@@ -8,11 +8,11 @@
 #include <glm/vec2.hpp>
 
 struct TerrainSegment {
-    enum class Kind { flat, hills, bumps, slope, kicker, gap, drop };
+    enum class Kind { flat, hills, bumps, slope, kicker, gap, drop, cliff };
     Kind kind = Kind::flat;
     float length = 0;  // horizontal extent (for a gap: its width)
     float height = 0;  // hills: amplitude; bumps: bump height; slope: rise (negative: descent);
-                       // kicker: lip height; gap: depth; drop: depth
+                       // kicker: lip height; gap: depth; drop: depth; cliff: depth
     float spacing = 0;  // hills: wavelength; bumps: distance between bumps
 };
 
@@ -21,6 +21,9 @@ struct LevelData {
     std::string name;
     int theme = 0;  // 0 desert, 1 jungle, 2 snow
     int reward = 0;
+    /// How fast the computer riders of the four- and six-rider races go here: a factor on their pace
+    /// (1: as their templates ride).
+    float fieldPace = 1;
     std::vector<TerrainSegment> segments;
     std::string file;
 };

@@ -18,6 +18,7 @@ void Level_Details::onFirstFrame() {
 void Level_Details::inspect(eng::Inspector& in) {
     in("finishPoint", finishPoint);
     in("theme", theme);
+    in("fieldPace", fieldPace);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "engine/input/InputRecording.h"
 #include "race/GameManager.h"
+#include "race/RaceAutopilot.h"
 
 /// What a headless race (`--race`) plays.
 struct RaceRunOptions {
@@ -13,6 +14,8 @@ struct RaceRunOptions {
     int level = 1;
     int bike = 0;
     bool autopilot = false;
+    /// How the autopilot rides, when it does.
+    RaceAutopilot::Style rider = RaceAutopilot::Style::steady;
     /// The race ends here at the latest (game time, seconds).
     double timeLimit = 300.0;
     /// The race flow must have started the race by this game time; otherwise the runner starts it.

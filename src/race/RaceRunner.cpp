@@ -125,7 +125,7 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     if (!driver.load("GameScene", error)) return false;
     if (!engine.sceneError().empty()) return error = engine.sceneError(), false;
     t0_ = engine.time().time();
-    RaceAutopilot pilot(driver);
+    RaceAutopilot pilot(driver, opt_.rider);
     bool helpPressed = false;
     startedByRunner_ = false;
     // A replay feeds the recorded input, frame by frame, and the runner itself touches nothing.

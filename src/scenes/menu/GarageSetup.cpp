@@ -61,6 +61,7 @@ void fillDetails(UpgradePage& page, const BikeCatalog& catalog) {
         page.vehicleGrip.push_back(fixed1(b.suspensionHz) + " HZ");
         page.vehicleWeight.push_back(std::to_string(int(std::lround(b.chassisMass + 2 * b.wheelMass))) + " KG");
         if (i < page.vehicleName.size()) page.vehicleName[i] = b.name;
+        if (b.power > 0 && i < page.vehiclePower.size()) page.vehiclePower[i] = std::to_string(b.power) + " HP";
     }
 }
 

@@ -44,6 +44,9 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
     art::label(*art::element(*number, "Caption", {0, 80}, {180, 30}), "LEVEL", 22, kWhite, TextAlign::MiddleCenter);
     art::label(*art::element(*number, "Value", {0, 20}, {180, 90}), std::to_string(k), 76, kWhite,
                TextAlign::MiddleCenter);
+    // The level's name under its number, so levels of one theme are told apart before they are raced.
+    art::label(*art::element(*number, "Name", {0, -42}, {184, 30}), level.name, 17, kWhite, TextAlign::MiddleCenter)
+        ->raycastTarget = false;
     auto* reward = art::element(*number, "Reward", {0, -86}, {150, 40});
     art::panel(*reward, Color(0, 0, 0, 0.45f))->raycastTarget = false;
     art::coinIcon(*reward, {-45, 0}, 28);

@@ -41,6 +41,19 @@ TEST(LevelData, ShippedLevelsLoadAndGrowHarder) {
         return worst;
     };
     EXPECT_GT(steepestDrop(levels[14]), steepestDrop(levels[0]));
+    // The four- and six-rider fields ride faster on later levels.
+    EXPECT_GT(levels[14].fieldPace, levels[0].fieldPace);
+}
+
+TEST(LevelData, ACliffFallsByItsDepthTwoUnitsForEachUnitAhead) {
+    LevelData l;
+    l.segments = {{TerrainSegment::Kind::flat, 20, 0, 0},
+                  {TerrainSegment::Kind::cliff, 5, 10, 0},
+                  {TerrainSegment::Kind::flat, 20, 0, 0}};
+    const TerrainProfile p = buildProfile(l, 0.25f);
+    EXPECT_NEAR(p.heightAt(19.9f), 0.0f, 1e-3f);
+    EXPECT_NEAR(p.heightAt(22.5f), -5.0f, 0.05f) << "half way down";
+    EXPECT_NEAR(p.heightAt(25.1f), -10.0f, 1e-3f) << "and flat below";
 }
 
 class BrokenLevel : public ::testing::Test {
@@ -71,6 +84,8 @@ TEST_F(BrokenLevel, MessagesNameTheFileAndTheField) {
          "segments[0].length: expected a number"},
         {"{" + good + R"(, "segments": [{"type": "loop", "length": 5}]})", "segments[0].type: unknown segment type"},
         {"{" + good + R"(, "segments": [{"type": "kicker", "length": 4, "height": 9}]})", "segments[0].height"},
+        {"{" + good + R"(, "segments": [{"type": "cliff", "depth": 40}]})", "segments[0].depth"},
+        {"{" + good + R"(, "fieldPace": 4, "segments": [{"type": "flat", "length": 5}]})", "fieldPace"},
         {R"({"number": 1, "name": "T", "theme": "lava", "reward": 1, "segments": []})", "theme: must be desert"},
         {R"({"number": 2, "name": "T", "theme": "snow", "reward": 1, "segments": [{"type": "flat", "length": 5}]})",
          "number: expected 1"},

@@ -100,8 +100,8 @@ TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
         bool stunts;  // the autopilot taps the stunt button, which skips the input queue
         int width, height;  // the screen the touches were on
     };
-    for (const Case c : {Case{3, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
-                         Case{12, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
+    for (const Case c : {Case{1, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
+                         Case{8, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
         SCOPED_TRACE(c.level);
         json raced;
         const std::string bytes =
@@ -235,7 +235,7 @@ TEST_F(Replay, APadRaceWithPausesReplaysToWhereItWasLeft) {
 
 TEST_F(Replay, ARaceFromTheMenuReplaysWithTheNamesItWasRacedUnder) {
     // Four riders named by the lobby and the profile; the player rides to the finish, then goes home.
-    std::ofstream(dir / "menu.txt") << menuRace("Zo\xC3\xAB Ramp", "Four") << rideThenHome(75);
+    std::ofstream(dir / "menu.txt") << menuRace("Zo\xC3\xAB Ramp", "Four") << rideThenHome(95);
     const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
     ASSERT_EQ(raced.code, 0) << raced.err;
     const std::string said = "RaceManager.rank = ";
