@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "engine/core/Value.h"
 #include "engine/prefs/Prefs.h"
 #include "menu/UIResolutionSet.h"

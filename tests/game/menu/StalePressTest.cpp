@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "race/GameManager.h"
 
