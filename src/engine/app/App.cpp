@@ -34,6 +34,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/MeshCollider3D.h"
 #include "engine/render/PolygonRenderer.h"
+#include "engine/render/PoseBlend.h"
 #include "engine/tween/Tweens.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
@@ -94,6 +95,8 @@ void App::installServices() {
     Input::install(*engine_);
     engine_->addModule(std::make_unique<UiPointerBridge>());
     Physics2D::install(*engine_);
+    // Bodies are drawn between their physics steps (and scripts and the camera can ask where).
+    PoseBlend::install(*engine_);
     // Headless runs never open a sound device; a window run falls back to silence if none opens.
     AudioSystem::install(*engine_, !cfg_.headless);
     Animators::of(*engine_);
