@@ -19,7 +19,10 @@ class StuntsHandler;  // the header includes this one
 /// Makes one motocross bike move: the set-up of its rig, the physics step every bike runs (ground
 /// probes, heading, rider pose latches, booster key), the player's branch (touch buttons, drive, lean,
 /// wheel torques, visuals, speed cap) and the computer rider's branch; the booster and the freeze
-/// after the finish.
+/// after the finish. It reads the race it rides in only through RaceView.
+/// Its code is split by role, its fields all here: DirtBikeController.cpp (set-up, the common step,
+/// drive force, freeze), DirtBikePlayerDrive.cpp, DirtBikeAiDrive.cpp, DirtBikeWreck.cpp (wreck and
+/// respawn).
 class DirtBikeController : public eng::Behaviour {
     ENGINE_BEHAVIOUR(DirtBikeController)
 public:
@@ -131,6 +134,10 @@ public:
     static void describe(eng::TypeBuilder<DirtBikeController>& t);
 
 private:
+    static glm::vec2 xy(const glm::vec3& v) { return {v.x, v.y}; }
+    std::optional<eng::RaycastHit2D> probe(const glm::vec2& from, const glm::vec2& dir, float length) const;
+
+    // The player's drive (DirtBikePlayerDrive.cpp).
     void playerStep();
     /// The player's four controls, each 0 (let go) to 1 (held for ten steps).
     enum Control { kThrottle, kBrake, kLeanBack, kLeanForward, kControls };
@@ -142,11 +149,16 @@ private:
     /// frame, or the next one when its frame had none.
     static constexpr const char* kBoosterKey = "LeftShift";
     bool takeBoosterPress();
+    /// Keeps a booster press of a frame without a physics step for the next step.
+    void keepBoosterPress();
     /// The booster key or a booster button of a pad went down this frame.
     static bool boosterWentDown();
     bool boosterPending_ = false;
     uint64_t boosterReadFrame_ = ~uint64_t(0);
 
+    // The wreck and the respawn (DirtBikeWreck.cpp).
+    /// While the wreck flies apart, pushes its pieces and spins the wreck body.
+    void pushWreck();
     /// Holds the chassis and wheels still (kinematic, no velocity) while the wreck is shown, or lets
     /// them go again at rest.
     void holdRig(bool hold);
@@ -163,8 +175,9 @@ private:
     glm::quat dummyLocalRot_{1, 0, 0, 0};
     /// Removes the wreck pieces of an earlier crash, if any are left.
     void removeWreck(double delay);
+
+    // The computer rider's drive (DirtBikeAiDrive.cpp).
     void aiStep();
-    std::optional<eng::RaycastHit2D> probe(const glm::vec2& from, const glm::vec2& dir, float length) const;
 };
 ENGINE_ENUM_NAMES(DirtBikeController::controlType, "PLAYER", "AI")
 ENGINE_ENUM_NAMES(DirtBikeController::Difficulty, "easy", "medium", "hard", "extrahard")
