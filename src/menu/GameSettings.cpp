@@ -46,7 +46,8 @@ std::string GameSettings::encode(const Values& v) {
                         {"effectsVolume", v.effectsVolume},
                         {"engineVolume", v.engineVolume},
                         {"fullscreen", v.fullscreen},
-                        {"fpsCap", v.fpsCap}};
+                        {"fpsCap", v.fpsCap},
+                        {"keys", KeyBindings::encode(v.keys)}};
     return j.dump(2) + "\n";
 }
 
@@ -69,6 +70,13 @@ std::optional<GameSettings::Values> GameSettings::decode(const std::string& text
     if (v.fpsCap != 0 && v.fpsCap < eng::FramePacing::kMinRate)
         return why = "\"fpsCap\" is neither 0 nor a rate from " + std::to_string(eng::FramePacing::kMinRate),
                std::nullopt;
+    if (j.contains("keys")) {
+        if (!j["keys"].is_string()) return why = "\"keys\" is not a line of key bindings", std::nullopt;
+        std::string keysWhy;
+        auto keys = KeyBindings::decode(j["keys"].get<std::string>(), keysWhy);
+        if (!keys) return why = "\"keys\": " + keysWhy, std::nullopt;
+        v.keys = *keys;
+    }
     if (j.contains("fullscreen")) {
         if (!j["fullscreen"].is_boolean()) return why = "\"fullscreen\" is not true or false", std::nullopt;
         v.fullscreen = j["fullscreen"].get<bool>();
@@ -80,12 +88,14 @@ void GameSettings::open(const fs::path& file) {
     auto& s = state();
     s.file = file;
     s.values = {};
+    KeyBindings::use(s.values.keys);
     std::string bytes, err;
     bool exists = false;
     if (!eng::readWholeFile(file, bytes, exists, err)) {
         if (!exists) return;
     } else if (auto v = decode(bytes, err)) {
         s.values = *v;
+        KeyBindings::use(s.values.keys);
         return;
     }
     // Damaged or unreadable: kept aside, never written over, and the defaults serve.
@@ -138,4 +148,18 @@ void GameSettings::changeVolume(Volume which, int step) {
     slot = std::clamp(slot + step, 0, kMaxVolume);
     save();
     applyVolumes();
+}
+
+bool GameSettings::bindKey(KeyBindings::Op op, size_t slot, const std::string& key,
+                           std::optional<KeyBindings::Op>* holder) {
+    if (!KeyBindings::bind(op, slot, key, holder)) return false;
+    values().keys = KeyBindings::table();
+    save();
+    return true;
+}
+
+void GameSettings::resetKeys() {
+    values().keys = KeyBindings::defaults();
+    KeyBindings::use(values().keys);
+    save();
 }

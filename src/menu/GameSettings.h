@@ -1,12 +1,15 @@
 #pragma once
 // The game's own settings file, `settings.json` beside the preferences: the music, effects and
-// engine volumes (0 to 100 %), fullscreen and the window's frame-rate cap. Every change is written at
+// engine volumes (0 to 100 %), fullscreen, the window's frame-rate cap and the race's key bindings
+// (KeyBindings, in force from `open` on). Every change is written at
 // once and crash-safely (a temporary file renamed over the old one); a file that cannot be read as
 // these settings is set aside as `settings.json.corrupt-<UTC time>`, said in one log line, and the
 // defaults serve. The settings page's sound switch stays what it was, a master volume for the session.
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "bike/KeyBindings.h"
 
 namespace eng {
 class App;
@@ -23,6 +26,7 @@ public:
         int engineVolume = kMaxVolume;
         bool fullscreen = false;
         int fpsCap = 0;  // frames a second; 0: the display's refresh rate
+        KeyBindings::Table keys = KeyBindings::defaults();
         bool operator==(const Values&) const = default;
     };
 
@@ -48,4 +52,10 @@ public:
     enum class Volume { Music, Effects, Engine };
     static void changeVolume(Volume which, int step);
     static int volume(Volume which);
+    /// The controls' steps: a key for an operation's slot (KeyBindings::bind, so a key another
+    /// operation holds is refused and named in `holder`), saved and in force at once; and every key
+    /// back to its default.
+    static bool bindKey(KeyBindings::Op op, size_t slot, const std::string& key,
+                        std::optional<KeyBindings::Op>* holder = nullptr);
+    static void resetKeys();
 };

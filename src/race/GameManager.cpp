@@ -3,6 +3,7 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
+#include "bike/KeyBindings.h"
 #include "bike/PadControls.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
@@ -251,7 +252,9 @@ void GameManager::onFrame() {
             if (auto* b = h->getInChildren<eng::Button>()) b->click();
         return;
     }
-    if (!input->wentDown("Space") && !PadControls::wentDown(*input, PadControls::Op::Stunt)) return;
+    if (!KeyBindings::wentDown(*input, PadControls::Op::Stunt) &&
+        !PadControls::wentDown(*input, PadControls::Op::Stunt))
+        return;
     if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
 }
 

@@ -1,5 +1,6 @@
 #include "race/RestartKey.h"
 
+#include "bike/KeyBindings.h"
 #include "bike/PadControls.h"
 #include "engine/input/Input.h"
 #include "race/GameManager.h"
@@ -12,7 +13,8 @@ void RestartKey::onFrame() {
     if (!in || !gm) return;
     auto shown = [](const eng::Handle<eng::SceneObject>& h) { return h.get() && h->activeInHierarchy(); };
     if (shown(gm->loading) || shown(gm->helpImg)) return;
-    const bool restart = in->wentDown(kKey) || PadControls::wentDown(*in, PadControls::Op::Restart);
+    const bool restart =
+        KeyBindings::wentDown(*in, PadControls::Op::Restart) || PadControls::wentDown(*in, PadControls::Op::Restart);
     if (shown(gm->raceCompletePage)) {
         if (restart)
             gm->Reset();
