@@ -1,19 +1,15 @@
 #include "ads/AdManager.h"
 
-#include <climits>
-
 #include "engine/ads/AdService.h"
 #include "engine/ads/StoreOpener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/CoinWallet.h"
-#include "menu/UpgradePage.h"
-#include "race/LevelCompletePage.h"
+#include "progress/CoinWallet.h"
+#include "progress/SessionCount.h"
 
 namespace {
 constexpr int kMenuBuildIndex = 1;
-constexpr const char* kSessionCount = "sessioncount";
 constexpr const char* kRateClick = "Rateclick";
 
 eng::AdService* service() { return eng::AdService::current(); }
@@ -54,10 +50,8 @@ void AdManager::onCreate() {
     if (object().parent())
         eng::log().error("AdManager sits below '{}': only a root object survives scene loads",
                          object().parent()->path());
-    if (!eng::Prefs::hasKey(kSessionCount)) eng::Prefs::setInt(kSessionCount, 0);
     if (!eng::Prefs::hasKey(kRateClick)) eng::Prefs::setInt(kRateClick, 0);
-    const int32_t sessions = eng::Prefs::getInt(kSessionCount);
-    eng::Prefs::setInt(kSessionCount, sessions < INT32_MAX ? sessions + 1 : sessions);
+    SessionCount::CountLaunch();
     Showmainad = true;
     if (auto* ads = service())
         ads->setRewardListener([] {
@@ -98,8 +92,13 @@ void AdManager::dropReward(const char* page) {
     rewardadnum = 0;
 }
 
+void AdManager::payPage(const char* page, const char* op, const char* what) {
+    eng::Behaviour* payee = eng::engine().world().findByTypeName(page, true);
+    if (!payee || !payee->call(op)) dropReward(what);
+}
+
 void AdManager::OnRewardedEarned() {
-    if (rewardadnum == kRewardWelcomeBack) {
+    if (RewardIs(RewardCode::welcomeBack)) {
         if (auto* popup = Welcomebackpoup.get()) {
             popup->setActive(false);
             rewardadnum = 0;
@@ -109,30 +108,14 @@ void AdManager::OnRewardedEarned() {
             dropReward("the welcome-back popup");
         }
     }
-    if (rewardadnum == kRewardStoreCoins) {
-        eng::Behaviour* handler = eng::engine().world().findByTypeName("UIInputHandler", true);
-        if (!handler || !handler->call("addvideocoins")) dropReward("the store's button handler");
-    }
-    if (rewardadnum == kRewardResultCoins) {
-        if (LevelCompletePage::_instance.exists())
-            LevelCompletePage::_instance->addvideocoins();
-        else
-            dropReward("the race result page");
-    }
-    if (rewardadnum == kRewardDoubleCoins) {
-        if (LevelCompletePage::_instance.exists())
-            LevelCompletePage::_instance->twoxcoins();
-        else
-            dropReward("the race result page");
-    }
-    if (rewardadnum == kRewardVehicle) {
-        if (!UpgradePage::_instance.exists() || !UpgradePage::_instance->call("videobikereward"))
-            dropReward("the garage");
-    }
+    if (RewardIs(RewardCode::storeCoins)) payPage("UIInputHandler", "addvideocoins", "the store's button handler");
+    if (RewardIs(RewardCode::resultCoins)) payPage("LevelCompletePage", "addvideocoins", "the race result page");
+    if (RewardIs(RewardCode::doubleCoins)) payPage("LevelCompletePage", "twoxcoins", "the race result page");
+    if (RewardIs(RewardCode::vehicle)) payPage("UpgradePage", "videobikereward", "the garage");
 }
 
 void AdManager::callbonus() {
-    const int32_t sessions = eng::Prefs::getInt(kSessionCount);
+    const int32_t sessions = SessionCount::Read();
     if (sessions == 1)
         if (auto* p = Welcomepopup.get()) p->setActive(true);
     if (sessions > 1)
@@ -155,7 +138,7 @@ void AdManager::welcomebackclaim() {
 void AdManager::welcomebackvideo() {
     // The popup stays up until the video pays, so the plain claim remains when it does not.
     ShowRewarded();
-    rewardadnum = kRewardWelcomeBack;
+    SetReward(RewardCode::welcomeBack);
 }
 
 void AdManager::CallMenu() {
@@ -170,7 +153,7 @@ eng::Routine AdManager::Callmenuafterloading() {
     eng::engine().loadScene(kMenuBuildIndex);
     menuLoading_ = false;
     // The rate prompt, on the launches that ask for it, over the menu once it is up.
-    const int32_t sessions = eng::Prefs::getInt(kSessionCount);
+    const int32_t sessions = SessionCount::Read();
     if (askRatingEverySessions <= 0 || sessions % askRatingEverySessions != 0 || eng::Prefs::getInt(kRateClick) == 1)
         co_return;
     co_await eng::wait(1.0);

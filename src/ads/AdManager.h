@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ads/RewardCode.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -15,14 +16,13 @@ public:
     static constexpr double kInterstitialRearm = 15.0;
     static constexpr double kMenuLoadDelay = 3.0;
     static constexpr int kWelcomeCoins = 1000, kWelcomeBackCoins = 1500, kWelcomeBackVideoCoins = 2500;
-    /// Reward codes of `rewardadnum`.
-    static constexpr int kRewardStoreCoins = 1, kRewardResultCoins = 2, kRewardDoubleCoins = 3, kRewardVehicle = 4,
-                         kRewardWelcomeBack = 10;
-
     /// The game's identifier in the app store, appended to `storeAddress` by RateUS.
     std::string PackageName;
-    /// Reward code of the rewarded video asked for last; 0 once paid.
+    /// Reward code (a RewardCode) of the rewarded video asked for last; 0 once paid.
     int rewardadnum = 0;
+    /// Sets `rewardadnum` to `code`.
+    void SetReward(RewardCode code) { rewardadnum = int(code); }
+    bool RewardIs(RewardCode code) const { return rewardadnum == int(code); }
     /// An interstitial request is honoured only while set.
     bool Showmainad = false;
     eng::Handle<eng::SceneObject> Ratepopup;
@@ -66,7 +66,10 @@ public:
 private:
     eng::Routine RequestInterstitial();
     eng::Routine Callmenuafterloading();
-    /// The page that asked for code `code` is gone: nothing is paid and the code is cleared.
+    /// The page that asked for the video is gone: nothing is paid and the code is cleared.
     void dropReward(const char* page);
+    /// Pays through the reward operation `op` of the page of type `page` (reached by its type name:
+    /// the pages sit above this module); drops the reward when that page is gone.
+    void payPage(const char* page, const char* op, const char* what);
     bool menuLoading_ = false;
 };

@@ -10,25 +10,21 @@
 #include "lobby/AvatarSelection.h"
 #include "lobby/ConnectingStatus.h"
 #include "menu/LevelSelectionPage.h"
-#include "menu/ModeSelection.h"
+#include "menu/RaceChoice.h"
+#include "race/RaceRequest.h"
 
-namespace {
-using Mode = ModeSelection::NoOfRacers;
+int Multiplayerpage::OpponentCount() { return RaceChoice::Racers() - 1; }
 
-// The race mode chosen on the mode page; a menu without one races the page's initial mode.
-Mode currentMode() {
-    const ModeSelection* m = ModeSelection::_instance.get();
-    return m ? m->noOfRacers : Mode::two;
-}
-}  // namespace
-
-int Multiplayerpage::OpponentCount() {
-    switch (currentMode()) {
-        case Mode::six: return 5;
-        case Mode::four: return 3;
-        case Mode::two: return 1;
-    }
-    return 1;
+RaceRequest Multiplayerpage::Request() const {
+    RaceRequest r;
+    r.source = RaceRequest::Source::menu;
+    r.mode = RaceChoice::RaceMode();
+    r.level = RaceChoice::level;
+    r.bike = RaceChoice::bike;
+    r.playerName = eng::Prefs::getString("playername");
+    const size_t taking = std::min(size_t(OpponentCount()), ais.size());
+    for (size_t i = 0; i < taking; ++i) r.opponentNames.push_back(ais[i] ? ais[i]->name : std::string());
+    return r;
 }
 
 void Multiplayerpage::FitName(eng::Text& nameText, float baseSize) {
@@ -97,6 +93,8 @@ void Multiplayerpage::CheckPlayersConnectivity() {
         if (!ais[i] || !ais[i]->isConnected) return;
     const bool askedBefore = canStartGame;
     canStartGame = true;
+    // The race takes the field as it stands now, with the menu's choices.
+    RaceRequest::pending() = Request();
     // Every tick from now on finds the same state and asks again; the scene change ends the ticks.
     LevelSelectionPage* levels = LevelSelectionPage::_instance.get();
     if ((!LevelSelectionPage::_instance.exists() || !levels->call("LoadIngame")) && !askedBefore)

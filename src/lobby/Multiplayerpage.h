@@ -8,10 +8,12 @@
 #include "engine/ui/Text.h"
 #include "lobby/OnlinePlayerDetails.h"
 
+struct RaceRequest;
+
 /// The lobby page, the last step before a race: the player's slot and one slot per opponent of the
 /// race mode connect one by one; once every opponent shows as connected the race scene is requested.
-/// `ais` holds the opponents taking part in display order; the race names computer rider k after
-/// entry k, and the entries stay readable after the menu scene is gone.
+/// `ais` holds the opponents taking part in display order; when every one has connected the lobby asks
+/// for the race with the menu's choices and these opponents (RaceRequest).
 class Multiplayerpage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(Multiplayerpage)
 public:
@@ -45,8 +47,11 @@ public:
     /// The player slot's status routine (see ConnectingStatus); `delay` is not used.
     eng::Routine ConnectingEffect(float delay);
 
-    /// Opponents of the race mode (`noOfRacers` of the mode page): 5, 3 or 1.
+    /// Opponents of the chosen race mode: 5, 3 or 1.
     static int OpponentCount();
+    /// The race this lobby asks for: the menu's mode, level and bike, the stored player name, and
+    /// computer rider k named after opponent k.
+    RaceRequest Request() const;
     /// Names are shown whole: a name wider than its slot is set in a smaller size (down to 10 units).
     /// `baseSize` is the size a name that fits is shown at.
     static void FitName(eng::Text& nameText, float baseSize);

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "ads/AdManager.h"
+#include "menu/RaceChoice.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
-#include "menu/CoinWallet.h"
-#include "menu/GameEnum.h"
-#include "menu/ModeSelection.h"
 #include "menu/PageHandler.h"
+#include "progress/CoinWallet.h"
+#include "progress/LevelUnlocks.h"
 #include "race/GameManager.h"
 #include "race/GhostStore.h"
 
@@ -44,16 +44,7 @@ void LevelSelectionPage::inspect(eng::Inspector& in) {
     in("multiPlayerConnectingPage", multiPlayerConnectingPage);
 }
 
-int LevelSelectionPage::UnlockedCount() {
-    using N = ModeSelection::NoOfRacers;
-    const N mode = ModeSelection::_instance.get() ? ModeSelection::_instance->noOfRacers : N::two;
-    switch (mode) {
-        case N::two: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_twoPlayers);
-        case N::four: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_fourPlayers);
-        case N::six: return GameEnum::LevelsUnlocked(GameEnum::levelUnlocked_sixPlayers);
-    }
-    return 0;
-}
+int LevelSelectionPage::UnlockedCount() { return LevelUnlocks::Highest(RaceChoice::Racers()); }
 
 bool LevelSelectionPage::ScrollFor(int unlocked, Scroll& out) {
     if (unlocked >= 12)
@@ -71,6 +62,7 @@ bool LevelSelectionPage::ScrollFor(int unlocked, Scroll& out) {
 
 void LevelSelectionPage::onFirstFrame() {
     _instance = this;
+    CoinWallet::Watch(*this, [this](int32_t, int64_t) { UpdateCoinText(); });
     if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(false);
 }
 
@@ -92,8 +84,7 @@ void LevelSelectionPage::CheckLevelImages() {
     for (auto& h : levels)
         if (auto* img = h.get()) showChild(*img, kBadgeChild, false);
     const int unlocked = UnlockedCount();
-    const bool badges =
-        !ModeSelection::_instance.get() || ModeSelection::_instance->noOfRacers == ModeSelection::NoOfRacers::two;
+    const bool badges = RaceChoice::mode == ModeSelection::NoOfRacers::two;
     // A counter past the last button opens them all; a negative one none.
     for (int k = 1; k <= unlocked && size_t(k) <= levels.size(); ++k) {
         auto* img = levels[size_t(k - 1)].get();
@@ -115,11 +106,7 @@ std::string LevelSelectionPage::BestTimeText(float seconds) {
 }
 
 void LevelSelectionPage::ShowBestTimes() {
-    using N = ModeSelection::NoOfRacers;
-    const N racers = ModeSelection::_instance.get() ? ModeSelection::_instance->noOfRacers : N::two;
-    const GameManager::playVs mode = racers == N::six    ? GameManager::playVs::sixPlayers
-                                     : racers == N::four ? GameManager::playVs::fourPlayers
-                                                         : GameManager::playVs::twoPlayers;
+    const GameManager::playVs mode = RaceChoice::RaceMode();
     for (size_t i = 0; i < levels.size(); ++i) {
         auto* img = levels[i].get();
         auto* label = img && img->object().child(kBestTimeChild) ? img->object().child(kBestTimeChild)->get<eng::Text>()
@@ -140,7 +127,11 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
     levelNumber = currentLevel;
     // Only a level of the list can be raced; anything else would ask the race for a level it lacks.
     const bool listed = currentLevel >= 1 && size_t(currentLevel) <= levels.size();
-    if (listed && UnlockedCount() >= currentLevel) invoke("OpenMultiplayerConnectingPage", 0.3);
+    if (listed && UnlockedCount() >= currentLevel) {
+        // The lobby races this level, whatever is tapped before it opens.
+        RaceChoice::level = currentLevel;
+        invoke("OpenMultiplayerConnectingPage", 0.3);
+    }
     if (levelNumber > 1)
         if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
 }

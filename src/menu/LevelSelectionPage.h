@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 
 /// The level selection page: one button per level of the chosen race mode, locked until that mode's
-/// counter reaches it; the list scrolls so the newest unlocked levels come into view. The level chosen
-/// last (`levelNumber`, from 1) is read by the race through `_instance` after the menu scene is gone.
+/// counter reaches it; the list scrolls so the newest unlocked levels come into view. `levelNumber` is
+/// the level tapped last (from 1); the one whose lobby opened is the menu's choice (RaceChoice).
 class LevelSelectionPage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(LevelSelectionPage)
 public:
@@ -44,7 +44,7 @@ public:
     static std::string BestTimeText(float seconds);
     void AllImagesScaleOne();
 
-    /// The unlocked-level counter of the current race mode (0 when no mode page exists).
+    /// The highest playable level of the chosen race mode.
     static int UnlockedCount();
 
     /// Where the list scrolls for `unlocked` levels: target x of `levelsContent`, tween time, delay.

@@ -5,13 +5,14 @@
 #include "audio/AudioClipManager.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
-#include "menu/CoinWallet.h"
+#include "progress/CoinWallet.h"
 #include "menu/PageHandler.h"
 #include "race/GameManager.h"
 #include "ui/PingPong.h"
 
 void MainMenu::onCreate() {
     _instance = this;
+    CoinWallet::Watch(*this, [this](int32_t, int64_t) { UpdateCoinText(); });
     if (auto* avatar = avatarSelectionPage.get()) avatar->setActive(!eng::Prefs::hasKey("entername"));
     invoke("TweenBikes", 1.0);
 }

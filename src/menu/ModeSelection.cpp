@@ -2,9 +2,10 @@
 
 #include "audio/AudioClipManager.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/AdManagerCall.h"
+#include "ads/AdManagerCall.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/PageHandler.h"
+#include "menu/RaceChoice.h"
 
 namespace {
 // The level chosen earlier in this run: the level selection page's reference outlives its scene.
@@ -15,6 +16,7 @@ bool chosenLevelAboveOne() {
 
 void ModeSelection::choose(NoOfRacers n, bool interstitial) {
     noOfRacers = n;
+    RaceChoice::mode = n;
     if (PageHandler::_instance.exists()) PageHandler::_instance->Open_Upgrade();
     if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
     if (interstitial) AdManagerCall::Call("ShowInterstitial");

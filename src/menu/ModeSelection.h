@@ -1,9 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-/// The race-mode page: which racer count the player chose. Its process-wide reference stays readable
-/// after the menu scene is gone; the race reads `noOfRacers` through it. Each mode button goes on to
-/// the garage.
+/// The race-mode page: which racer count the player chose (`noOfRacers`, also kept for the run as the
+/// menu's choice, RaceChoice). Each mode button goes on to the garage.
 class ModeSelection : public eng::Behaviour {
     ENGINE_BEHAVIOUR(ModeSelection)
 public:

@@ -3,8 +3,8 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/AdManagerCall.h"
-#include "menu/GameEnum.h"
+#include "ads/AdManagerCall.h"
+#include "progress/GameEnum.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
 
@@ -38,15 +38,7 @@ eng::Routine PageHandler::Callmainad() {
     }
 }
 
-void PageHandler::SetStoreDefaults() {
-    using eng::Prefs;
-    if (!Prefs::hasKey(GameEnum::totalCoins)) Prefs::setInt(GameEnum::totalCoins, 0);
-    if (!Prefs::hasKey(GameEnum::vehiclePurchased)) Prefs::setString(GameEnum::vehiclePurchased, "1000000000");
-    for (const auto* key : {&GameEnum::levelUnlocked_twoPlayers, &GameEnum::levelUnlocked_fourPlayers,
-                            &GameEnum::levelUnlocked_sixPlayers})
-        if (!Prefs::hasKey(*key)) Prefs::setInt(*key, GameEnum::kFirstLevelUnlocked);
-    if (!Prefs::hasKey(GameEnum::isShareDone)) Prefs::setString(GameEnum::isShareDone, "false");
-}
+void PageHandler::SetStoreDefaults() { GameEnum::WriteFirstRunDefaults(); }
 
 void PageHandler::showOnly(eng::SceneObject* page) {
     // Hide first, then show, so the shown page's activation sees the others already gone.

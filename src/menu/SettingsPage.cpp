@@ -4,13 +4,14 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "menu/CoinWallet.h"
 #include "menu/GameSettings.h"
 #include "menu/PageHandler.h"
+#include "progress/CoinWallet.h"
 #include "race/GhostStore.h"
 
 void SettingsPage::onFirstFrame() {
     _instance = this;
+    CoinWallet::Watch(*this, [this](int32_t, int64_t) { UpdateCoinText(); });
     CheckSound();
 }
 

@@ -2,8 +2,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Text.h"
 
-/// The store page: shows the coin balance. It also owns the one way of crediting coins while pages are
-/// on screen, `AddCoins`, which stores the new balance and refreshes every coin text still alive.
+/// The store page: shows the coin balance. `AddCoins` credits coins; every page that shows the balance
+/// watches the wallet and shows the new one.
 class StorePage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(StorePage)
 public:
@@ -12,14 +12,14 @@ public:
     eng::Handle<eng::Text> coinsText;
 
     void onActivate() override { UpdateCoinText(); }
+    void onCreate() override;
     void onFirstFrame() override { _instance = this; }
 
     /// `coinsText` = the stored balance.
     void UpdateCoinText();
 
-    /// Adds `coins` to the stored balance (stopping at the largest int32; negative amounts are refused),
-    /// then refreshes, in order, the main menu, level selection, settings, garage, race result, race fail
-    /// and store pages whose objects still exist. Needs no store page: with no page alive it only stores the balance.
+    /// Adds `coins` to the stored balance (stopping at the largest int32; negative amounts are refused).
+    /// Needs no store page.
     static void AddCoins(int coins);
 
     void inspect(eng::Inspector& in) override { in("coinsText", coinsText); }

@@ -10,8 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "menu/AdManagerCall.h"
-#include "menu/GameEnum.h"
+#include "ads/AdManagerCall.h"
+#include "progress/BikeOwnership.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsPage.h"
 #include "menu/StorePage.h"
@@ -19,8 +19,6 @@
 #include "race/GameManager.h"
 
 namespace {
-
-constexpr const char* kMenuScene = "MenuScene_KTB";
 
 void pages(void (PageHandler::*op)(), const char* name) {
     if (PageHandler::_instance.exists())
@@ -38,16 +36,11 @@ void garage(const char* op, const char* name, const eng::OpArg& arg = {}) {
     if (!UpgradePage::_instance->call(op, arg)) eng::log().info("button \"{}\": the garage has no {}", name, op);
 }
 
-// A vehicle already owned is not bought again, however often "CarBuy" is dispatched.
-bool owned(int index) {
-    const std::string s = eng::Prefs::getString(GameEnum::vehiclePurchased);
-    return index >= 0 && size_t(index) < s.size() && s[size_t(index)] == '1';
-}
-
 void buyCar() {
     if (!UpgradePage::_instance.exists()) return garage("BuyClick", "CarBuy");
     const int index = UpgradePage::_instance->carIndex;
-    if (owned(index)) {
+    // A vehicle already owned is not bought again, however often "CarBuy" is dispatched.
+    if (BikeOwnership::Owns(index)) {
         eng::log().info("button \"CarBuy\": vehicle {} is owned already", index);
         return;
     }
@@ -56,14 +49,6 @@ void buyCar() {
 
 void ads(const char* op, const char* name) {
     if (!AdManagerCall::Call(op)) eng::log().info("button \"{}\": no advertising service in this run", name);
-}
-
-void home() {
-    if (GameManager::_instance.exists())
-        if (auto* overlay = GameManager::_instance->loading.get()) overlay->setActive(true);
-    // A stunt's slow motion would otherwise carry over into the menu.
-    eng::engine().time().setTimeScale(1.0);
-    eng::engine().loadScene(kMenuScene);
 }
 
 using Action = std::function<void()>;
@@ -90,14 +75,8 @@ const std::map<std::string, Action>& actions() {
          }},
         {"Rate", [] { ads("RateUS", "Rate"); }},
         {"MoreGames", [] { ads("Morregames", "MoreGames"); }},
-        {"WatchVideo200",
-         [] {
-             // The code goes first, so a service that pays at once still knows what the video was for.
-             if (!AdManagerCall::SetRewardCode(UIInputHandler::kStoreVideoReward))
-                 return eng::log().info("button \"WatchVideo200\": no advertising service in this run");
-             AdManagerCall::Call("ShowRewarded");
-         }},
-        {"Home", home},
+        {"WatchVideo200", [] { AdManagerCall::ShowRewarded(RewardCode::storeCoins, "store's free-coins"); }},
+        {"Home", GameManager::GoHome},
         // Buttons that only give the press feedback.
         {"Achievement", {}},
         {"FreeGift", {}},
@@ -160,7 +139,7 @@ void UIInputHandler::Dispatch(const std::string& name) {
 
 void UIInputHandler::addvideocoins() {
     StorePage::AddCoins(kStoreVideoCoins);
-    AdManagerCall::SetRewardCode(0);
+    AdManagerCall::SetRewardCode(RewardCode::none);
 }
 
 void UIInputHandler::inspect(eng::Inspector& in) {

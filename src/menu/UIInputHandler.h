@@ -23,7 +23,6 @@ public:
     static constexpr double kReleaseAfter = 0.1;
     static constexpr float kPressedScale = 0.8f;
     static constexpr int kStoreVideoCoins = 2500;
-    static constexpr int kStoreVideoReward = 1;
 
     void onFirstFrame() override { _instance = this; }
 

@@ -1,18 +1,17 @@
 #include "menu/UpgradePage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ads/AdManager.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "menu/CoinWallet.h"
-#include "menu/GameEnum.h"
 #include "menu/PageHandler.h"
-
-using eng::Prefs;
+#include "menu/RaceChoice.h"
+#include "progress/BikeOwnership.h"
+#include "progress/CoinWallet.h"
 
 namespace {
 constexpr float kBarStep = 0.05f;
@@ -94,22 +93,14 @@ void UpgradePage::inspect(eng::Inspector& in) {
     in("tempLatestBikeInt", tempLatestBikeInt);
 }
 
-std::string UpgradePage::ReadOwnership(const std::string& stored, size_t count) {
-    std::string out = stored;
-    if (out.size() < count) out.resize(count, '0');
-    for (size_t i = 0; i < count; ++i)
-        if (out[i] != '1') out[i] = '0';
-    if (!out.empty()) out[0] = '1';
-    return out;
-}
-
 bool UpgradePage::IsOwned(int index) const {
     return index >= 0 && size_t(index) < vehiclePurchasedStr.size() && vehiclePurchasedStr[size_t(index)] == '1';
 }
 
 void UpgradePage::onFirstFrame() {
     _instance = this;
-    vehiclePurchasedStr = ReadOwnership(Prefs::getString(GameEnum::vehiclePurchased), size_t(vehicleCount()));
+    CoinWallet::Watch(*this, [this](int32_t, int64_t) { UpdateCoinText(); });
+    vehiclePurchasedStr = BikeOwnership::Read(size_t(vehicleCount()));
     if (auto* cam = mainCam.get()) {
         camInitPos = cam->object().position();
         camInitRotation = cam->object().localEulerAngles();
@@ -123,14 +114,8 @@ void UpgradePage::onActivate() {
     show(loading, false);
     if (auto* bar = loadingBar.get()) bar->fillAmount = 0;
     // Read again on every visit: the store is the one record of what the player owns.
-    vehiclePurchasedStr = ReadOwnership(Prefs::getString(GameEnum::vehiclePurchased), size_t(vehicleCount()));
-    carIndex = latestBikeUnlocked = Prefs::getInt(GameEnum::latestbikeUnlocked);
-    if (carIndex < 0 || carIndex >= vehicleCount()) {
-        if (vehicleCount() > 0)
-            eng::log().warn("the last bike unlocked, {}, is not in the garage (0 to {}): showing bike 0", carIndex,
-                            vehicleCount() - 1);
-        carIndex = 0;
-    }
+    vehiclePurchasedStr = BikeOwnership::Read(size_t(vehicleCount()));
+    carIndex = latestBikeUnlocked = BikeOwnership::Latest(vehicleCount());
     for (auto& car : myCars) show(car, false);
     if (vehicleCount() > 0) show(myCars[size_t(carIndex)], true);
     ChangeTruckDetails();
@@ -142,6 +127,13 @@ void UpgradePage::onActivate() {
         CheckShareBtn();
     }
     resetBars();
+}
+
+void UpgradePage::onDeactivate() {
+    // A browse pressed just before leaving would otherwise change the bike after the choice was made.
+    cancelInvoke("ChangeNextCar");
+    cancelInvoke("ChangePreviousCar");
+    if (IsOwned(carIndex)) RaceChoice::bike = carIndex;
 }
 
 void UpgradePage::UpdateCoinText() {
@@ -269,10 +261,9 @@ void UpgradePage::ChangeTruckDetails() {
 }
 
 void UpgradePage::storeOwned(int index) {
-    vehiclePurchasedStr = ReadOwnership(vehiclePurchasedStr, size_t(std::max(vehicleCount(), index + 1)));
-    vehiclePurchasedStr[size_t(index)] = '1';
-    Prefs::setString(GameEnum::vehiclePurchased, vehiclePurchasedStr);
-    vehiclePurchasedStr = ReadOwnership(Prefs::getString(GameEnum::vehiclePurchased), size_t(vehicleCount()));
+    BikeOwnership::MarkOwned(index, size_t(vehicleCount()));
+    vehiclePurchasedStr = BikeOwnership::Read(size_t(vehicleCount()));
+    tempLatestBikeInt = index;
 }
 
 void UpgradePage::BuyClick(int _index) {
@@ -285,10 +276,7 @@ void UpgradePage::BuyClick(int _index) {
     const int price = size_t(_index) < vehicleCostArray.size() ? vehicleCostArray[size_t(_index)] : 0;
     if (!CoinWallet::Spend(price)) return;
     storeOwned(_index);
-    UpdateCoinText();
     CarUnlockCheck(_index);
-    tempLatestBikeInt = _index;
-    Prefs::setInt(GameEnum::latestbikeUnlocked, _index);
 }
 
 void UpgradePage::Wathctounlockclick() {
@@ -297,22 +285,37 @@ void UpgradePage::Wathctounlockclick() {
         eng::log().info("no advertising service in this run: the unlock video is not shown");
         return;
     }
+    // The video pays for the bike shown now, whatever is shown when it ends; and only a video bike
+    // not owned yet is offered.
+    if (!IsVideoBike(carIndex) || IsOwned(carIndex)) {
+        eng::log().info("bike {} is not unlocked by a video: no video asked for", carIndex);
+        return;
+    }
+    videoBike_ = carIndex;
     // The code is set before the request, so a service that pays at once still finds it.
-    ads->rewardadnum = AdManager::kRewardVehicle;
+    ads->SetReward(RewardCode::vehicle);
     ads->ShowRewarded();
 }
 
 void UpgradePage::videobikereward() {
-    if (carIndex < 0 || carIndex >= vehicleCount()) return;
-    storeOwned(carIndex);
-    CheckShareBtn();
-    CarUnlockCheck(carIndex);
-    tempLatestBikeInt = carIndex;
-    Prefs::setInt(GameEnum::latestbikeUnlocked, carIndex);
-    if (auto* ads = AdManager::Instance()) ads->rewardadnum = 0;
+    const int bike = std::exchange(videoBike_, -1);
+    if (auto* ads = AdManager::Instance()) ads->SetReward(RewardCode::none);
+    if (bike < 0 || bike >= vehicleCount() || !IsVideoBike(bike)) {
+        eng::log().warn("an unlock video paid with no video bike asked for: nothing unlocked");
+        return;
+    }
+    storeOwned(bike);
+    if (bike == carIndex) {
+        CheckShareBtn();
+        CarUnlockCheck(carIndex);
+    }
 }
 
 void UpgradePage::SelectClick() {
     playClick();
+    if (!IsOwned(carIndex)) {
+        eng::log().info("bike {} is not owned: it cannot be selected", carIndex);
+        return;
+    }
     if (PageHandler::_instance.exists()) PageHandler::_instance->Open_LevelSelection();
 }

@@ -13,8 +13,8 @@
 
 /// The garage: the player browses the bikes one at a time, buys a locked one with coins, unlocks the
 /// three video bikes (1, 3 and 7) by watching a rewarded video, and selects an owned one. The bike on
-/// display when the player goes on to the level selection (`carIndex`, from 0) is the one the race
-/// gives them; the race reads it through `_instance` after the menu scene is gone.
+/// display when the player leaves the garage, when owned, becomes the menu's bike choice (RaceChoice),
+/// which the lobby puts into the race request.
 class UpgradePage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(UpgradePage)
 public:
@@ -64,16 +64,21 @@ public:
 
     void onFirstFrame() override;
     void onActivate() override;
+    /// Leaving the garage: a browse still under way is dropped, and the bike on display, when owned,
+    /// is the menu's choice.
+    void onDeactivate() override;
 
     void NextClick();
     void PreviousClick();
     /// Buys bike `_index` with coins when the balance holds its price; a bike already owned, an index
     /// outside the list or a short balance changes nothing.
     void BuyClick(int _index);
-    /// Asks for the rewarded video that unlocks the bike on display.
+    /// Asks for the rewarded video that unlocks the bike on display, when that is a video bike not
+    /// owned yet.
     void Wathctounlockclick();
-    /// The unlock video has paid out: the bike on display becomes owned.
+    /// The unlock video has paid out: the bike on display when it was asked for becomes owned.
     void videobikereward();
+    /// Goes on to the level selection with the bike on display; nothing when it is not owned.
     void SelectClick();
     /// Reads the stored balance into `totalCoins` and shows it in `totalCoinsText`.
     void UpdateCoinText();
@@ -93,15 +98,12 @@ public:
 
     /// Whether bike `index` is owned according to `vehiclePurchasedStr` (false outside it).
     bool IsOwned(int index) const;
-    /// The stored ownership string made whole for `count` bikes: a missing place or any character but
-    /// '1' reads as not owned, bike 0 is always owned, places past the list are kept as they are.
-    static std::string ReadOwnership(const std::string& stored, size_t count);
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<UpgradePage>& t);
 
 private:
-    /// Marks `index` owned, stores the whole string and reads it back.
+    /// Marks `index` owned (and the latest unlocked) in the store and reads the string back.
     void storeOwned(int index);
     /// Shows each browse button unless the bike on display is at its end of the list.
     void showBrowseButtons();
@@ -110,4 +112,6 @@ private:
     void resetBars();
     void addToBars(float delta);
     int vehicleCount() const { return int(myCars.size()); }
+    /// The bike whose unlock video was asked for last and has not paid yet (-1: none).
+    int videoBike_ = -1;
 };

@@ -14,14 +14,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
-#include "lobby/Multiplayerpage.h"
-#include "menu/LevelSelectionPage.h"
-#include "menu/ModeSelection.h"
-#include "menu/UpgradePage.h"
 #include "race/BikeManDetails.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
-#include "race/RacePause.h"
+#include "race/RaceRequest.h"
+#include "race/RaceView.h"
 #include "race/SlotsHolder.h"
 
 using eng::Prefs;
@@ -65,13 +62,7 @@ void GameManager::onCreate() {
         if (auto* p = raceCountDownPopup.get()) p->setActive(false);
         if (auto* h = helpImg.get()) h->setActive(true);
     }
-    if (cameFromMenu && ModeSelection::_instance.get()) {
-        switch (ModeSelection::_instance->noOfRacers) {
-            case ModeSelection::NoOfRacers::two: PlayVs = playVs::twoPlayers; break;
-            case ModeSelection::NoOfRacers::four: PlayVs = playVs::fourPlayers; break;
-            case ModeSelection::NoOfRacers::six: PlayVs = playVs::sixPlayers; break;
-        }
-    }
+    // The mode of a race from the menu was set with its request, by the scene set-up (TakeRequest).
     if (playBg) {
         // The race music plays on the background-music player, which survives scene loads.
         if (auto* source = eng::SoundPlayer::music().musicSource()) {
@@ -88,27 +79,41 @@ void GameManager::onFirstFrame() {
 }
 
 namespace {
+constexpr const char* kMenuScene = "MenuScene_KTB";
+
 // Entry `index` of `list`, or nullptr when the list has no such entry.
 eng::SceneObject* entry(const std::vector<eng::Handle<eng::SceneObject>>& list, int index) {
     return index >= 0 && size_t(index) < list.size() ? list[size_t(index)].get() : nullptr;
 }
 }  // namespace
 
+void GameManager::TakeRequest(const RaceRequest& request) {
+    raced_ = std::make_shared<RaceRequest>(request);
+    PlayVs = request.mode;
+    levelNumber = request.level;
+    bikeNumber = request.source == RaceRequest::Source::menu ? request.bike : request.bike + 1;
+}
+
 void GameManager::SetLevelsAndBikes() {
     for (auto& l : levels)
         if (auto* o = l.get()) o->setActive(false);
-    int bikeIndex = bikeNumber - 1;
-    if (cameFromMenu) {
-        if (UpgradePage::_instance.get()) bikeNumber = bikeIndex = UpgradePage::_instance->carIndex;
-        if (LevelSelectionPage::_instance.get()) levelNumber = LevelSelectionPage::_instance->levelNumber;
+    // Without a request the race is the scene's own set-up, as it stands now (a script may have
+    // changed it since the scene loaded).
+    if (!raced_) raced_ = std::make_shared<RaceRequest>(RaceRequest::FromSetUp(levelNumber, bikeNumber, PlayVs));
+    RaceRequest& race = *raced_;
+    if (race.source == RaceRequest::Source::menu) {
+        race.KeepToProgress(int(levels.size()), int(playerBikes.size()));
+        levelNumber = race.level;
+        bikeNumber = race.bike;
     }
     // A choice outside the lists is refused, said once in the log, and the first level or bike is
     // raced instead of leaving the race empty.
-    eng::SceneObject* bike = entry(playerBikes, bikeIndex);
+    eng::SceneObject* bike = entry(playerBikes, race.bike);
     if (!bike) {
-        eng::log().error("bike {} is refused: the garage has bikes 0 to {}; bike 0 is raced instead", bikeIndex,
+        eng::log().error("bike {} is refused: the garage has bikes 0 to {}; bike 0 is raced instead", race.bike,
                          int(playerBikes.size()) - 1);
         bike = entry(playerBikes, 0);
+        race.bike = 0;
     }
     eng::SceneObject* level = entry(levels, levelNumber - 1);
     if (!level) {
@@ -117,6 +122,7 @@ void GameManager::SetLevelsAndBikes() {
         level = entry(levels, 0);
         levelNumber = 1;
     }
+    race.level = levelNumber;
     currentPlayerBike = bike;
     myLevel = level;
     if (bike) bike->setActive(true);
@@ -148,13 +154,13 @@ void GameManager::GenerateAiBike() {
         auto lp = slotsParent->localPosition();
         slotsParent->setLocalPosition({134, lp.y, lp.z});
     }
-    // Opponents from the lobby name the riders when the race came from the menu and every rider has
-    // one; otherwise the built-in names serve, so a short lobby list never indexes past its end.
-    const auto* lobby = Multiplayerpage::_instance.get();
-    bool lobbyNames = cameFromMenu && lobby && int(lobby->ais.size()) >= riders;
-    if (cameFromMenu && !lobbyNames && riders > 0)
-        eng::log().warn("the lobby lists {} opponents for {} riders; using the built-in names",
-                        lobby ? lobby->ais.size() : 0, riders);
+    // The request names the riders (the lobby's opponents, a replay's racers); a rider it does not
+    // name takes its built-in name, so a short list never indexes past its end.
+    static const std::vector<std::string> kNone;
+    const std::vector<std::string>& named = raced_ ? raced_->opponentNames : kNone;
+    if (raced_ && raced_->source == RaceRequest::Source::menu && int(named.size()) < riders)
+        eng::log().warn("the lobby lists {} opponents for {} riders; the others take their built-in names",
+                        named.size(), riders);
     for (int k = 0; k < riders; ++k) {
         const float dz = 2.0f * float(k + 1);
         eng::SceneObject* tmpl = entry(aiBikes, k);
@@ -167,18 +173,13 @@ void GameManager::GenerateAiBike() {
         startStandList.push_back(gate);
         rm->currentAiBikes.push_back(rider);
         if (auto* d = rider->get<BikeManDetails>()) {
-            std::string name;
-            if (lobbyNames) {
-                const auto& slot = lobby->ais[size_t(k)];
-                if (slot.get()) name = slot->name;
-            }
+            std::string name = size_t(k) < named.size() ? named[size_t(k)] : std::string();
             if (name.empty()) {
                 if (size_t(k) < rm->aiPlayerNames.size())
                     name = rm->aiPlayerNames[size_t(k)];
                 else
                     eng::log().error("no built-in name for computer rider {}", k);
             }
-            if (size_t(k) + 1 < racerNames.size()) name = racerNames[size_t(k) + 1];
             d->name = name;
             if (size_t(k) < rm->aiIcons.size()) d->icon = rm->aiIcons[size_t(k)];
             if (size_t(k) < rm->distanceTxt.size())
@@ -204,8 +205,7 @@ void GameManager::InsertPlayerRankImage() {
     auto* bike = currentPlayerBike.get();
     auto* d = bike ? bike->get<BikeManDetails>() : nullptr;
     if (d) {
-        d->name = cameFromMenu ? Prefs::getString("playername") : std::string(kStandaloneRacerName);
-        if (!racerNames.empty()) d->name = racerNames.front();
+        d->name = raced_ ? raced_->playerName : std::string(kStandaloneRacerName);
         auto* rm = RaceManager::_instance.get();
         if (rm && rm->aiIcons.size() > 9) d->icon = rm->aiIcons[9];
     }
@@ -245,7 +245,7 @@ void GameManager::EnableEnvironment() {
 
 void GameManager::onFrame() {
     auto* input = eng::Input::current();
-    if (!input || RacePause::paused()) return;
+    if (!input || RaceView::paused()) return;
     if (auto* h = helpImg.get(); h && h->activeInHierarchy()) {
         // The help card's one button is its continue button: Enter or Space presses it, as a click does.
         if (input->wentDown("Return") || input->wentDown("Space"))
@@ -334,6 +334,14 @@ void GameManager::Reset() {
     eng::engine().loadScene(eng::engine().sceneName());
 }
 
+void GameManager::GoHome() {
+    if (_instance.exists())
+        if (auto* overlay = _instance->loading.get()) overlay->setActive(true);
+    // A stunt's slow motion would otherwise carry over into the menu.
+    eng::engine().time().setTimeScale(1.0);
+    eng::engine().loadScene(kMenuScene);
+}
+
 void GameManager::HideIngameUI() {
     if (auto* b = stuntBtn.get()) b->object().setPosition({1000, 1000, 1000});
     if (auto* t = topBarUI.get()) t->setPosition({0, 1000, 0});
@@ -361,7 +369,6 @@ void GameManager::inspect(eng::Inspector& in) {
     in("levels", levels);
     in("levelNumber", levelNumber);
     in("bikeNumber", bikeNumber);
-    in("racerNames", racerNames);
     in("myLevel", myLevel);
     in("currentPlayerBike", currentPlayerBike);
     in("raceCountDownTxt", raceCountDownTxt);

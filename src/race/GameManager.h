@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+
+struct RaceRequest;
 
 /// The race scene's controller: picks the level, the player's bike and the race mode, builds the
 /// starting grid of computer riders with their names, icons and gates, registers the racers with the
@@ -28,9 +31,9 @@ public:
     std::vector<eng::Handle<eng::SceneObject>> aiBikes;  // templates, never racing themselves
     std::vector<eng::Handle<eng::SceneObject>> levels;
     int levelNumber = 1;
+    /// From the menu the garage index (from 0); standalone the scene set-up value (from 1). The race
+    /// itself goes by `raced().bike`, which always counts from 0.
     int bikeNumber = 1;
-    /// Names that replace the racers' own (a replay's: the player's first), where given.
-    std::vector<std::string> racerNames;
     eng::Handle<eng::SceneObject> myLevel;
     eng::Handle<eng::SceneObject> currentPlayerBike;
     eng::Handle<eng::Text> raceCountDownTxt;
@@ -76,6 +79,9 @@ public:
     void PerformStunts();
     /// Restarts the race with the same choices by loading the race scene again.
     void Reset();
+    /// Back to the menu scene at once (the race's home): the loading overlay when a race is up, and
+    /// the normal time scale.
+    static void GoHome();
     /// Moves the stunt button and the top bar out of view (they stay active).
     void HideIngameUI();
     /// Stops the race music and plays the race-won cue; nothing when there is no race music.
@@ -92,8 +98,17 @@ public:
     void HideEnvironment();
     void EnableEnvironment();
 
+    /// The race as it is raced: taken once at set-up (see RaceRequest) and kept to what the player may
+    /// race. Nothing before the first frame.
+    const RaceRequest* raced() const { return raced_.get(); }
+    /// Takes `request` (the lobby's or a replay's) for this race in place of the scene's set-up values:
+    /// sets the mode, level and bike fields from it. Called by the scene set-up.
+    void TakeRequest(const RaceRequest& request);
+
     /// The number of computer riders of a mode: 0, 1, 3 or 5.
     static int RiderCount(playVs mode);
+    /// The number of racers of a mode, the player included: 1, 2, 4 or 6.
+    static int Racers(playVs mode) { return RiderCount(mode) + 1; }
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<GameManager>& t);
@@ -106,5 +121,6 @@ private:
     /// Shows the countdown text at full alpha and fades it out over 1 s of real time.
     void fadeCountdown();
     double countdownStart_ = -1;
+    std::shared_ptr<RaceRequest> raced_;
 };
 ENGINE_ENUM_NAMES(GameManager::playVs, "onePlayer", "twoPlayers", "fourPlayers", "sixPlayers")

@@ -1,6 +1,7 @@
 #include "race/LevelCompletePage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "audio/AudioClipManager.h"
@@ -10,9 +11,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "menu/CoinWallet.h"
-#include "menu/GameEnum.h"
-#include "menu/StorePage.h"
+#include "ads/AdManagerCall.h"
+#include "progress/CoinWallet.h"
+#include "progress/LevelUnlocks.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompleteTrigger.h"
@@ -23,7 +24,6 @@ using Mode = GameManager::playVs;
 
 constexpr const char* kMenuScene = "MenuScene_KTB";
 constexpr int kFreeVideoCoins = 2500;
-constexpr int kRewardFreeCoins = 2, kRewardDoubleCoins = 3;
 
 // The row object of a table cell: the cell's parent, which carries the row's background.
 eng::SceneObject* rowOf(const eng::Handle<eng::Text>& cell) {
@@ -31,27 +31,6 @@ eng::SceneObject* rowOf(const eng::Handle<eng::Text>& cell) {
     return t && t->owner() ? t->owner()->parent() : nullptr;
 }
 
-// The advertising service is reached by name: a race started on its own has none, and the race goes
-// on without videos then.
-eng::Behaviour* adManager() { return eng::engine().world().findByTypeName("AdManager"); }
-
-void showRewarded(int rewardCode) {
-    auto* ads = adManager();
-    if (!ads) {
-        eng::log().info("no advertising service in this run: the rewarded video is not shown");
-        return;
-    }
-    eng::FieldWriter code("rewardadnum", eng::Value(int64_t(rewardCode)));
-    ads->inspect(code);
-    ads->call("ShowRewarded");
-}
-
-void clearRewardCode() {
-    if (auto* ads = adManager()) {
-        eng::FieldWriter code("rewardadnum", eng::Value(int64_t(0)));
-        ads->inspect(code);
-    }
-}
 }  // namespace
 
 void LevelCompletePage::describe(eng::TypeBuilder<LevelCompletePage>& t) {
@@ -71,6 +50,14 @@ void LevelCompletePage::describe(eng::TypeBuilder<LevelCompletePage>& t) {
     t.statics([](eng::Inspector& in) {
         in("_instance", _instance);
         in("isLevelComplete", isLevelComplete);
+    });
+}
+
+void LevelCompletePage::onCreate() {
+    // Every credit while the page is up (the race reward, a video's coins) shows as the balance and
+    // the coins just paid.
+    CoinWallet::Watch(*this, [this](int32_t, int64_t change) {
+        UpdateCoinText(int(std::clamp<int64_t>(change, INT32_MIN, INT32_MAX)));
     });
 }
 
@@ -145,30 +132,15 @@ void LevelCompletePage::CheckPlayerRank() {
     }
 }
 
-const std::string* LevelCompletePage::UnlockKey(Mode mode) {
-    switch (mode) {
-        case Mode::twoPlayers: return &GameEnum::levelUnlocked_twoPlayers;
-        case Mode::fourPlayers: return &GameEnum::levelUnlocked_fourPlayers;
-        case Mode::sixPlayers: return &GameEnum::levelUnlocked_sixPlayers;
-        default: return nullptr;
-    }
-}
-
 void LevelCompletePage::UpdateLevelsUnlock() {
     if (!GameManager::_instance.exists()) return;
     const auto* gm = GameManager::_instance.get();
-    const std::string* key = UnlockKey(gm->PlayVs);
-    if (!key) return;
-    // A race started on its own finds the counter unwritten: that is level 1 unlocked, as on a first run.
-    const int32_t u = GameEnum::LevelsUnlocked(*key);
-    if (u > gm->levelNumber) return;  // an earlier level was replayed
-    // The counter only ever rises by one; at the largest int32 there is nothing left to unlock.
-    if (u < INT32_MAX) eng::Prefs::setInt(*key, u + 1);
+    LevelUnlocks::AfterCountedFinish(GameManager::Racers(gm->PlayVs), gm->levelNumber);
 }
 
 void LevelCompletePage::GiveRewards(int reward) {
+    // The page watches the wallet (see onFirstFrame): the credit shows itself.
     CoinWallet::Credit(reward);
-    UpdateCoinText(reward);
 }
 
 void LevelCompletePage::UpdateCoinText(int coins) {
@@ -220,18 +192,20 @@ void LevelCompletePage::GoToHome() {
 
 void LevelCompletePage::LoadMainMenu() { eng::engine().loadScene(kMenuScene); }
 
-void LevelCompletePage::DoubleScore() { showRewarded(kRewardDoubleCoins); }
+// The advertising service is reached by name: a race started on its own has none, and the race goes
+// on without videos then.
+void LevelCompletePage::DoubleScore() { AdManagerCall::ShowRewarded(RewardCode::doubleCoins, "double-coins"); }
 
 void LevelCompletePage::twoxcoins() {
-    StorePage::AddCoins(levelCoins);
-    clearRewardCode();
+    CoinWallet::Credit(levelCoins);
+    AdManagerCall::SetRewardCode(RewardCode::none);
 }
 
-void LevelCompletePage::WatchVideoButtonClick() { showRewarded(kRewardFreeCoins); }
+void LevelCompletePage::WatchVideoButtonClick() { AdManagerCall::ShowRewarded(RewardCode::resultCoins, "free-coins"); }
 
 void LevelCompletePage::addvideocoins() {
-    StorePage::AddCoins(kFreeVideoCoins);
-    clearRewardCode();
+    CoinWallet::Credit(kFreeVideoCoins);
+    AdManagerCall::SetRewardCode(RewardCode::none);
 }
 
 void LevelCompletePage::inspect(eng::Inspector& in) {

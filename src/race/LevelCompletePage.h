@@ -26,6 +26,7 @@ public:
     std::vector<eng::Handle<eng::Text>> timeDetails;
     eng::Handle<eng::Text> continueBtnTxt;
 
+    void onCreate() override;
     /// The opening steps: rows hidden, slide-in after 0.1 s, the reward looked up, the decision made.
     void onActivate() override;
     void onFirstFrame() override;
@@ -58,8 +59,6 @@ public:
     /// Whether finishing at `place` (from 1) counts in `mode` (the top half of the field: 1 of 2, 2 of 4,
     /// 3 of 6); never in the one-racer mode.
     static bool RaceCounts(GameManager::playVs mode, int place);
-    /// The key of a mode's level counter (two, four or six racers); nullptr in the one-racer mode.
-    static const std::string* UnlockKey(GameManager::playVs mode);
     /// The message shown when a race of `mode` does not count ("" for a mode without one).
     static std::string NeededPositionMessage(int mode);
     /// A finish time as the table shows it: two decimals and " S" (61.237 shows "61.24 S").

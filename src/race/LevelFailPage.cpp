@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "menu/CoinWallet.h"
+#include "progress/CoinWallet.h"
 #include "race/GameManager.h"
 
 void LevelFailPage::describe(eng::TypeBuilder<LevelFailPage>& t) {
@@ -22,6 +22,7 @@ void LevelFailPage::onActivate() {
 void LevelFailPage::onFirstFrame() {
     _instance = this;
     UpdateCoinText();
+    CoinWallet::Watch(*this, [this](int32_t, int64_t) { UpdateCoinText(); });
 }
 
 void LevelFailPage::UpdateCoinText() {

@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
-#include "menu/UIInputHandler.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 
@@ -119,7 +118,7 @@ void RacePause::Restart() {
 void RacePause::Home() {
     if (!isPaused) return;
     if (auto* p = panel.get()) p->setActive(false);
-    UIInputHandler::Dispatch("Home");
+    GameManager::GoHome();
 }
 
 void RacePause::inspect(eng::Inspector& in) {

@@ -22,8 +22,9 @@
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
-#include "menu/CoinWallet.h"
-#include "menu/GameEnum.h"
+#include "progress/CoinWallet.h"
+#include "progress/GameEnum.h"
+#include "progress/LevelUnlocks.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
@@ -114,8 +115,6 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     race.mode = opt_.mode;
     race.level = opt_.level;
     race.bike = opt_.bike;
-    const std::string* key = LevelCompletePage::UnlockKey(opt_.mode);
-    key_ = key;
     // A player reaches a race through the menu, which writes the first-run coin balance; a standalone
     // race writes the one it reports, and only when it is absent. An unwritten level counter reads as
     // its first-run value wherever it is read, so the race needs none written.
@@ -211,7 +210,9 @@ nlohmann::json RaceRunner::describe() const {
     result["resultPageOpened"] = pageOpened_;
     result["coinsPaid"] = int64_t(CoinWallet::Balance()) - int64_t(coinsBefore_);
     result["totalCoins"] = CoinWallet::Balance();
-    result["levelUnlocked"] = key_ ? nlohmann::json(GameEnum::LevelsUnlocked(*key_)) : nlohmann::json(nullptr);
+    const int racers = GameManager::Racers(opt_.mode);
+    result["levelUnlocked"] =
+        LevelUnlocks::Key(racers) ? nlohmann::json(LevelUnlocks::Highest(racers)) : nlohmann::json(nullptr);
     if (rm && !rm->allRacers.empty())
         if (auto* o = rm->allRacers.front().get())
             if (auto* d = o->get<BikeManDetails>()) result["playerDistanceToFinish"] = hundredths(d->distance);

@@ -38,7 +38,6 @@ private:
     bool startedByRunner_ = false;
     int stunts_ = 0;
     int32_t coinsBefore_ = 0;
-    const std::string* key_ = nullptr;  // the race mode's unlocked-level key, if it has one
     double t0_ = 0;  // game time at the race scene's load
     std::chrono::steady_clock::time_point wall0_;
 };

@@ -16,9 +16,6 @@ struct RaceStartOptions {
     std::optional<int> level;  // counting from 1
     std::optional<int> bike;  // garage index, counting from 0
     std::optional<GameManager::playVs> mode;
-    /// A replay's racers as the recorded race named them: the player's, then each computer rider's
-    /// (empty: the race names them itself).
-    std::vector<std::string> racerNames;
 };
 
 /// The race mode's name on the command line and in a headless race's result: "one", "two", "four", "six".

@@ -12,17 +12,13 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
+#include "race/RaceRequest.h"
 #include "race/RaceRunner.h"
 #include "race/ReplayFile.h"
 
 namespace {
 constexpr const char* kRaceScene = "GameScene";
 
-int bikeIndex(const GameManager& gm) {
-    for (size_t i = 0; i < gm.playerBikes.size(); ++i)
-        if (gm.playerBikes[i].get() == gm.currentPlayerBike.get()) return int(i);
-    return std::max(0, gm.bikeNumber - 1);
-}
 }  // namespace
 
 ReplayKeeper::ReplayKeeper(eng::App& app, std::optional<std::filesystem::path> extraFile)
@@ -82,7 +78,8 @@ bool ReplayKeeper::finish() {
     f.clock = clock_;
     if (auto* gm = GameManager::_instance.get()) {
         f.level = gm->levelNumber;
-        f.bike = bikeIndex(*gm);
+        // The race as raced (its set-up ran); a race left before that keeps the set-up's bike.
+        f.bike = gm->raced() ? gm->raced()->bike : gm->bikeNumber - 1;
         f.mode = gm->PlayVs;
     }
     f.helpSeen = helpSeen_;

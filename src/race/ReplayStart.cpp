@@ -7,14 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "race/GameManager.h"
-#include "race/RaceStartOptions.h"
+#include "race/RaceRequest.h"
 
 RaceRunOptions startReplay(eng::App& app, const ReplayFile& replay) {
-    auto& start = raceStartOptions();
-    start.level = replay.level;
-    start.bike = replay.bike;
-    start.mode = replay.mode;
-    start.racerNames = replay.racerNames;
+    RaceRequest::pending() = RaceRequest::FromReplay(replay.level, replay.bike, replay.mode, replay.racerNames);
     if (replay.helpSeen) eng::Prefs::setString(GameManager::help, "false");
     // The recorded keys mean what they meant in the race (the file was checked when it was read).
     std::string why;

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include "game/GameInfo.h"
+#include "menu/RaceChoice.h"
+#include "race/RaceRequest.h"
 #include "race/RaceStartOptions.h"
 #include "scenes/SceneList.h"
 
@@ -26,6 +28,8 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& assets, const std::strin
 HeadlessGame::~HeadlessGame() {
     app_.reset();
     raceStartOptions() = {};
+    RaceRequest::pending().reset();
+    RaceChoice::Reset();
     std::filesystem::remove_all(dir_);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "menu/RaceChoice.h"
+#include "race/RaceRequest.h"
 #include "race/RaceStartOptions.h"
 #include "scenes/SceneList.h"
 
@@ -29,7 +31,10 @@ public:
     }
     ~GameRun() {
         app_.reset();
+        // What the run chose and asked for: the next test starts as a fresh program.
         raceStartOptions() = {};
+        RaceRequest::pending().reset();
+        RaceChoice::Reset();
         std::filesystem::remove_all(dir_);
     }
     /// Quits the game and starts it again on the same data folder, as a player launching it again;

@@ -8,6 +8,7 @@
 #include "game/art/Icons.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
+#include "race/RaceRequest.h"
 #include "race/RaceStartOptions.h"
 #include "race/RankManager.h"
 #include "scenes/race/BikeRig.h"
@@ -51,11 +52,15 @@ void buildGameScene() {
     race::buildRaceInterface(b);
     race::buildGhost(b);
 
-    // Set-up values of a standalone start, or the development overrides.
-    gm->levelNumber = opt.level.value_or(1);
-    gm->bikeNumber = opt.bike ? *opt.bike + 1 : 1;
-    gm->PlayVs = opt.mode.value_or(GameManager::playVs::sixPlayers);
-    gm->racerNames = opt.racerNames;
+    // The race the lobby or a replay asked for; otherwise the set-up values of a standalone start, or
+    // the development overrides.
+    if (const auto& asked = RaceRequest::pending()) {
+        gm->TakeRequest(*asked);
+    } else {
+        gm->levelNumber = opt.level.value_or(1);
+        gm->bikeNumber = opt.bike ? *opt.bike + 1 : 1;
+        gm->PlayVs = opt.mode.value_or(GameManager::playVs::sixPlayers);
+    }
 }
 
 }  // namespace scenes

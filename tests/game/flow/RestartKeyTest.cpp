@@ -9,6 +9,7 @@
 
 #include "../PlayRace.h"
 #include "race/LevelCompletePage.h"
+#include "race/RaceRequest.h"
 #include "race/RacePause.h"
 
 namespace {
@@ -75,10 +76,17 @@ TEST(RestartKey, RacesTheSameAgainAtOnceFromEveryMomentByKeyAndByPad) {
         for (bool pad : {false, true}) {
             SCOPED_TRACE(std::string(c.where) + (pad ? ", pad Back" : ", R"));
             test::PlayRace p;
-            p.run.race(Mode::twoPlayers, 1, 2);
+            // A race the lobby asked for: its opponent is named after the lobby's.
+            RaceRequest asked;
+            asked.source = RaceRequest::Source::menu;
+            asked.mode = Mode::twoPlayers;
+            asked.playerName = "Me";
+            asked.opponentNames = {"Zed"};
+            RaceRequest::pending() = asked;
+            p.run.race(Mode::twoPlayers, 1, 0);
             p.frames(3);  // the computer riders join the race 0 s after its first frame
             const RaceSeen before = seen(p);
-            ASSERT_EQ(before.racers.size(), 2u);
+            ASSERT_EQ(before.racers, (std::vector<std::string>{"Me", "Zed"}));
             std::string err;
             if (pad) {
                 ASSERT_TRUE(p.d().padConnect(0, "pad", err)) << err;
@@ -99,6 +107,7 @@ TEST(RestartKey, RacesTheSameAgainAtOnceFromEveryMomentByKeyAndByPad) {
             EXPECT_EQ(p.run.engine().time().timeScale(), 1.0);
             EXPECT_FALSE(p.race().isRaceStarted) << "the countdown runs again";
             EXPECT_EQ(seen(p), before) << "the same level, mode, bike and opponents";
+            RaceRequest::pending().reset();
         }
 }
 

@@ -5,7 +5,7 @@
 
 #include "MenuRun.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 #include "menu/UpgradeHandHelp.h"
 #include "race/BikeData.h"
 

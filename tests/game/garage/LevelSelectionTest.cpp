@@ -6,7 +6,7 @@
 #include "MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIRect.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 
 namespace {
 
@@ -80,15 +80,24 @@ TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {
     }
 }
 
-TEST_F(LevelSelection, NoCounterMeansNoLevelAndNoScroll) {
-    open(-3);
-    for (int k = 1; k <= int(ls().levels.size()); ++k) EXPECT_TRUE(locked(k)) << k;
-    ls().levelsContent->setLocalPosition({-500, 0, 0});
-    run.d().advance(3);
-    EXPECT_FLOAT_EQ(contentX(), -500);
-    ls().SelectLevel(1);
-    run.d().advance(0.5);
-    EXPECT_FALSE(ls().multiPlayerConnectingPage->activeSelf());
+// A damaged counter (zero, negative, a text where a number belongs) survives the first-run set-up,
+// which never rewrites a present key: it reads as level 1, so the mode is never locked for good.
+TEST(LevelSelectionCounter, ADamagedCounterStillOpensLevelOne) {
+    for (const char* stored : {"0", "-3", "text"}) {
+        SCOPED_TRACE(stored);
+        MenuRun run;
+        run.open();
+        if (std::string(stored) == "text")
+            Prefs::setString(GameEnum::levelUnlocked_twoPlayers, "12");
+        else
+            Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, std::stoi(stored));
+        run.levels(N::two);
+        auto& page = run.ls();
+        EXPECT_FALSE(page.levels.at(0)->object().child(1)->activeSelf()) << "level 1 unlocked";
+        EXPECT_TRUE(page.levels.at(1)->object().child(1)->activeSelf()) << "level 2 locked";
+        run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level1", 0.35);
+        EXPECT_TRUE(page.multiPlayerConnectingPage->activeSelf()) << "the lobby opens for level 1";
+    }
 }
 
 TEST_F(LevelSelection, FourRacersUseTheirOwnCounterWithoutBadges) {

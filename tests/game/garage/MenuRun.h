@@ -71,6 +71,7 @@ private:
             d().frames(1);
         }
         ModeSelection::_instance->noOfRacers = mode;
+        RaceChoice::mode = mode;
     }
     std::string err_;
 };

@@ -6,7 +6,7 @@
 #include "../../engine/prefs/LogCapture.h"
 #include "MenuRun.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 
 namespace {
 
@@ -67,9 +67,12 @@ TEST_F(MenuToRace, ALockedLevelNeverStartsARace) {
 }
 
 TEST_F(MenuToRace, ALevelTheRaceDoesNotHaveIsRefusedWithAClearLine) {
+    // Nothing in the menu makes this (a damaged counter lets the choice through): the race must still
+    // not index past its list.
+    Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 200);
     choose(N::two, 0, 1);
     prefs_test::LogCapture log;
-    run.ls().levelNumber = 99;  // nothing in the menu makes this; the race must still not index past its list
+    RaceChoice::level = 99;
     race();
     EXPECT_EQ(gm->levelNumber, 1);
     EXPECT_EQ(gm->myLevel, gm->levels.at(0));

@@ -20,7 +20,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsPage.h"
 #include "race/GhostRider.h"

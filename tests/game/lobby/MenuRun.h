@@ -35,6 +35,7 @@ public:
         ASSERT_TRUE(call("PageHandler.Open_ModeSelectionPage"));
         ASSERT_NE(ModeSelection::_instance.get(), nullptr);
         ModeSelection::_instance->noOfRacers = mode;
+        RaceChoice::mode = mode;
         ASSERT_TRUE(call("PageHandler.Open_LevelSelection"));
         d().frames(1);
         ASSERT_TRUE(GameManager::cameFromMenu) << "the main menu marks races as started from the menu";

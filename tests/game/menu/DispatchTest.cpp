@@ -9,7 +9,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
-#include "menu/GameEnum.h"
+#include "ads/RewardCode.h"
+#include "progress/GameEnum.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsPage.h"
 #include "menu/UIInputHandler.h"
@@ -192,7 +193,7 @@ TEST_F(Dispatch, StoreVideoPaysThroughAddCoinsAndShowsTheNewBalanceAtOnce) {
     ASSERT_EQ(run.pagesShown(), "StorePage");
     run.press("Canvas/StorePage/Offers/WatchVideoCard/Button");
     EXPECT_EQ(RecordingAds::calls["ShowRewarded"], 1);
-    EXPECT_EQ(RecordingAds::rewardAtCall["ShowRewarded"], UIInputHandler::kStoreVideoReward)
+    EXPECT_EQ(RecordingAds::rewardAtCall["ShowRewarded"], int(RewardCode::storeCoins))
         << "the reward code is set before the video is asked for";
     // The service reports the reward.
     UIInputHandler::_instance->addvideocoins();

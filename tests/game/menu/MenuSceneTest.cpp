@@ -10,7 +10,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/MainMenu.h"
 #include "menu/ModeSelection.h"
@@ -341,8 +341,11 @@ TEST(MenuToRace, TheRaceRunsTheModeChosenInTheMenuAndHomeReturns) {
     run.press("Canvas/MainMenu/PlayButton");
     run.press("Canvas/ModeSelection/Cards/Slot1/FourPlayersCard/SelectButton");
     ASSERT_EQ(ModeSelection::_instance->noOfRacers, ModeSelection::NoOfRacers::four);
-    std::string err;
-    ASSERT_TRUE(run.d().load("GameScene", err)) << err;  // what the lobby does once every rider is in
+    run.press("Canvas/UpgradePage/SelectBtn", 0.1);
+    run.press("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level1", 0.1);
+    // The lobby fills (every opponent within 15 s) and asks for the race a second later.
+    for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
+    ASSERT_EQ(run.engine().sceneName(), "GameScene");
     run.d().frames(3);
     ASSERT_TRUE(GameManager::_instance.exists());
     EXPECT_EQ(GameManager::_instance->PlayVs, GameManager::playVs::fourPlayers) << "the scene's own value is six";

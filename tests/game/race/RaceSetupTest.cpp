@@ -97,22 +97,20 @@ TEST(RaceSetup, StandaloneNamesIconsAndStartingBoard) {
 TEST(RaceSetup, FromTheMenuRidersTakeLobbyNamesAndAShortLobbyFallsBack) {
     for (int lobbySize : {5, 2}) {
         GameRun run;
-        // The menu's last objects: a lobby with opponents, and the stored player name.
-        auto& w = run.engine().world();
-        auto* lobby = w.create("Lobby")->add<Multiplayerpage>();
-        for (int k = 0; k < lobbySize; ++k) {
-            auto* slot = w.create("Slot" + std::to_string(k), &lobby->object())->add<OnlinePlayerDetails>();
-            slot->name = "opp" + std::to_string(k);
-            lobby->ais.emplace_back(slot);
-        }
-        eng::Prefs::setString("playername", "Ana");
-        GameManager::cameFromMenu = true;
+        // The lobby's request: its opponents and the stored player name.
+        RaceRequest asked;
+        asked.source = RaceRequest::Source::menu;
+        asked.mode = Mode::sixPlayers;
+        asked.playerName = "Ana";
+        for (int k = 0; k < lobbySize; ++k) asked.opponentNames.push_back("opp" + std::to_string(k));
+        RaceRequest::pending() = asked;
         run.race(Mode::sixPlayers);
         run.d().frames(1);
-        GameManager::cameFromMenu = false;
         auto& d = run.d();
         EXPECT_EQ(d.text("RaceManager.allRacers[0]@BikeManDetails.name"), "Ana");
-        EXPECT_EQ(d.text("RaceManager.allRacers[1]@BikeManDetails.name"), lobbySize == 5 ? "opp0" : "teluk");
+        EXPECT_EQ(d.text("RaceManager.allRacers[1]@BikeManDetails.name"), "opp0");
+        // A rider the lobby did not name takes its built-in name.
+        EXPECT_EQ(d.text("RaceManager.allRacers[3]@BikeManDetails.name"), lobbySize == 5 ? "opp2" : "brisco");
         EXPECT_EQ(d.text("RaceManager.allRacers[5]@BikeManDetails.name"), lobbySize == 5 ? "opp4" : "wendrup");
     }
 }

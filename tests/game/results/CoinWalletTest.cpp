@@ -5,8 +5,8 @@
 
 #include "../RaceFixture.h"
 #include "engine/ui/Text.h"
-#include "menu/CoinWallet.h"
-#include "menu/GameEnum.h"
+#include "progress/CoinWallet.h"
+#include "progress/GameEnum.h"
 #include "menu/StorePage.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"

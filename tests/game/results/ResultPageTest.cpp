@@ -6,7 +6,7 @@
 #include "../PlayRace.h"
 #include "../RaceFixture.h"
 #include "engine/ui/Image.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/TypeInfo.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 #include "menu/SETTINGUTILS.h"
 
 namespace {

@@ -1,9 +1,14 @@
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
 
 #include "engine/prefs/Prefs.h"
 
-int32_t GameEnum::LevelsUnlocked(const std::string& key) {
-    return eng::Prefs::hasKey(key) ? eng::Prefs::getInt(key) : kFirstLevelUnlocked;
+void GameEnum::WriteFirstRunDefaults() {
+    using eng::Prefs;
+    if (!Prefs::hasKey(totalCoins)) Prefs::setInt(totalCoins, 0);
+    if (!Prefs::hasKey(vehiclePurchased)) Prefs::setString(vehiclePurchased, "1000000000");
+    for (const auto* key : {&levelUnlocked_twoPlayers, &levelUnlocked_fourPlayers, &levelUnlocked_sixPlayers})
+        if (!Prefs::hasKey(*key)) Prefs::setInt(*key, 1);
+    if (!Prefs::hasKey(isShareDone)) Prefs::setString(isShareDone, "false");
 }
 
 void GameEnum::describe(eng::TypeBuilder<GameEnum>& t) {

@@ -1,11 +1,36 @@
-#include "menu/CoinWallet.h"
+#include "progress/CoinWallet.h"
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "menu/GameEnum.h"
+#include "progress/GameEnum.h"
+
+namespace {
+struct Watcher {
+    eng::Handle<eng::Object> owner;
+    CoinWallet::Listener listener;
+};
+
+std::vector<Watcher>& watchers() {
+    static std::vector<Watcher> list;
+    return list;
+}
+
+void changed(int32_t balance, int64_t change) {
+    auto& list = watchers();
+    std::erase_if(list, [](const Watcher& w) { return !w.owner; });
+    // A listener may add another (a page that opens because of the change): the copy is the list as
+    // it was when the change happened.
+    const std::vector<Watcher> now = list;
+    for (const Watcher& w : now)
+        if (w.owner) w.listener(balance, change);
+}
+}  // namespace
 
 int32_t CoinWallet::Balance() { return eng::Prefs::getInt(GameEnum::totalCoins); }
 
@@ -25,12 +50,19 @@ int32_t CoinWallet::Credit(int64_t coins) {
     if (int64_t(after) != int64_t(before) + coins)
         eng::log().warn("the coin balance is full: {} + {} stops at {}", before, coins, after);
     eng::Prefs::setInt(GameEnum::totalCoins, after);
+    changed(after, coins);
     return after;
 }
 
 bool CoinWallet::Spend(int64_t price) {
     const int32_t before = Balance();
     if (price < 0 || int64_t(before) < price) return false;
-    eng::Prefs::setInt(GameEnum::totalCoins, int32_t(int64_t(before) - price));
+    const int32_t after = int32_t(int64_t(before) - price);
+    eng::Prefs::setInt(GameEnum::totalCoins, after);
+    changed(after, -price);
     return true;
+}
+
+void CoinWallet::Watch(eng::Object& owner, Listener listener) {
+    watchers().push_back({eng::Handle<eng::Object>(&owner), std::move(listener)});
 }

@@ -1,8 +1,14 @@
 #pragma once
 // The coin balance kept in the preferences store ("totalCoins"). The store holds a 32-bit signed
 // integer, so every change goes through here: a credit that would pass the largest value stops there
-// (adding past it would be undefined behaviour), and nothing makes the balance negative.
+// (adding past it would be undefined behaviour), and nothing makes the balance negative. Pages that
+// show the balance watch it, so a change made anywhere (a reward, a purchase) shows on every page.
 #include <cstdint>
+#include <functional>
+
+namespace eng {
+class Object;
+}
 
 class CoinWallet {
 public:
@@ -16,4 +22,11 @@ public:
     static bool Spend(int64_t price);
     /// `balance` + `coins`, stopped at the largest int32 (pure; for callers that keep a cached copy).
     static int32_t SaturatingAdd(int32_t balance, int64_t coins);
+
+    /// Called after each credit or spending with the new balance and the amount it changed by
+    /// (negative for a spending).
+    using Listener = std::function<void(int32_t balance, int64_t change)>;
+    /// Calls `listener` after every change of the balance for as long as `owner` exists; a destroyed
+    /// owner is forgotten. Listeners run in the order they were added.
+    static void Watch(eng::Object& owner, Listener listener);
 };

@@ -1,6 +1,5 @@
 #pragma once
 // Names of the progress keys in the preferences store, shared by every page that reads or writes them.
-#include <cstdint>
 #include <string>
 
 #include "engine/core/TypeInfo.h"
@@ -21,11 +20,9 @@ public:
     /// Declared for completeness; nothing reads or writes this key.
     static inline const std::string latestCarUnlock2 = "latestCarUnlock2";
 
-    /// The level counters' first-run value: level 1 of every mode is playable from the start.
-    static constexpr int32_t kFirstLevelUnlocked = 1;
-    /// The highest playable level stored under a level counter's key, or kFirstLevelUnlocked while the
-    /// counter has never been written (a race started on its own, before any menu wrote the defaults).
-    static int32_t LevelsUnlocked(const std::string& key);
+    /// The first-run values of the progress keys, each written only while its key is absent (a present
+    /// key is never changed): no coins, bike 0 owned, level 1 of every mode, not shared.
+    static void WriteFirstRunDefaults();
 
     /// Lists the key names as read-only process-wide fields for scripts (`GameEnum::totalCoins`).
     static void describe(eng::TypeBuilder<GameEnum>& t);
