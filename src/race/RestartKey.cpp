@@ -3,6 +3,7 @@
 #include "bike/KeyBindings.h"
 #include "bike/PadControls.h"
 #include "engine/input/Input.h"
+#include "menu/PadFocus.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/RacePause.h"
@@ -18,7 +19,8 @@ void RestartKey::onFrame() {
     if (shown(gm->raceCompletePage)) {
         if (restart)
             gm->Reset();
-        else if (in->wentDown(kContinueKey) && LevelCompletePage::_instance.exists())
+        else if (in->wentDown(kContinueKey) && !PadFocus::takesEnter(*gm->raceCompletePage) &&
+                 LevelCompletePage::_instance.exists())
             LevelCompletePage::_instance->ContinueBtnClick();
         return;
     }
