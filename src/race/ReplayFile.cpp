@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bike/KeyBindings.h"
 #include "engine/core/ByteReader.h"
 #include "engine/core/ByteWriter.h"
 #include "engine/core/Fnv1a.h"
@@ -14,6 +15,7 @@ constexpr std::string_view kMagic{"DRREPLAY", 8};
 constexpr size_t kMaxText = 64;
 constexpr uint64_t kMaxRacers = 8;  // six riders at most, and room to spare
 constexpr size_t kMaxName = 256;  // a profile name is 20 characters, of up to four bytes each
+constexpr size_t kMaxBindings = 1024;  // eight operations of two key names each, with room to spare
 
 uint64_t checksum(std::string_view bytes) {
     eng::Fnv1a f;
@@ -50,6 +52,7 @@ std::string ReplayFile::encode() const {
     w.text(poseHash);
     w.varint(racerNames.size());
     for (const std::string& name : racerNames) w.text(name);
+    w.text(keyBindings);
     input.encode(w);
     w.u64(checksum(w.bytes()));
     return w.bytes();
@@ -89,6 +92,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     f.poseHash = r.text(kMaxText);
     f.racerNames.resize(size_t(r.count(kMaxRacers)));
     for (std::string& name : f.racerNames) name = r.text(kMaxName);
+    f.keyBindings = r.text(kMaxBindings);
     if (!r.ok()) return error = "it is damaged (cut short)", false;
     const bool stateOk = (f.random.words[0] | f.random.words[1] | f.random.words[2] | f.random.words[3]) != 0;
     const bool clockOk = std::isfinite(f.clock.time) && f.clock.time >= 0 && std::isfinite(f.clock.unscaledTime) &&
@@ -102,6 +106,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     f.helpSeen = help == 1;
     f.autopilot = pilot == 1;
     std::string why;
+    if (!KeyBindings::decode(f.keyBindings, why)) return error = "it is damaged (its key bindings: " + why + ")", false;
     if (!f.input.decode(r, why)) return error = "it is damaged (" + why + ")", false;
     if (r.remaining() != 8) return error = "it is damaged (bytes after the recording)", false;
     out = std::move(f);
