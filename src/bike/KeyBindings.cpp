@@ -116,7 +116,7 @@ std::string KeyBindings::describe(Op op) {
     return out.empty() ? std::string("no key") : out;
 }
 
-std::string KeyBindings::describeForPlayer(Op op) {
+std::string KeyBindings::shownName(const std::string& key) {
     static constexpr std::pair<const char*, const char*> kShown[] = {
         {"LeftArrow", "\u2190"},      {"RightArrow", "\u2192"},
         {"UpArrow", "\u2191"},        {"DownArrow", "\u2193"},
@@ -124,13 +124,14 @@ std::string KeyBindings::describeForPlayer(Op op) {
         {"LeftControl", "Left Ctrl"}, {"RightControl", "Right Ctrl"},
         {"LeftAlt", "Left Alt"},      {"RightAlt", "Right Alt"},
         {"Return", "Enter"}};
+    for (const auto& [name, text] : kShown)
+        if (key == name) return text;
+    return key;
+}
+
+std::string KeyBindings::describeForPlayer(Op op) {
     std::string out;
-    for (const std::string& k : keys(op)) {
-        if (k.empty()) continue;
-        std::string shown = k;
-        for (const auto& [name, text] : kShown)
-            if (k == name) shown = text;
-        out += (out.empty() ? "" : " or ") + shown;
-    }
+    for (const std::string& k : keys(op))
+        if (!k.empty()) out += (out.empty() ? "" : " or ") + shownName(k);
     return out.empty() ? std::string("no key") : out;
 }

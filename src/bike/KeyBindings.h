@@ -50,6 +50,8 @@ public:
     /// "RightArrow or D", for the log; "\u2192 or D" for the player (arrows drawn, "Left Shift").
     static std::string describe(Op op);
     static std::string describeForPlayer(Op op);
+    /// One key as the player reads it (arrows drawn, "Left Shift"); an empty name stays empty.
+    static std::string shownName(const std::string& key);
 
 private:
     static Table& current();

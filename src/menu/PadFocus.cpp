@@ -10,6 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRect.h"
 #include "menu/BackKey.h"
+#include "menu/ControlsPage.h"
 
 namespace {
 
@@ -104,8 +105,10 @@ void PadFocus::onFrame() {
     auto* in = eng::Input::current();
     if (!in) return;
     using eng::PadButton;
-    const bool up = in->wentDown("UpArrow"), down = in->wentDown("DownArrow"), left = in->wentDown("LeftArrow"),
-               right = in->wentDown("RightArrow");
+    // Keys the controls page is taking as bindings move and press nothing.
+    const bool keys = !ControlsPage::takesKeys();
+    const bool up = keys && in->wentDown("UpArrow"), down = keys && in->wentDown("DownArrow"),
+               left = keys && in->wentDown("LeftArrow"), right = keys && in->wentDown("RightArrow");
     // A touch or click is the pointer's way again: the keyboard's frame goes.
     for (const auto& t : in->pointerTouches())
         if (t.phase == eng::TouchPhase::Began) keyboard = false;
@@ -144,7 +147,7 @@ void PadFocus::onFrame() {
             pressed_ = nullptr;
             eng::UIInput::releaseElement(*o);
         }
-    if (keyboard && in->wentDown(kEnterKey))
+    if (keyboard && keys && in->wentDown(kEnterKey))
         if (auto* b = focused.get(); b && eng::UIInput::pressElement(b->object()))
             eng::UIInput::releaseElement(b->object());
     placeFrame();

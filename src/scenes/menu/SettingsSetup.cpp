@@ -126,6 +126,10 @@ void buildSettingsPage(MenuBuild& b) {
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
     namedButton(b, back, "SettingsClose");
+    // The keys: a page of their own (the panel is full).
+    auto* keys = art::panelButton(*page, "ControlsButton", "CONTROLS", {-150, 70}, {240, 76}, art::hex(0x3A86FF));
+    keys->object().get<eng::UIRect>()->anchor = {1.0f, 0.0f};
+    namedButton(b, keys, "ControlsOpen");
 }
 
 }  // namespace scenes::menu
