@@ -59,7 +59,7 @@ void ControlsPage::onFrame() {
         const size_t row = size_t(std::find(ops.begin(), ops.end(), *holder) - ops.begin());
         const auto& keys = KeyBindings::keys(*holder);
         clash_ = Slot{row, keys[0] == key ? size_t(0) : size_t(1)};
-        if (status) status->text = KeyBindings::shownName(key) + " IS TAKEN";
+        if (status) status->text = KeyBindings::shownName(key) + " IS " + std::string(kRowCaptions[row]) + "'S KEY";
     } else if (status) {
         status->text = key + " CANNOT BE BOUND";
     }

@@ -18,6 +18,9 @@ class ControlsPage : public eng::Behaviour {
 public:
     static constexpr const char* kCancelKey = "Escape";
     static inline eng::InstanceRef<ControlsPage> _instance;
+    /// The operations' names as the table and its status line show them, in KeyBindings::ops() order.
+    static constexpr const char* kRowCaptions[KeyBindings::kOps] = {
+        "THROTTLE", "BRAKE", "LEAN BACK", "LEAN FORWARD", "STUNT", "BOOSTER", "PAUSE", "RESTART"};
     /// Per operation (KeyBindings::ops() order) and slot: the slot's panel and its key's caption.
     std::array<std::array<eng::Handle<eng::Image>, KeyBindings::kSlots>, KeyBindings::kOps> slotPanels;
     std::array<std::array<eng::Handle<eng::Text>, KeyBindings::kSlots>, KeyBindings::kOps> slotTexts;

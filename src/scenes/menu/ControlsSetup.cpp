@@ -18,10 +18,6 @@ namespace scenes::menu {
 namespace {
 using eng::Color;
 using eng::TextAlign;
-
-// The operations' names as the table shows them, in KeyBindings::ops() order.
-constexpr const char* kRowLabels[KeyBindings::kOps] = {"THROTTLE", "BRAKE", "LEAN BACK", "LEAN FORWARD",
-                                                      "STUNT",    "BOOSTER", "PAUSE",    "RESTART"};
 }  // namespace
 
 // The controls page, opened from the settings page: a row per race operation with its two key
@@ -38,33 +34,34 @@ void buildControlsPage(MenuBuild& b) {
     controls->waitingColor = art::hex(0x3A86FF);
     controls->clashColor = art::hex(0xD62828);
 
-    auto* card = art::element(*page, "Panel", {0, 0}, {720, 640});
+    // Above the banner ad at the foot of the screen.
+    auto* card = art::element(*page, "Panel", {0, 40}, {720, 560});
     art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
     card->add<MoveFromScript>()->moveTo = 0;
-    art::label(*art::element(*card, "Title", {0, 280}, {600, 60}), "CONTROLS", 48, Color(1, 1, 1, 1),
+    art::label(*art::element(*card, "Title", {0, 240}, {600, 60}), "CONTROLS", 48, Color(1, 1, 1, 1),
                TextAlign::MiddleCenter)
         ->raycastTarget = false;
 
-    constexpr float kTop = 215, kRowStep = 52;
+    constexpr float kTop = 180, kRowStep = 48;
     for (size_t row = 0; row < KeyBindings::kOps; ++row) {
         const std::string name = PadControls::name(KeyBindings::ops()[row]);
-        auto* r = art::element(*card, "Row_" + name, {0, kTop - kRowStep * float(row)}, {660, 48});
-        art::label(*art::element(*r, "Label", {-170, 0}, {300, 44}), kRowLabels[row], 28, Color(1, 1, 1, 1),
+        auto* r = art::element(*card, "Row_" + name, {0, kTop - kRowStep * float(row)}, {660, 44});
+        art::label(*art::element(*r, "Label", {-170, 0}, {300, 44}), ControlsPage::kRowCaptions[row], 28, Color(1, 1, 1, 1),
                    TextAlign::MiddleLeft)
             ->raycastTarget = false;
         for (size_t s = 0; s < KeyBindings::kSlots; ++s) {
             eng::Text* caption = nullptr;
-            auto* slot = art::panelButton(*r, "Slot" + std::to_string(s + 1), "", {80 + 170 * float(s), 0}, {160, 44},
+            auto* slot = art::panelButton(*r, "Slot" + std::to_string(s + 1), "", {80 + 170 * float(s), 0}, {160, 40},
                                           controls->slotColor, &caption);
             slot->addOnClick(eng::ClickBinding::call(*controls, "Choose", int(row * KeyBindings::kSlots + s)));
             controls->slotPanels[row][s] = slot->object().get<eng::Image>();
             controls->slotTexts[row][s] = caption;
         }
     }
-    controls->statusText = art::label(*art::element(*card, "Status", {0, -215}, {660, 40}), "", 26,
+    controls->statusText = art::label(*art::element(*card, "Status", {0, -200}, {660, 40}), "", 26,
                                       art::hex(0xFFD166), TextAlign::MiddleCenter);
     controls->statusText->raycastTarget = false;
-    auto* reset = art::panelButton(*card, "ResetButton", "RESET", {0, -270}, {240, 56}, art::hex(0x6C757D));
+    auto* reset = art::panelButton(*card, "ResetButton", "RESET", {0, -246}, {240, 48}, art::hex(0x6C757D));
     reset->addOnClick(eng::ClickBinding::call(*controls, "Reset"));
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));

@@ -151,10 +151,10 @@ TEST_P(ControlsPageClash, AKeyAnotherControlHoldsIsRefusedItsSlotShownRedAndNoth
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ControlsPageClash,
-    ::testing::Values(Clash{"BrakesKeyOnThrottle", "throttle", 2, "A", "brake 2", "A IS TAKEN"},
-                      Clash{"ArrowOnThrottle", "throttle", 2, "LeftArrow", "brake 1", "\u2190 IS TAKEN"},
-                      Clash{"StuntsKeyOnPause", "pause", 2, "Space", "stunt 1", "Space IS TAKEN"},
-                      Clash{"RestartsKeyOnAnEmptySlot", "stunt", 2, "R", "restart 1", "R IS TAKEN"}),
+    ::testing::Values(Clash{"BrakesKeyOnThrottle", "throttle", 2, "A", "brake 2", "A IS BRAKE'S KEY"},
+                      Clash{"ArrowOnThrottle", "throttle", 2, "LeftArrow", "brake 1", "\u2190 IS BRAKE'S KEY"},
+                      Clash{"StuntsKeyOnPause", "pause", 2, "Space", "stunt 1", "Space IS STUNT'S KEY"},
+                      Clash{"RestartsKeyOnAnEmptySlot", "stunt", 2, "R", "restart 1", "R IS RESTART'S KEY"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST(ControlsPage, EscapeWhileWaitingCancelsTheWaitAndStaysOnThePage) {
