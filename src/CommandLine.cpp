@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/app/FramePacing.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/QuoteInput.h"
 #include "game/GameInfo.h"
@@ -52,7 +53,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
                                     ReplayFlags& replayFlags) {
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
     cli.get_formatter()->column_width(34);
-    std::string seedText, frameTimeText, durationText, levelText, bikeText, timeLimitText;
+    std::string seedText, frameTimeText, durationText, levelText, bikeText, timeLimitText, fpsText;
     std::string dataDir, scene, script, recordFile, replayFile;
     double frameTime = cfg.frameTime;
     std::vector<std::string> shots;
@@ -78,6 +79,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     cli.add_option("--screen", screen, "Screen size of a headless run, first window size otherwise (default 1280x720)")
         ->type_name("WxH");
+    cli.add_option("--fps", fpsText,
+                   "Frames a second in a window, at most (default: the display's refresh rate; also a setting)")
+        ->type_name("N");
     cli.add_option("--level", levelText, "Race this level (from 1) whenever the race scene loads")->type_name("N");
     cli.add_option("--bike", bikeText, "Ride this garage bike (from 0) whenever the race scene loads")->type_name("N");
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
@@ -140,6 +144,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (!seedText.empty()) num.whole("--seed", seedText, 0, INT64_MAX, seed);
     if (!levelText.empty()) num.whole("--level", levelText, 1, 999, level);
     if (!bikeText.empty()) num.whole("--bike", bikeText, 0, 999, bike);
+    if (!fpsText.empty()) {
+        int64_t fps = 0;
+        if (num.whole("--fps", fpsText, eng::FramePacing::kMinRate, eng::FramePacing::kMaxRate, fps))
+            cfg.fps = int(fps);
+    }
     if (frameTimeOpt->count()) num.real("--frame-time", frameTimeText, 0.001, 0.25, frameTime);
     if (durationOpt->count()) num.real("--duration", durationText, 0.0, kLongestRun, duration);
     if (timeLimitOpt->count())

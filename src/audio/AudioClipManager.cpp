@@ -1,5 +1,7 @@
 #include "audio/AudioClipManager.h"
 
+#include "menu/GameSettings.h"
+
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Engine.h"
 
@@ -59,7 +61,8 @@ eng::Routine AudioClipManager::playWithDelayRoutine(int soundIndex) {
 
 eng::Routine AudioClipManager::bgVolumeRoutine(float waitTime) {
     co_await eng::wait(waitTime);
-    eng::SoundPlayer::music().setVolumePercent(100);
+    // Back to the player's music volume (the settings page's), not past it.
+    eng::SoundPlayer::music().setVolumePercent(float(GameSettings::values().musicVolume));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "bike/SmoothFollow.h"
 
+#include "engine/render/PoseBlend.h"
 #include "race/GameManager.h"
 
 void SmoothFollow::onFirstFrame() {
@@ -15,7 +16,8 @@ void SmoothFollow::SetPlayerBike() {
 void SmoothFollow::onLateFrame() {
     if (!setPlyaerBike) return;
     if (auto* bike = playerBike.get()) {
-        glm::vec3 p = bike->position();
+        // Where the bike is drawn, not where the last physics step left it: the view moves as evenly.
+        glm::vec3 p = eng::PoseBlend::drawnPosition(*bike);
         object().setPosition({p.x, p.y + y_offSet, p.z - z_offSet});
     }
 }

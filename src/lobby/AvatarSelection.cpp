@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuPageNames.h"
+#include "menu/PadFocus.h"
 #include "menu/PageHandler.h"
 
 using eng::Prefs;
@@ -29,7 +30,8 @@ void AvatarSelection::onCreate() {
 void AvatarSelection::onFrame() {
     auto* in = eng::Input::current();
     auto* p = page();
-    if (in && p && p->activeInHierarchy() && in->wentDown("Return")) ContinueBtnClick();
+    // Under the keyboard's focus frame Enter presses the framed button instead (PadFocus).
+    if (in && p && p->activeInHierarchy() && in->wentDown("Return") && !PadFocus::takesEnter(*p)) ContinueBtnClick();
 }
 
 void AvatarSelection::SelectAvatar(int number) {

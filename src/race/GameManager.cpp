@@ -3,6 +3,7 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
+#include "bike/KeyBindings.h"
 #include "bike/PadControls.h"
 #include "bike/RiderPace.h"
 #include "bike/StuntsHandler.h"
@@ -14,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "menu/PadFocus.h"
 #include "race/BikeManDetails.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
@@ -258,12 +260,15 @@ void GameManager::onFrame() {
     auto* input = eng::Input::current();
     if (!input || RaceView::paused()) return;
     if (auto* h = helpImg.get(); h && h->activeInHierarchy()) {
-        // The help card's one button is its continue button: Enter or Space presses it, as a click does.
-        if (input->wentDown("Return") || input->wentDown("Space"))
+        // The help card's one button is its continue button: Enter or Space presses it, as a click does
+        // (Enter is the keyboard's focus frame's own while it shows: PadFocus).
+        if ((input->wentDown("Return") && !PadFocus::takesEnter(*h)) || input->wentDown("Space"))
             if (auto* b = h->getInChildren<eng::Button>()) b->click();
         return;
     }
-    if (!input->wentDown("Space") && !PadControls::wentDown(*input, PadControls::Op::Stunt)) return;
+    if (!KeyBindings::wentDown(*input, PadControls::Op::Stunt) &&
+        !PadControls::wentDown(*input, PadControls::Op::Stunt))
+        return;
     if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
 }
 

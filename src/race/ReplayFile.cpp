@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bike/KeyBindings.h"
 #include "engine/core/ByteReader.h"
 #include "engine/core/ByteWriter.h"
 #include "engine/core/Fnv1a.h"
@@ -24,6 +25,7 @@ constexpr uint64_t kMostFrames = uint64_t(kLongestRecording / kShortestFrame);
 constexpr size_t kMostEventsInAFrame = 1024;
 // The clock at a race's load is the run's time so far; a run of ten years is past any real one.
 constexpr double kLongestRun = 3.2e8;
+constexpr size_t kMaxBindings = 1024;  // eight operations of two key names each, with room to spare
 
 uint64_t checksum(std::string_view bytes) {
     eng::Fnv1a f;
@@ -105,6 +107,7 @@ std::string ReplayFile::encode() const {
     w.text(poseHash);
     w.varint(racerNames.size());
     for (const std::string& name : racerNames) w.text(name);
+    w.text(keyBindings);
     input.encode(w);
     w.u64(checksum(w.bytes()));
     return w.bytes();
@@ -148,6 +151,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     if (racers > kMaxRacers) return error = "it is damaged (" + std::to_string(racers) + " racers: too many)", false;
     f.racerNames.resize(size_t(racers));
     for (std::string& name : f.racerNames) name = r.text(r.remaining());
+    f.keyBindings = r.text(kMaxBindings);
     if (!r.ok()) return error = "it is damaged (cut short)", false;
     const bool stateOk = (f.random.words[0] | f.random.words[1] | f.random.words[2] | f.random.words[3]) != 0;
     if (hasSeed > 1 || help > 1 || pilot > 1 || mode > uint8_t(GameManager::playVs::sixPlayers) || !stateOk ||
@@ -159,6 +163,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     f.helpSeen = help == 1;
     f.autopilot = pilot == 1;
     std::string why;
+    if (!KeyBindings::decode(f.keyBindings, why)) return error = "it is damaged (its key bindings: " + why + ")", false;
     if (!f.input.decode(r, why)) return error = "it is damaged (" + why + ")", false;
     if (r.remaining() != 8) return error = "it is damaged (bytes after the recording)", false;
     if (!f.withinLimits(why)) return error = "it holds what no race has: " + why, false;

@@ -52,6 +52,9 @@ struct AppConfig {
     bool listReminders = false;
     /// Log each game pad's name and SDL mapping at info level (else at debug level).
     bool padLog = false;
+    /// A window's frames a second while in front: 0 follows the display's refresh rate (60 when it
+    /// does not say); otherwise a cap (FramePacing::kMinRate to kMaxRate).
+    int fps = 0;
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -87,6 +90,9 @@ public:
     /// Starts the first scene and runs until the script ends, the game quits or the window closes.
     /// Returns the process exit code.
     int run();
+    /// A window's frame-rate cap from now on (0: the display's rate); the command line's --fps, when
+    /// given, stays in force over it. Nothing headless.
+    void setFrameRateCap(int fps);
     /// Runs one frame as the application does (the driver's frame).
     void frame(double dt);
 

@@ -36,10 +36,15 @@ public:
     /// kMaxScale.
     bool restore(const Clock& c);
     bool inPhysicsStep() const { return inPhysics_; }
+    /// How far game time has run past the latest physics step, in steps (0 up to, not including, 1):
+    /// the share of the next step that drawing blends toward (PoseBlend). 0 when the last frame ended
+    /// on a step, and after a scene load.
+    double stepFraction() const { return stepFraction_; }
 
 private:
     friend class Engine;
     double time_ = 0, unscaledTime_ = 0, delta_ = 0, unscaledDelta_ = 0, scale_ = 1, realTime_ = 0;
+    double stepFraction_ = 0;
     uint64_t frame_ = 0;
     bool inPhysics_ = false;
 };

@@ -12,6 +12,7 @@ namespace scenes::menu {
     PAGE(buildLobbyPage)          \
     PAGE(buildStorePage)          \
     PAGE(buildSettingsPage)       \
+    PAGE(buildControlsPage)       \
     PAGE(buildProfilePage)
 
 #define DR_DECLARE_PAGE(builder) void builder(MenuBuild&);

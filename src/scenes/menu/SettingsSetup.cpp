@@ -57,19 +57,19 @@ void buildSettingsPage(MenuBuild& b) {
     art::image(*store, art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)), Color(1, 1, 1, 1));
     namedButton(b, store->add<eng::Button>(), ButtonNames::store);
 
-    auto* card = art::element(*page, "Panel", {0, -20}, {620, 480});
+    auto* card = art::element(*page, "Panel", {0, -10}, {620, 540});
     art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
     card->add<MoveFromScript>()->moveTo = 0;
-    auto* title = art::element(*card, "Title", {0, 190}, {560, 70});
+    auto* title = art::element(*card, "Title", {0, 225}, {560, 70});
     art::label(*title, "SETTINGS", 54, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
 
     // The sound switch: a round button whose picture shows the state.
-    auto* row = art::element(*card, "SoundRow", {0, 95}, {520, 110});
+    auto* row = art::element(*card, "SoundRow", {0, 148}, {520, 100});
     auto* word = art::element(*row, "Label", {-110, 0}, {260, 60});
     art::label(*word, "SOUND", 40, Color(1, 1, 1, 1), TextAlign::MiddleLeft)->raycastTarget = false;
-    auto* sw = art::element(*row, "SoundButton", {150, 0}, {104, 104});
+    auto* sw = art::element(*row, "SoundButton", {150, 0}, {92, 92});
     art::panel(*sw, art::hex(0x3A86FF));
-    auto* icon = art::element(*sw, "Icon", {0, 0}, {84, 84});
+    auto* icon = art::element(*sw, "Icon", {0, 0}, {76, 76});
     settings->soundOn = art::soundSprite(true);
     settings->soundOff = art::soundSprite(false);
     auto* pic = art::image(*icon, settings->soundOn, Color(1, 1, 1, 1));
@@ -79,7 +79,7 @@ void buildSettingsPage(MenuBuild& b) {
     sw->add<ButtonAnimation>();
 
     // The ghost switch: whether the ghost of the best run rides in races; the button says its state.
-    auto* ghostRow = art::element(*card, "GhostRow", {0, -15}, {520, 90});
+    auto* ghostRow = art::element(*card, "GhostRow", {0, 62}, {520, 70});
     art::label(*art::element(*ghostRow, "Label", {-110, 0}, {260, 60}), "GHOST", 40, Color(1, 1, 1, 1),
                TextAlign::MiddleLeft)
         ->raycastTarget = false;
@@ -87,22 +87,54 @@ void buildSettingsPage(MenuBuild& b) {
     settings->ghostOnColor = art::hex(0x3A86FF);
     settings->ghostOffColor = art::hex(0x6C757D);
     auto* ghostSwitch =
-        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 76}, settings->ghostOnColor, &ghostState);
+        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 64}, settings->ghostOnColor, &ghostState);
     ghostSwitch->addOnClick(eng::ClickBinding::call(*settings, "ToggleGhost"));
     ghostSwitch->object().add<ButtonAnimation>();
     settings->ghostText = ghostState;
     settings->ghostPanel = ghostSwitch->object().get<eng::Image>();
 
+    // The volumes: a row each, - and + in steps of ten percent around the value.
+    struct VolumeRow {
+        const char* name;
+        const char* label;
+        float y;
+        eng::Handle<eng::Text>* text;
+        const char* down;
+        const char* up;
+    };
+    for (const VolumeRow& v :
+         {VolumeRow{"MusicRow", "MUSIC", -5, &settings->musicText, "MusicDown", "MusicUp"},
+          VolumeRow{"EffectsRow", "EFFECTS", -60, &settings->effectsText, "EffectsDown", "EffectsUp"},
+          VolumeRow{"EngineRow", "ENGINE", -115, &settings->engineText, "EngineDown", "EngineUp"}}) {
+        auto* r = art::element(*card, v.name, {0, v.y}, {520, 60});
+        art::label(*art::element(*r, "Label", {-110, 0}, {260, 56}), v.label, 34, Color(1, 1, 1, 1),
+                   TextAlign::MiddleLeft)
+            ->raycastTarget = false;
+        auto* value = art::label(*art::element(*r, "Value", {150, 0}, {110, 56}), "100 %", 30, Color(1, 1, 1, 1),
+                                 TextAlign::MiddleCenter);
+        value->raycastTarget = false;
+        *v.text = value;
+        auto* minus = art::panelButton(*r, "Down", "-", {60, 0}, {60, 48}, art::hex(0x495057));
+        minus->addOnClick(eng::ClickBinding::call(*settings, v.down));
+        auto* plus = art::panelButton(*r, "Up", "+", {240, 0}, {60, 48}, art::hex(0x495057));
+        plus->addOnClick(eng::ClickBinding::call(*settings, v.up));
+        for (eng::Button* btn : {minus, plus}) btn->object().add<ButtonAnimation>();
+    }
+
     auto* terms =
-        art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -105}, {460, 66}, art::hex(0x495057));
+        art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -180}, {460, 46}, art::hex(0x495057));
     terms->addOnClick(eng::ClickBinding::call(*settings, "TermsAndConditions"));
     auto* privacy =
-        art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -180}, {460, 66}, art::hex(0x495057));
+        art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -234}, {460, 46}, art::hex(0x495057));
     privacy->addOnClick(eng::ClickBinding::call(*settings, "PrivacyPolicy"));
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
     namedButton(b, back, kSettingsClose);
+    // The keys: a page of their own (the panel is full).
+    auto* keys = art::panelButton(*page, "ControlsButton", "CONTROLS", {-150, 70}, {240, 76}, art::hex(0x3A86FF));
+    keys->object().get<eng::UIRect>()->anchor = {1.0f, 0.0f};
+    namedButton(b, keys, "ControlsOpen");
 }
 
 }  // namespace scenes::menu

@@ -21,6 +21,7 @@
 #include "race/LevelFailPage.h"
 #include "race/RaceManager.h"
 #include "race/RacePause.h"
+#include "race/RestartKey.h"
 #include "race/RankManager.h"
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
@@ -96,6 +97,7 @@ void buildHomeButton(eng::SceneObject& topBar) {
 void buildPausePanel(eng::SceneObject& canvas) {
     art::PausePanelParts parts = art::buildPausePanel(canvas);
     auto* pause = canvas.add<RacePause>();
+    canvas.add<RestartKey>();
     pause->panel = parts.panel;
     pause->card = parts.card;
     pause->restartButton = &parts.restart->object();

@@ -185,6 +185,25 @@ TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
     EXPECT_NE(parted.err.find("parted from the recorded race"), std::string::npos) << parted.err;
 }
 
+TEST_F(Replay, ARaceRiddenOnRemappedKeysReplaysWithThem) {
+    // The player's throttle is K (kept in the data folder's settings); the replay plays on a store of
+    // its own, where the throttle would be the default keys, and still reads K as the throttle.
+    std::ofstream(dir / "data" / "settings.json") << R"({"keys": "throttle=K,"})";
+    std::ofstream(dir / "ride.txt") << "pref set help string \"false\"\nload GameScene\nadvance 6\n"
+                                       "keydown K\nadvance 10\nkeyup K\nprint RaceManager.rank\ntap HomeButton\n"
+                                       "advance 2\n";
+    const Outcome rode =
+        game("--headless --seed 3 --level 1 --mode two --data-dir data --script ride.txt --record r.rep");
+    ASSERT_EQ(rode.code, 0) << rode.err;
+    const Outcome o = game("--headless --replay r.rep");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.err.find("parted from the recorded race"), std::string::npos) << o.err;
+    const json replayed = result(o);
+    const json standing = result(game("--race --level 1 --mode two --seed 3 --time-limit 16"));
+    EXPECT_LT(replayed["playerDistanceToFinish"].get<double>() + 50, standing["playerDistanceToFinish"].get<double>())
+        << "K drove the bike in the replay too";
+}
+
 TEST_F(Replay, APadRaceWithPausesReplaysToWhereItWasLeft) {
     // A pad player's race: A past the help page, the trigger part-way, a pause from Start left with B,
     // a pause from a lost focus left with Start, the trigger again, then HOME.
