@@ -102,6 +102,8 @@ std::string ControlsPage::waitingSlot() const { return waiting_ ? slotName(waiti
 std::string ControlsPage::clashSlot() const { return clash_ ? slotName(clash_->row, clash_->slot) : ""; }
 
 void ControlsPage::inspect(eng::Inspector& in) {
+    in("slotPanels", slotPanels);
+    in("slotTexts", slotTexts);
     in("statusText", statusText);
     in("slotColor", slotColor);
     in("waitingColor", waitingColor);
