@@ -118,3 +118,8 @@ void ControlsPage::describe(eng::TypeBuilder<ControlsPage>& t) {
     t.op("ShowKeys", &ControlsPage::ShowKeys);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<ControlsPage>(), true);
+}  // namespace
