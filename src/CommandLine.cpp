@@ -27,6 +27,7 @@ struct Numbers {
         return error.empty();
     }
 };
+constexpr const char* kRaceScene = "GameScene";
 constexpr double kLongestRun = 1e6;  // seconds: --duration and --screenshot-at times
 }  // namespace
 
@@ -35,7 +36,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
     cli.get_formatter()->column_width(34);
     std::string seedText, frameTimeText, durationText, levelText, bikeText, timeLimitText;
-    std::string dataDir, scene, script, recordFile, replayFile;
+    std::string dataDir, scene, script, recordFile, replayFile, levelFile, checkFile;
     double frameTime = cfg.frameTime;
     std::vector<std::string> shots;
     std::string mode;
@@ -60,6 +61,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     cli.add_option("--screen", screen, "Screen size of a headless run, first window size otherwise (default 1280x720)")
         ->type_name("WxH");
     cli.add_option("--level", levelText, "Race this level (from 1) whenever the race scene loads")->type_name("N");
+    cli.add_option("--level-file", levelFile,
+                   "Race the level in FILE (see docs/LEVELS.md) instead of a built-in one, on a throwaway store")
+        ->type_name("FILE");
+    cli.add_option("--check-level", checkFile,
+                   "Ride the level in FILE alone with the steady autopilot, headless, and print as JSON whether it "
+                   "can be finished (with its par time) or where the rider got stuck")
+        ->type_name("FILE");
     cli.add_option("--bike", bikeText, "Ride this garage bike (from 0) whenever the race scene loads")->type_name("N");
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
         ->check(CLI::IsMember(
@@ -134,15 +142,30 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (bike >= 0) race.bike = int(bike);
     if (!mode.empty()) race.mode = raceModeFromName(mode);
     if ((autopilot || timeLimitOpt->count()) && !runRace) return refuse("--autopilot and --time-limit go with --race");
+    if (!levelFile.empty() && !checkFile.empty()) return refuse("--level-file and --check-level each take the level");
+    if ((!levelFile.empty() || !checkFile.empty()) && !levelText.empty())
+        return refuse("--level-file and --check-level race the file's level: they take no --level");
+    if (!checkFile.empty()) {
+        if (runRace || autopilot || !mode.empty() || !scene.empty() || !script.empty() || durationOpt->count() ||
+            !replayFile.empty())
+            return refuse(
+                "--check-level rides alone with the autopilot: it takes no --race, --autopilot, --mode, --scene, "
+                "--script, --duration or --replay");
+        // The check is a headless race of one rider, on a throwaway store (below).
+        runRace = autopilot = true;
+        race.mode = GameManager::playVs::onePlayer;
+        levelFile = checkFile;
+    }
+    race.levelFile = levelFile;
     if (!replayFile.empty()) {
         // Everything the race starts from comes from the file; a flag that would change it is refused.
         if (runRace || !scene.empty() || !script.empty() || !recordFile.empty() || !seedText.empty() ||
             !levelText.empty() || !bikeText.empty() || !mode.empty() || durationOpt->count() || !shots.empty() ||
-            adsOpt->count() || !screen.empty() || frameTimeOpt->count() || !dataDir.empty())
+            adsOpt->count() || !screen.empty() || frameTimeOpt->count() || !dataDir.empty() || !levelFile.empty())
             return refuse(
                 "--replay plays the race its file holds, as it was started, on a throwaway store: it takes no "
-                "--race, --scene, --script, --record, --seed, --level, --bike, --mode, --ads, --screen, "
-                "--frame-time, --duration, --screenshot-at or --data-dir");
+                "--race, --scene, --script, --record, --seed, --level, --level-file, --bike, --mode, --ads, "
+                "--screen, --frame-time, --duration, --screenshot-at or --data-dir");
         // A throwaway store: watching a race again pays no coins and keeps no ghost.
         replayFlags.replay = replayFile;
         cfg.throwawayData = true;
@@ -159,6 +182,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         r.level = race.level.value_or(1);
         r.bike = race.bike.value_or(0);
         r.autopilot = autopilot;
+        r.levelFile = levelFile;
+        r.check = !checkFile.empty();
         r.timeLimit = timeLimit;
         raceRun = r;
         // No window, and one physics step per frame unless asked otherwise.
@@ -169,10 +194,15 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         cfg.throwawayData = true;
         if (frameTimeOpt->count() == 0) frameTime = 0.02;
     }
+    // A level from a file keeps no progress: it pays nothing, unlocks nothing and keeps no ghost, as
+    // its place after the built-in levels is no level of the player's own.
+    if (!levelFile.empty()) cfg.throwawayData = true;
     cfg.ads = ads;
     if (!seedText.empty()) cfg.seed = uint64_t(seed);
     if (!dataDir.empty()) cfg.dataDir = dataDir;
     if (!scene.empty()) cfg.scene = scene;
+    // A level file given on its own is raced at once.
+    if (scene.empty() && script.empty() && !levelFile.empty() && !runRace) cfg.scene = kRaceScene;
     if (!script.empty()) cfg.script = script;
     cfg.frameTime = frameTime;
     if (duration >= 0) cfg.duration = duration;

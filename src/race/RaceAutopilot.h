@@ -16,7 +16,9 @@ class DirtBikeController;
 
 class RaceAutopilot {
 public:
-    explicit RaceAutopilot(eng::Driver& driver) : driver_(driver) {}
+    /// A steady autopilot starts no stunts: it rides as a careful player does, so its time is a level's
+    /// par and no stunt's crash decides whether a level can be finished.
+    explicit RaceAutopilot(eng::Driver& driver, bool steady = false) : driver_(driver), steady_(steady) {}
 
     /// Looks at the player's bike and changes the held buttons for the next frame. Call once per frame
     /// after the race has started; it does nothing while the player's bike is missing.
@@ -41,6 +43,7 @@ private:
     void maybeStunt(DirtBikeController& bike);
 
     eng::Driver& driver_;
+    bool steady_ = false;
     eng::FoundBehaviour<DirtBikeController> bike_;
     Control throttle_{"ForwardInput"}, leanBack_{"LeftLean"}, leanForward_{"RightLean"};
     int stunts_ = 0;

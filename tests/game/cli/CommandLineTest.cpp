@@ -86,6 +86,7 @@ TEST_F(GameBinary, BadFlagsAndValuesAreOneLineNamingTheFlag) {
         const char* says;
     };
     const std::string shot = (dir / "shot.png").string();
+    const std::string badLevel = write("bad.json", R"({"number": 1, "name": "B", "theme": "snow", "reward": 0})");
     const Case cases[] = {
         {"--scene GameScene --frame-time nan --duration 1", "--frame-time: 'nan' is not a finite number"},
         {"--scene GameScene --frame-time 1e-310 --duration 1", "--frame-time"},
@@ -105,6 +106,13 @@ TEST_F(GameBinary, BadFlagsAndValuesAreOneLineNamingTheFlag) {
         {"--race --time-limit nan", "--time-limit: 'nan' is not a finite number"},
         {"--race --duration 1", "--race ends with the race: it takes no --duration"},
         {"--time-limit 10", "go with --race"},
+        {"--race --level-file " + (dir / "none.json").string(), "none.json: cannot read the file"},
+        {"--race --level-file " + badLevel, "bad.json: segments: missing"},
+        {"--check-level " + badLevel, "bad.json: segments: missing"},
+        {"--check-level " + badLevel + " --mode four", "--check-level rides alone"},
+        {"--check-level " + badLevel + " --race", "--check-level rides alone"},
+        {"--level-file " + badLevel + " --level 2 --race", "they take no --level"},
+        {"--level-file " + badLevel + " --check-level " + badLevel, "each take the level"},
     };
     for (const auto& c : cases) {
         const Outcome r = game(headless() + " " + c.args);
@@ -222,6 +230,62 @@ TEST_F(GameBinary, RaceWithoutDataDirLeavesThePlayersSaveAloneAndRepeats) {
     // Nothing is left behind in the temporary folder either.
     for (const auto& e : fs::directory_iterator(dir))
         EXPECT_EQ(e.path().string().find("dirt-rush-"), std::string::npos) << e.path();
+}
+
+// A level from a file: raced by the race request in any mode, paying nothing whatever its reward says,
+// and checked by the steady autopilot, which finishes a rideable level and is stopped by a trench whose
+// far wall no bike can climb.
+class LevelFile : public GameBinary {
+protected:
+    std::string level(const char* name, const std::string& segments) {
+        return write(name, R"({"format": 1, "number": 1, "name": "Mine", "theme": "jungle", "reward": 5000,
+                              "segments": [{"type": "flat", "length": 60}, )" +
+                               segments + R"(, {"type": "flat", "length": 60}]})");
+    }
+    nlohmann::json run(const std::string& args) {
+        const Outcome r = game(args);
+        EXPECT_EQ(r.code, 0) << args << "\n" << r.err;
+        nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
+        EXPECT_TRUE(j.is_object()) << r.out;
+        return j.is_object() ? j : nlohmann::json::object();
+    }
+    const std::string rideable = R"({"type": "hills", "length": 120, "amplitude": 2, "wavelength": 40},
+                                    {"type": "kicker", "length": 12, "height": 2.5})";
+    // Three narrow trenches 8 m deep: their walls are far steeper than any bike climbs.
+    const std::string trenches = R"({"type": "gap", "width": 5, "depth": 8}, {"type": "gap", "width": 5, "depth": 8},
+                                    {"type": "gap", "width": 5, "depth": 8})";
+};
+
+TEST_F(LevelFile, RacesInFourRiderModeAndPaysNothing) {
+    const std::string file = level("mine.json", rideable);
+    const nlohmann::json r =
+        run("--race --autopilot --mode four --level-file " + file + " --data-dir " + (dir / "data").string());
+    EXPECT_EQ(r.value("levelFile", ""), file);
+    EXPECT_EQ(r.value("level", 0), 16) << "the level after the fifteen built-in ones";
+    EXPECT_EQ(r["finishOrder"].size(), 4u);
+    EXPECT_TRUE(r["playerRank"].is_number()) << r.dump();
+    EXPECT_EQ(r.value("counted", false), true) << r.dump();
+    EXPECT_EQ(r.value("coinsPaid", -1), 0) << "a level from a file pays nothing: " << r.dump();
+}
+
+TEST_F(LevelFile, TheCheckFinishesARideableLevelAndFindsAWall) {
+    const nlohmann::json ok = run("--check-level " + level("ok.json", rideable));
+    EXPECT_EQ(ok.value("finishable", false), true) << ok.dump();
+    ASSERT_TRUE(ok["par"].is_number()) << ok.dump();
+    // About 250 m of easy track.
+    EXPECT_GT(ok["par"].get<double>(), 5.0);
+    EXPECT_LT(ok["par"].get<double>(), 60.0);
+    EXPECT_TRUE(ok["stuckAt"].is_null());
+    EXPECT_EQ(run("--check-level " + level("ok.json", rideable)), ok) << "the check repeats";
+
+    const nlohmann::json wall = run("--check-level " + level("wall.json", trenches));
+    EXPECT_EQ(wall.value("finishable", true), false) << wall.dump();
+    EXPECT_TRUE(wall["par"].is_null());
+    ASSERT_TRUE(wall["stuckAt"].is_number()) << wall.dump();
+    // The trenches lie 60 to 75 m past the start line.
+    EXPECT_GE(wall["stuckAt"].get<double>(), 58.0) << wall.dump();
+    EXPECT_LE(wall["stuckAt"].get<double>(), 76.0) << wall.dump();
+    EXPECT_NE(wall.value("why", "").find("gained no ground"), std::string::npos) << wall.dump();
 }
 
 }  // namespace
