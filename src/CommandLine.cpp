@@ -145,6 +145,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (!levelFile.empty() && !checkFile.empty()) return refuse("--level-file and --check-level each take the level");
     if ((!levelFile.empty() || !checkFile.empty()) && !levelText.empty())
         return refuse("--level-file and --check-level race the file's level: they take no --level");
+    // The file's level has no place of its own in a store (it races as the level after the built-in
+    // ones, whatever file it came from): a kept ghost or best time would meet another file's track.
+    if ((!levelFile.empty() || !checkFile.empty()) && !dataDir.empty())
+        return refuse("--level-file and --check-level race on a throwaway store: they take no --data-dir");
     if (!checkFile.empty()) {
         if (runRace || autopilot || !mode.empty() || !scene.empty() || !script.empty() || durationOpt->count() ||
             !replayFile.empty())
@@ -194,8 +198,6 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         cfg.throwawayData = true;
         if (frameTimeOpt->count() == 0) frameTime = 0.02;
     }
-    // A level from a file keeps no progress: it pays nothing, unlocks nothing and keeps no ghost, as
-    // its place after the built-in levels is no level of the player's own.
     if (!levelFile.empty()) cfg.throwawayData = true;
     cfg.ads = ads;
     if (!seedText.empty()) cfg.seed = uint64_t(seed);

@@ -86,7 +86,6 @@ TEST_F(GameBinary, BadFlagsAndValuesAreOneLineNamingTheFlag) {
         const char* says;
     };
     const std::string shot = (dir / "shot.png").string();
-    const std::string badLevel = write("bad.json", R"({"number": 1, "name": "B", "theme": "snow", "reward": 0})");
     const Case cases[] = {
         {"--scene GameScene --frame-time nan --duration 1", "--frame-time: 'nan' is not a finite number"},
         {"--scene GameScene --frame-time 1e-310 --duration 1", "--frame-time"},
@@ -106,13 +105,6 @@ TEST_F(GameBinary, BadFlagsAndValuesAreOneLineNamingTheFlag) {
         {"--race --time-limit nan", "--time-limit: 'nan' is not a finite number"},
         {"--race --duration 1", "--race ends with the race: it takes no --duration"},
         {"--time-limit 10", "go with --race"},
-        {"--race --level-file " + (dir / "none.json").string(), "none.json: cannot read the file"},
-        {"--race --level-file " + badLevel, "bad.json: segments: missing"},
-        {"--check-level " + badLevel, "bad.json: segments: missing"},
-        {"--check-level " + badLevel + " --mode four", "--check-level rides alone"},
-        {"--check-level " + badLevel + " --race", "--check-level rides alone"},
-        {"--level-file " + badLevel + " --level 2 --race", "they take no --level"},
-        {"--level-file " + badLevel + " --check-level " + badLevel, "each take the level"},
     };
     for (const auto& c : cases) {
         const Outcome r = game(headless() + " " + c.args);
@@ -256,10 +248,37 @@ protected:
                                     {"type": "gap", "width": 5, "depth": 8})";
 };
 
+TEST_F(LevelFile, BadFilesAndFlagsAreOneLineNamingThem) {
+    const std::string bad = write("bad.json", R"({"number": 1, "name": "B", "theme": "snow", "reward": 0})");
+    const std::string good = level("mine.json", rideable);
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--race --level-file " + (dir / "none.json").string(), "none.json: cannot read the file"},
+        {"--race --level-file " + bad, "bad.json: segments: missing"},
+        {"--check-level " + bad, "bad.json: segments: missing"},
+        {"--check-level " + good + " --mode four", "--check-level rides alone"},
+        {"--check-level " + good + " --race", "--check-level rides alone"},
+        {"--race --level-file " + good + " --level 2", "they take no --level"},
+        {"--level-file " + good + " --check-level " + good, "each take the level"},
+        {"--race --level-file " + good + " --data-dir " + (dir / "data").string(), "they take no --data-dir"},
+        {"--check-level " + good + " --data-dir " + (dir / "data").string(), "they take no --data-dir"},
+        {"--replay x.replay --level-file " + good, "it takes no --race"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = game(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.err;
+        const std::string said = complaints(r.err);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.args << "\n" << r.err;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
 TEST_F(LevelFile, RacesInFourRiderModeAndPaysNothing) {
     const std::string file = level("mine.json", rideable);
-    const nlohmann::json r =
-        run("--race --autopilot --mode four --level-file " + file + " --data-dir " + (dir / "data").string());
+    const nlohmann::json r = run("--race --autopilot --mode four --level-file " + file);
     EXPECT_EQ(r.value("levelFile", ""), file);
     EXPECT_EQ(r.value("level", 0), 16) << "the level after the fifteen built-in ones";
     EXPECT_EQ(r["finishOrder"].size(), 4u);
