@@ -149,6 +149,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     // ones, whatever file it came from): a kept ghost or best time would meet another file's track.
     if ((!levelFile.empty() || !checkFile.empty()) && !dataDir.empty())
         return refuse("--level-file and --check-level race on a throwaway store: they take no --data-dir");
+    // A replay starts from a built-in level's number: it cannot carry the file.
+    if ((!levelFile.empty() || !checkFile.empty()) && !recordFile.empty())
+        return refuse("--level-file and --check-level take no --record: a replay races built-in levels only");
     if (!checkFile.empty()) {
         if (runRace || autopilot || !mode.empty() || !scene.empty() || !script.empty() || durationOpt->count() ||
             !replayFile.empty())

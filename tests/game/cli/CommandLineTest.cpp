@@ -266,6 +266,7 @@ TEST_F(LevelFile, BadFilesAndFlagsAreOneLineNamingThem) {
         {"--race --level-file " + good + " --data-dir " + (dir / "data").string(), "they take no --data-dir"},
         {"--check-level " + good + " --data-dir " + (dir / "data").string(), "they take no --data-dir"},
         {"--replay x.replay --level-file " + good, "it takes no --race"},
+        {"--race --level-file " + good + " --record r.rep", "take no --record"},
     };
     for (const auto& c : cases) {
         const Outcome r = game(c.args);
