@@ -32,6 +32,7 @@ struct Numbers {
         return error.empty();
     }
 };
+constexpr const char* kRaceScene = "GameScene";
 constexpr double kLongestRun = 1e6;  // seconds: --duration and --screenshot-at times
 
 // A file the run will write (a screenshot, a recording): its folder must be there and writable now,
@@ -54,7 +55,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     CLI::App cli{std::string(game::kGameName) + ": a side-view dirt-bike racing game.", "dirtrush"};
     cli.get_formatter()->column_width(34);
     std::string seedText, frameTimeText, durationText, levelText, bikeText, timeLimitText, fpsText;
-    std::string dataDir, scene, script, recordFile, replayFile;
+    std::string dataDir, scene, script, recordFile, replayFile, levelFile, checkFile;
     double frameTime = cfg.frameTime;
     std::vector<std::string> shots;
     std::string mode;
@@ -83,6 +84,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
                    "Frames a second in a window, at most (default: the display's refresh rate; also a setting)")
         ->type_name("N");
     cli.add_option("--level", levelText, "Race this level (from 1) whenever the race scene loads")->type_name("N");
+    cli.add_option("--level-file", levelFile,
+                   "Race the level in FILE (see docs/LEVELS.md) instead of a built-in one, on a throwaway store")
+        ->type_name("FILE");
+    cli.add_option("--check-level", checkFile,
+                   "Ride the level in FILE alone with the steady autopilot, headless, and print as JSON whether it "
+                   "can be finished (with its par time) or where the rider got stuck")
+        ->type_name("FILE");
     cli.add_option("--bike", bikeText, "Ride this garage bike (from 0) whenever the race scene loads")->type_name("N");
     cli.add_option("--mode", mode, "Race mode whenever the race scene loads")
         ->check(CLI::IsMember(
@@ -181,16 +189,38 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (!mode.empty()) race.mode = raceModeFromName(mode);
     if ((autopilot || !rider.empty() || timeLimitOpt->count()) && !runRace)
         return refuse("--autopilot, --rider and --time-limit go with --race");
+    if (!levelFile.empty() && !checkFile.empty()) return refuse("--level-file and --check-level each take the level");
+    if ((!levelFile.empty() || !checkFile.empty()) && !levelText.empty())
+        return refuse("--level-file and --check-level race the file's level: they take no --level");
+    // The file's level has no place of its own in a store (it races as the level after the built-in
+    // ones, whatever file it came from): a kept ghost or best time would meet another file's track.
+    if ((!levelFile.empty() || !checkFile.empty()) && !dataDir.empty())
+        return refuse("--level-file and --check-level race on a throwaway store: they take no --data-dir");
+    // A replay starts from a built-in level's number: it cannot carry the file.
+    if ((!levelFile.empty() || !checkFile.empty()) && !recordFile.empty())
+        return refuse("--level-file and --check-level take no --record: a replay races built-in levels only");
+    if (!checkFile.empty()) {
+        if (runRace || autopilot || !mode.empty() || !scene.empty() || !script.empty() || durationOpt->count() ||
+            !replayFile.empty())
+            return refuse(
+                "--check-level rides alone with the autopilot: it takes no --race, --autopilot, --mode, --scene, "
+                "--script, --duration or --replay");
+        // The check is a headless race of one rider, on a throwaway store (below).
+        runRace = autopilot = true;
+        race.mode = GameManager::playVs::onePlayer;
+        levelFile = checkFile;
+    }
+    race.levelFile = levelFile;
     if (!captureAudio.empty()) cfg.captureAudio = captureAudio;
     if (!replayFile.empty()) {
         // Everything the race starts from comes from the file; a flag that would change it is refused.
         if (runRace || !scene.empty() || !script.empty() || !recordFile.empty() || !seedText.empty() ||
             !levelText.empty() || !bikeText.empty() || !mode.empty() || durationOpt->count() || !shots.empty() ||
-            adsOpt->count() || !screen.empty() || frameTimeOpt->count() || !dataDir.empty())
+            adsOpt->count() || !screen.empty() || frameTimeOpt->count() || !dataDir.empty() || !levelFile.empty())
             return refuse(
                 "--replay plays the race its file holds, as it was started, on a throwaway store: it takes no "
-                "--race, --scene, --script, --record, --seed, --level, --bike, --mode, --ads, --screen, "
-                "--frame-time, --duration, --screenshot-at or --data-dir");
+                "--race, --scene, --script, --record, --seed, --level, --level-file, --bike, --mode, --ads, "
+                "--screen, --frame-time, --duration, --screenshot-at or --data-dir");
         // A throwaway store: watching a race again pays no coins and keeps no ghost.
         replayFlags.replay = replayFile;
         cfg.throwawayData = true;
@@ -211,6 +241,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         r.bike = race.bike.value_or(0);
         r.autopilot = autopilot || !rider.empty();
         if (!rider.empty()) RaceAutopilot::styleFromName(rider, r.rider);
+        r.levelFile = levelFile;
+        r.check = !checkFile.empty();
         r.timeLimit = timeLimit;
         raceRun = r;
         // No window, and one physics step per frame unless asked otherwise.
@@ -223,10 +255,13 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
         cfg.dataDirMustBeFree = true;
         if (frameTimeOpt->count() == 0) frameTime = 0.02;
     }
+    if (!levelFile.empty()) cfg.throwawayData = true;
     cfg.ads = ads;
     if (!seedText.empty()) cfg.seed = uint64_t(seed);
     if (!dataDir.empty()) cfg.dataDir = dataDir;
     if (!scene.empty()) cfg.scene = scene;
+    // A level file given on its own is raced at once.
+    if (scene.empty() && script.empty() && !levelFile.empty() && !runRace) cfg.scene = kRaceScene;
     if (!script.empty()) cfg.script = script;
     cfg.frameTime = frameTime;
     if (duration >= 0) cfg.duration = duration;

@@ -25,6 +25,9 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
     const auto& j = f.root();
     out = LevelData{};
     out.file = file.string();
+    if (int format = f.integer(j, "format", "format", 1, 1000, 1); f.ok() && format > LevelData::kFormat)
+        f.fail("format", "format " + std::to_string(format) + " is newer than this game reads (" +
+                             std::to_string(LevelData::kFormat) + ")");
     out.number = f.integer(j, "number", "number", 1, 999);
     out.name = f.text(j, "name", "name");
     std::string theme = f.text(j, "theme", "theme");
@@ -42,6 +45,10 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
     out.fieldPace = float(f.number(j, "fieldPace", "fieldPace", 0.5, 2.5, out.fieldPace));
     const auto* segs = f.array(j, "segments", "segments");
     if (segs && segs->empty()) f.fail("segments", "the track needs at least one segment");
+    if (segs && segs->size() > LevelData::kMaxSegments)
+        f.fail("segments", "more than " + std::to_string(LevelData::kMaxSegments) + " segments (" +
+                               std::to_string(segs->size()) + ")");
+    float trackLength = 0;
     if (segs)
         for (size_t i = 0; i < segs->size() && f.ok(); ++i) {
             const auto& s = (*segs)[i];
@@ -96,6 +103,10 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
                         f.fail(where + ".depth", "too deep for its length (steepest part above 45 degrees)");
                     break;
             }
+            trackLength += seg.length;
+            if (f.ok() && trackLength > LevelData::kMaxTrackLength)
+                f.fail(where + ".length", "the track grows longer than " +
+                                              std::to_string(int(LevelData::kMaxTrackLength)) + " m here");
             out.segments.push_back(seg);
         }
     if (!f.ok()) {

@@ -17,6 +17,12 @@ struct TerrainSegment {
 };
 
 struct LevelData {
+    /// The level format this game reads (docs/LEVELS.md); a file without "format" is of format 1.
+    static constexpr int kFormat = 1;
+    /// Caps that keep a level from a stranger within what a race can build and hold.
+    static constexpr size_t kMaxSegments = 400;
+    static constexpr float kMaxTrackLength = 20000;  // metres, start line to the end of the last segment
+
     int number = 0;
     std::string name;
     int theme = 0;  // 0 desert, 1 jungle, 2 snow

@@ -104,7 +104,7 @@ void RaceAutopilot::step() {
     }
     setHeld(leanForward_, want > lean + 0.05f);
     setHeld(leanBack_, want < lean - 0.05f);
-    maybeStunt(*bike);
+    if (stuntsOn_) maybeStunt(*bike);
 }
 
 void RaceAutopilot::maybeStunt(DirtBikeController& bike) {

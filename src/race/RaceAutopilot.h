@@ -22,7 +22,10 @@ public:
     /// the air lines the bike up with the ground where it will land.
     enum class Style { throttle, steady, booster };
 
-    explicit RaceAutopilot(eng::Driver& driver, Style style = Style::steady) : driver_(driver), style_(style) {}
+    /// Without `stunts` it starts none: a level check's par, where no stunt's crash decides whether a level
+    /// can be finished.
+    explicit RaceAutopilot(eng::Driver& driver, Style style = Style::steady, bool stunts = true)
+        : driver_(driver), style_(style), stuntsOn_(stunts) {}
 
     /// Looks at the player's bike and changes the held buttons for the next frame. Call once per frame
     /// after the race has started; it does nothing while the player's bike is missing.
@@ -57,6 +60,7 @@ private:
 
     eng::Driver& driver_;
     Style style_;
+    bool stuntsOn_ = true;
     eng::FoundBehaviour<DirtBikeController> bike_;
     Control throttle_{"ForwardInput"}, leanBack_{"LeftLean"}, leanForward_{"RightLean"};
     int stunts_ = 0;

@@ -348,6 +348,89 @@ TEST_F(GameBinary, ThrowawayFoldersOfKilledRunsAreRemovedAtTheNextStart) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(held / ".lock")) << "a folder a running copy holds stays";
+
+// A level from a file: raced by the race request in any mode, paying nothing whatever its reward says,
+// and checked by the steady autopilot, which finishes a rideable level and is stopped by a trench whose
+// far wall no bike can climb.
+class LevelFile : public GameBinary {
+protected:
+    std::string level(const char* name, const std::string& segments) {
+        return write(name, R"({"format": 1, "number": 1, "name": "Mine", "theme": "jungle", "reward": 5000,
+                              "segments": [{"type": "flat", "length": 60}, )" +
+                               segments + R"(, {"type": "flat", "length": 60}]})");
+    }
+    nlohmann::json run(const std::string& args) {
+        const Outcome r = game(args);
+        EXPECT_EQ(r.code, 0) << args << "\n" << r.err;
+        nlohmann::json j = nlohmann::json::parse(r.out, nullptr, false);
+        EXPECT_TRUE(j.is_object()) << r.out;
+        return j.is_object() ? j : nlohmann::json::object();
+    }
+    const std::string rideable = R"({"type": "hills", "length": 120, "amplitude": 2, "wavelength": 40},
+                                    {"type": "kicker", "length": 12, "height": 2.5})";
+    // Three narrow trenches 8 m deep: their walls are far steeper than any bike climbs.
+    const std::string trenches = R"({"type": "gap", "width": 5, "depth": 8}, {"type": "gap", "width": 5, "depth": 8},
+                                    {"type": "gap", "width": 5, "depth": 8})";
+};
+
+TEST_F(LevelFile, BadFilesAndFlagsAreOneLineNamingThem) {
+    const std::string bad = write("bad.json", R"({"number": 1, "name": "B", "theme": "snow", "reward": 0})");
+    const std::string good = level("mine.json", rideable);
+    struct Case {
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--race --level-file " + (dir / "none.json").string(), "none.json: cannot read the file"},
+        {"--race --level-file " + bad, "bad.json: segments: missing"},
+        {"--check-level " + bad, "bad.json: segments: missing"},
+        {"--check-level " + good + " --mode four", "--check-level rides alone"},
+        {"--check-level " + good + " --race", "--check-level rides alone"},
+        {"--race --level-file " + good + " --level 2", "they take no --level"},
+        {"--level-file " + good + " --check-level " + good, "each take the level"},
+        {"--race --level-file " + good + " --data-dir " + (dir / "data").string(), "they take no --data-dir"},
+        {"--check-level " + good + " --data-dir " + (dir / "data").string(), "they take no --data-dir"},
+        {"--replay x.replay --level-file " + good, "it takes no --race"},
+        {"--race --level-file " + good + " --record r.rep", "take no --record"},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = game(c.args);
+        EXPECT_EQ(r.code, 2) << c.args << "\n" << r.err;
+        const std::string said = complaints(r.err);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.args << "\n" << r.err;
+        EXPECT_NE(said.find(c.says), std::string::npos) << c.args << "\n" << r.err;
+    }
+}
+
+TEST_F(LevelFile, RacesInFourRiderModeAndPaysNothing) {
+    const std::string file = level("mine.json", rideable);
+    const nlohmann::json r = run("--race --autopilot --mode four --level-file " + file);
+    EXPECT_EQ(r.value("levelFile", ""), file);
+    EXPECT_EQ(r.value("level", 0), 16) << "the level after the fifteen built-in ones";
+    EXPECT_EQ(r["finishOrder"].size(), 4u);
+    EXPECT_TRUE(r["playerRank"].is_number()) << r.dump();
+    EXPECT_EQ(r.value("counted", false), true) << r.dump();
+    EXPECT_EQ(r.value("coinsPaid", -1), 0) << "a level from a file pays nothing: " << r.dump();
+}
+
+TEST_F(LevelFile, TheCheckFinishesARideableLevelAndFindsAWall) {
+    const nlohmann::json ok = run("--check-level " + level("ok.json", rideable));
+    EXPECT_EQ(ok.value("finishable", false), true) << ok.dump();
+    ASSERT_TRUE(ok["par"].is_number()) << ok.dump();
+    // About 250 m of easy track.
+    EXPECT_GT(ok["par"].get<double>(), 5.0);
+    EXPECT_LT(ok["par"].get<double>(), 60.0);
+    EXPECT_TRUE(ok["stuckAt"].is_null());
+    EXPECT_EQ(run("--check-level " + level("ok.json", rideable)), ok) << "the check repeats";
+
+    const nlohmann::json wall = run("--check-level " + level("wall.json", trenches));
+    EXPECT_EQ(wall.value("finishable", true), false) << wall.dump();
+    EXPECT_TRUE(wall["par"].is_null());
+    ASSERT_TRUE(wall["stuckAt"].is_number()) << wall.dump();
+    // The trenches lie 60 to 75 m past the start line.
+    EXPECT_GE(wall["stuckAt"].get<double>(), 58.0) << wall.dump();
+    EXPECT_LE(wall["stuckAt"].get<double>(), 76.0) << wall.dump();
+    EXPECT_NE(wall.value("why", "").find("gained no ground"), std::string::npos) << wall.dump();
 }
 
 }  // namespace
