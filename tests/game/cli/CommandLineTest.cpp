@@ -348,6 +348,7 @@ TEST_F(GameBinary, ThrowawayFoldersOfKilledRunsAreRemovedAtTheNextStart) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(held / ".lock")) << "a folder a running copy holds stays";
+}
 
 // A level from a file: raced by the race request in any mode, paying nothing whatever its reward says,
 // and checked by the steady autopilot, which finishes a rideable level and is stopped by a trench whose
@@ -432,5 +433,6 @@ TEST_F(LevelFile, TheCheckFinishesARideableLevelAndFindsAWall) {
     EXPECT_LE(wall["stuckAt"].get<double>(), 76.0) << wall.dump();
     EXPECT_NE(wall.value("why", "").find("gained no ground"), std::string::npos) << wall.dump();
 }
+
 
 }  // namespace
