@@ -405,7 +405,8 @@ TEST_F(LevelFile, BadFilesAndFlagsAreOneLineNamingThem) {
 
 TEST_F(LevelFile, RacesInFourRiderModeAndPaysNothing) {
     const std::string file = level("mine.json", rideable);
-    const nlohmann::json r = run("--race --autopilot --mode four --level-file " + file);
+    // The best bike and rider win it: a race that counts, and still pays nothing.
+    const nlohmann::json r = run("--race --rider booster --bike 9 --mode four --level-file " + file);
     EXPECT_EQ(r.value("levelFile", ""), file);
     EXPECT_EQ(r.value("level", 0), 16) << "the level after the fifteen built-in ones";
     EXPECT_EQ(r["finishOrder"].size(), 4u);
