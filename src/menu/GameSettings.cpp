@@ -91,8 +91,7 @@ void GameSettings::open(const fs::path& file) {
     KeyBindings::use(s.values.keys);
     std::string bytes, err;
     bool exists = false;
-    // Volumes, a cap and a few dozen key names: anything larger was not written by the game.
-    if (!eng::readWholeFile(file, bytes, exists, err, 64 * 1024)) {
+    if (!eng::readWholeFile(file, bytes, exists, err, eng::kSmallFileBytes)) {
         if (!exists) return;
     } else if (auto v = decode(bytes, err)) {
         s.values = *v;

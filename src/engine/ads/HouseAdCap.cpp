@@ -17,8 +17,7 @@ void HouseAdCap::open(const std::filesystem::path& stateFile) {
 void HouseAdCap::read() {
     std::string bytes, error;
     bool exists = false;
-    // A few short fields: anything larger was not written by the game.
-    if (!readWholeFile(file_, bytes, exists, error, 64 * 1024)) {
+    if (!readWholeFile(file_, bytes, exists, error, kSmallFileBytes)) {
         if (exists) log().warn("ads: cannot read {} ({}); this run counts as a later launch", file_.string(), error);
         firstLaunch_ = !exists;
         return;

@@ -59,8 +59,7 @@ HouseAdSettings HouseAdSettings::parse(const std::string& json, std::string& err
 HouseAdSettings HouseAdSettings::load(const std::filesystem::path& file) {
     std::string bytes, error;
     bool exists = false;
-    // A few short fields: anything larger was not written by the game.
-    if (!readWholeFile(file, bytes, exists, error, 64 * 1024)) {
+    if (!readWholeFile(file, bytes, exists, error, kSmallFileBytes)) {
         if (exists) log().warn("ads: cannot read {} ({}); the default settings apply", file.string(), error);
         return {};
     }

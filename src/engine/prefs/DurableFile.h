@@ -26,6 +26,9 @@ void removeLeftoverTemporaries(const std::filesystem::path& target);
 bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& exists, std::string& error,
                    size_t maxBytes);
 
+/// The cap for a small settings or state file of a few fields: anything larger was not written by the game.
+inline constexpr size_t kSmallFileBytes = 64 * 1024;
+
 /// Renames a damaged file out of the way to `<file>.corrupt-<UTC time>` (with `-2`, `-3` ... when that
 /// name is taken), so nothing ever writes over what it might still hold. Returns the new name, or
 /// nothing with `error` set when the rename fails.
