@@ -45,7 +45,8 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
     RaceRunOptions run = startReplay(app, replay);
     run.paced = !cfg.headless;
     nlohmann::json result;
-    if (!RaceRunner(app, run).run(result, error)) {
+    RaceRunner runner(app, run);
+    if (!runner.run(result, error)) {
         // The start comes from the file, not the flags the message may name.
         std::cerr << eng::printableLine("cannot replay " + eng::quoteInput(file) + ": its race cannot run: " + error)
                   << "\n";
@@ -57,12 +58,17 @@ int playReplay(eng::AppConfig cfg, const std::string& file) {
         std::cerr << "replay: stopped before the recording's end\n";
         return 0;
     }
-    // The file knows where its race ended: a run that ends elsewhere is not that race.
-    if (!replay.poseHash.empty() && result.value("poseHash", std::string()) != replay.poseHash) {
-        std::cerr << "replay: this run parted from the recorded race (its racers ended at pose hash "
-                  << result.value("poseHash", std::string()) << ", the recording's at " << replay.poseHash << ")\n";
-        return 1;
+    // The file knows where its race ended: a run that ends elsewhere is not that race. One line says
+    // so, with where it first parted when that was seen.
+    const std::string ended = result.value("poseHash", std::string());
+    const bool elsewhere = !replay.poseHash.empty() && ended != replay.poseHash;
+    if (elsewhere || runner.diverged()) {
+        std::string line = "replay: this run parted from the recorded race";
+        if (!runner.firstMismatch().empty()) line += " (" + runner.firstMismatch() + ")";
+        if (elsewhere) line += ": its racers ended at pose hash " + ended + ", the recording's at " + replay.poseHash;
+        std::cerr << eng::printableLine(line) << "\n";
     }
+    if (elsewhere) return 1;
     return 0;
 }
 }  // namespace
@@ -81,17 +87,21 @@ int main(int argc, char** argv) {
         // Read only: nothing starts, and the game's progress is not touched.
         std::filesystem::path dir;
         std::string error;
-        if (!eng::prepareDataDir(cfg.dataDir, cfg.dataFolder, dir, error)) {
+        if (!eng::resolveDataDir(cfg.dataDir, cfg.dataFolder, dir, error)) {
             std::cerr << error << "\n";
             return 2;
         }
         eng::LocalNotifications reminders;
-        reminders.open(dir / eng::LocalNotifications::kFileName);
+        reminders.openToRead(dir / eng::LocalNotifications::kFileName);
         eng::listNotifications(reminders, std::cout);
         return 0;
     }
     if (replayFlags.replay) return playReplay(cfg, *replayFlags.replay);
     eng::App app(cfg);
+    if (!app.dataDirBusy().empty()) {
+        std::cerr << eng::printableLine(app.dataDirBusy()) << "\n";
+        return 2;
+    }
     scenes::registerAll(app);
     eng::log().log(cfg.padLog ? spdlog::level::info : spdlog::level::debug,
                    "pad map: in a race {}; in the menus the d-pad or the left stick moves the focus, A presses, "

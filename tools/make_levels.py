@@ -1,7 +1,21 @@
 #!/usr/bin/env python3
 """Writes the fifteen level files under assets/levels/ (the files are the shipped data; this tool is how
-they were laid out). Levels grow harder with their number: rolling hills first, then bumps, kickers and
-gaps, steep climbs and drops, and long airs on the later ones. Run it again after changing the rules."""
+they were laid out). Run it again after changing the rules, then `build/dr_balance` to see how they race.
+
+Every level has a character of its own, drawn from a few kinds of ground:
+  dunes     long gentle waves the bike holds full speed over
+  rollers   rows of bumps; at speed they buck a bike that is not held down
+  whoops    short steep waves: a rider who never leans is thrown over backwards
+  climb     long steep climbs (and the descent back down) where the bike's weight and rolling
+            resistance, not the 18 units/s cut-off, decide the speed
+  kicker    a lip with a flat landing: the lip turns the bike nose up, and it lands only if leaned level
+  gap       a lip over a pit; the landing is the far rim
+  drop      a lip off a ledge onto a long descent
+  steps     short steep climbs with flat tops, one after another
+  air       a lip at the edge of a cliff: air long enough for a stunt, landing on the slope below
+Levels 1-5 teach (small lips, mostly dunes and rollers), 6-10 ask for leaning on every jump, 11-15 add
+long climbs that only a good bike rides fast. The computer riders' pace (fieldPace) rises with the level.
+"""
 import json
 import os
 import random
@@ -12,95 +26,148 @@ NAMES = [
     "Vine Trail", "Canopy Climb", "River Kickers", "Temple Steps", "Serpent Falls",
     "Powder Start", "Pine Drift", "Glacier Gaps", "Avalanche Run", "Summit Storm",
 ]
+# What each level is made of: kinds of ground and how often each comes up.
+RECIPES = [
+    {"dunes": 4, "rollers": 1, "kicker": 1},                       # 1 Dune Warm-Up
+    {"rollers": 4, "dunes": 1, "whoops": 1},                       # 2 Sandstone Rollers
+    {"kicker": 3, "steps": 2, "air": 1, "dunes": 1},               # 3 Mesa Hop
+    {"climb": 3, "whoops": 1, "kicker": 1, "dunes": 1},            # 4 Scorpion Ridge
+    {"climb": 2, "drop": 2, "rollers": 1, "kicker": 1},            # 5 Sun Furnace
+    {"whoops": 3, "kicker": 2, "rollers": 1},                      # 6 Vine Trail
+    {"climb": 4, "kicker": 1, "whoops": 1},                        # 7 Canopy Climb
+    {"kicker": 3, "gap": 2, "air": 2, "dunes": 1},                 # 8 River Kickers
+    {"steps": 4, "drop": 1, "kicker": 1},                          # 9 Temple Steps
+    {"drop": 2, "air": 2, "whoops": 2, "gap": 1},                  # 10 Serpent Falls
+    {"rollers": 3, "kicker": 3, "dunes": 1},                       # 11 Powder Start
+    {"climb": 3, "drop": 2, "dunes": 1},                           # 12 Pine Drift
+    {"gap": 4, "air": 1, "kicker": 1, "climb": 1},                 # 13 Glacier Gaps
+    {"drop": 2, "air": 2, "climb": 2, "whoops": 1},                # 14 Avalanche Run
+    {"climb": 3, "gap": 1, "air": 1, "whoops": 1, "steps": 1},     # 15 Summit Storm
+]
+# The pace of the four- and six-rider fields on each level: a factor on the riders' own speed.
+FIELD_PACE = [0.634, 0.665, 0.729, 0.713, 0.841, 0.801, 0.856, 0.855, 0.81, 0.834, 0.95, 0.694, 0.972, 1.005, 0.989]
+
+LOW, HIGH = -30.0, 50.0  # the track stays between these heights
 
 
 def level(n):
-    rng = random.Random(1000 + n)
+    rng = random.Random(3000 + n)
     d = (n - 1) / 14.0                      # 0 on level 1, 1 on level 15
     target = 900 + (n - 1) * 75             # track length
+    recipe = RECIPES[n - 1]
+    kinds, weights = zip(*recipe.items())
     segs = [{"type": "flat", "length": 30}]
-    length = 30
-    height = 0.0                            # keeps the track from drifting far up or down
+    state = {"x": 30.0, "y": 0.0}
 
-    group = []
+    def put(group):
+        """Adds a group of segments unless it would run past the finish; returns whether it did."""
+        dx = sum(s.get("length", s.get("width", s.get("depth", 0) / 2)) + (3 if s["type"] == "kicker" else 0)
+                 for s in group)
+        if state["x"] + dx > target - 40:
+            return False
+        for s in group:
+            segs.append(s)
+            if s["type"] == "slope":
+                state["y"] += s["rise"]
+            elif s["type"] in ("drop", "cliff"):
+                state["y"] -= s["depth"]
+        state["x"] += dx
+        return True
 
-    def push(s, dx, rise=0.0):
-        group.append((s, dx, rise))
+    def flat(length):
+        return {"type": "flat", "length": round(length, 1)}
 
-    while True:
-        group = []
-        pool = [("hills", 3.0)]
-        if n >= 2:
-            pool.append(("bumps", 1.0 + 2 * d))
-        if n >= 3:
-            pool += [("kicker", 1.0 + 3 * d), ("slope", 1.0 + 2 * d)]
-        if n >= 4:
-            pool.append(("gap", 0.5 + 2.5 * d))
-        if n >= 6:
-            pool.append(("drop", 0.5 + 3 * d))
-        kinds, weights = zip(*pool)
+    def slope(rise, steep):
+        # steep: the steepest part's slope ratio (0.36 is 20 degrees, 0.6 31, 0.78 38)
+        return {"type": "slope", "length": round(abs(rise) * 1.5708 / steep + 1, 0), "rise": round(rise, 1)}
+
+    def lip(h):
+        # A lip steepening to about 38 degrees: tall ones throw the bike high and turn it nose up.
+        return {"type": "kicker", "length": round(h * 2.6, 1), "height": round(h, 1)}
+
+    def make(kind):
+        y = state["y"]
+        if kind == "dunes":
+            wl = rng.uniform(45, 80)
+            waves = rng.randint(2, 3)
+            return [{"type": "hills", "length": round(wl * waves, 0), "amplitude": round(rng.uniform(2.5, 6), 1),
+                     "wavelength": round(wl, 0)}, flat(10)]
+        if kind == "rollers":
+            sp = rng.uniform(5.5, 7.5)
+            cnt = rng.randint(6, 10)
+            return [{"type": "bumps", "length": round(sp * cnt, 1), "height": round(rng.uniform(0.6, 0.9), 2),
+                     "spacing": round(sp, 1)}, flat(15)]
+        if kind == "whoops":
+            wl = rng.uniform(9, 12)
+            cnt = rng.randint(4, 6 + int(4 * d))
+            return [flat(10), {"type": "hills", "length": round(wl * cnt, 0), "amplitude": round(1.2 + 0.6 * d, 1),
+                               "wavelength": round(wl, 0)}, flat(20)]
+        if kind == "climb":
+            rise = rng.uniform(12 + 12 * d, 20 + 20 * d)
+            if y + rise > HIGH:
+                rise = max(6.0, HIGH - y)
+            steep = 0.4 + 0.15 * d
+            down = -min(rise * rng.uniform(0.7, 1.0), y + rise - LOW)
+            return [flat(15), slope(rise, steep), flat(rng.uniform(15, 40)), slope(down, 0.55), flat(15)]
+        if kind == "kicker":
+            h = rng.uniform(2.2 + 1.5 * d, 3.0 + 2.5 * d)
+            return [flat(25), lip(h), flat(rng.uniform(40, 55))]
+        if kind == "gap":
+            h = rng.uniform(2.5 + 1.0 * d, 3.2 + 1.5 * d)
+            # Wide enough that a rider who drops in has the floor to ride out of it again.
+            return [flat(25), lip(h), {"type": "gap", "width": round(rng.uniform(15, 18 + 6 * d), 0),
+                                        "depth": round(rng.uniform(3, 4 + 2 * d), 1)}, flat(40)]
+        if kind == "drop":
+            depth = rng.uniform(8 + 8 * d, 14 + 16 * d)
+            if y - depth < LOW:
+                depth = max(4.0, y - LOW)
+            back = min(depth * 0.9, HIGH - (y - depth))
+            return [flat(20), lip(2.4 + 1.2 * d), {"type": "drop", "length": round(depth * 1.5708 / 0.75 + 4, 0),
+                                                   "depth": round(depth, 1)}, flat(40), slope(back, 0.5), flat(15)]
+        if kind == "air":
+            # Off the lip the ground falls away at once: a cliff, then a landing slope below it.
+            cliff = rng.uniform(13, 16)
+            depth = rng.uniform(8, 10 + 4 * d)
+            if y - cliff - depth < LOW:
+                depth = max(4.0, y - cliff - LOW)
+            back = min((cliff + depth) * 0.9, HIGH - (y - cliff - depth))
+            return [flat(30), lip(rng.uniform(2.8, 3.4)), {"type": "cliff", "depth": round(cliff, 1)},
+                    {"type": "drop", "length": round(depth * 1.5708 / 0.6 + 8, 0), "depth": round(depth, 1)},
+                    flat(45), slope(back, 0.45), flat(15)]
+        if kind == "steps":
+            group = [flat(15)]
+            rise = rng.uniform(2.5, 3.5 + 1.5 * d)
+            for _ in range(rng.randint(3, 4)):
+                if y + rise > HIGH:
+                    break
+                group += [slope(rise, 0.7), flat(rng.uniform(9, 13))]
+                y += rise
+            return group + [slope(-min(y - state["y"] + 0.1, y - LOW), 0.4), flat(15)]
+        raise ValueError(kind)
+
+    misses = 0
+    flown = False  # a level with big air has at least one, past its first third
+    while misses < 6:
         kind = rng.choices(kinds, weights)[0]
-        if kind == "hills":
-            amp = round(1.5 + 5 * d * rng.random() + rng.random(), 1)
-            wl = round(rng.uniform(30, 60) - 10 * d, 0)
-            waves = rng.randint(2, 4)
-            push({"type": "hills", "length": wl * waves, "amplitude": amp, "wavelength": wl}, wl * waves)
-        elif kind == "bumps":
-            h = round(0.4 + 0.8 * d * rng.random() + 0.3 * rng.random(), 2)
-            sp = round(rng.uniform(5, 9), 1)
-            cnt = rng.randint(4, 8)
-            push({"type": "bumps", "length": sp * cnt, "height": h, "spacing": sp}, sp * cnt)
-        elif kind == "slope":
-            # Climb when low, descend when high; later levels climb steeper.
-            sign = 1 if height < 10 else -1
-            if abs(height) < 10 and rng.random() < 0.5:
-                sign = -sign
-            rise = sign * round(rng.uniform(6, 10 + 20 * d), 1)
-            steep = 0.35 + 0.35 * d             # peak slope ratio (0.35 is ~19 degrees, 0.7 ~35)
-            ln = round(abs(rise) * 1.5708 / steep + 5, 0)
-            push({"type": "slope", "length": ln, "rise": rise}, ln, rise)
-            push({"type": "flat", "length": 15}, 15)
-        elif kind == "kicker":
-            h = round(rng.uniform(1.2, 2.0 + 3.0 * d), 1)
-            ln = round(h * rng.uniform(3.0, 4.0), 1)
-            push({"type": "flat", "length": 20}, 20)
-            push({"type": "kicker", "length": ln, "height": h}, ln + 3)
-            push({"type": "flat", "length": round(25 + 20 * d, 0)}, 25 + 20 * d)
-        elif kind == "gap":
-            depth = round(rng.uniform(1.5, 2.5 + 4.5 * d), 1)
-            width = round(rng.uniform(8, 10 + 10 * d), 0)
-            lip = round(1.2 + 2.5 * d, 1)
-            push({"type": "flat", "length": 20}, 20)
-            push({"type": "kicker", "length": round(lip * 3.5, 1), "height": lip}, lip * 3.5 + 3)
-            push({"type": "gap", "width": width, "depth": depth}, width)
-            push({"type": "flat", "length": 30}, 30)
-        elif kind == "drop":
-            depth = round(rng.uniform(6, 10 + 30 * d), 0)
-            if height - depth < -60:
-                depth = max(6.0, height + 60)
-            ln = round(depth * 1.5708 / (0.5 + 0.35 * d) + 10, 0)
-            push({"type": "flat", "length": 20}, 20)
-            push({"type": "kicker", "length": round(2.5 * 3.5, 1), "height": 2.5}, 2.5 * 3.5 + 3)
-            push({"type": "drop", "length": ln, "depth": depth}, ln, -depth)
-            push({"type": "flat", "length": 40}, 40)
-            # Climb most of the way back over the next stretch so the track keeps its altitude.
-            back = round(depth * 0.8, 1)
-            bl = round(back * 1.5708 / (0.3 + 0.3 * d) + 10, 0)
-            push({"type": "slope", "length": bl, "rise": back}, bl, back)
-            push({"type": "flat", "length": 15}, 15)
-        # A feature that would run past the track's length is left out; the rest is a flat finish.
-        if length + sum(g[1] for g in group) > target - 40:
-            break
-        for s_, dx, rise in group:
-            segs.append(s_)
-            length += dx
-            height += rise
-    segs.append({"type": "flat", "length": round(target - length, 1)})
+        if "air" in recipe and not flown and state["x"] > target / 3:
+            kind = "air"
+        if put(make(kind)):
+            misses = 0
+            flown = flown or kind == "air"
+        else:
+            misses += 1
+    # A last stretch back down (or up) to the start's height, then a flat run to the finish.
+    rest = target - state["x"]
+    if abs(state["y"]) > 1 and rest > 60:
+        put([slope(-state["y"], 0.4)])
+        rest = target - state["x"]
+    segs.append(flat(max(1.0, rest)))
     return {
         "number": n,
         "name": NAMES[n - 1],
         "theme": THEMES[n - 1],
         "reward": 100 + (n - 1) * 50,
+        "fieldPace": FIELD_PACE[n - 1],
         "segments": segs,
     }
 

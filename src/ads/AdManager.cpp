@@ -179,3 +179,8 @@ void AdManager::inspect(eng::Inspector& in) {
     in("developerAddress", developerAddress);
     in("askRatingEverySessions", askRatingEverySessions);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<AdManager>(), true);
+}  // namespace

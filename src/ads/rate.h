@@ -10,7 +10,7 @@ public:
     static constexpr double kCloseButtonDelay = 5.0;
     eng::Handle<eng::SceneObject> closebtn;
 
-    void onFirstFrame() override { invoke("closebtnac", kCloseButtonDelay); }
+    void onFirstFrame() override { invoke(&rate::closebtnac, kCloseButtonDelay); }
     void closebtnac();
     /// Opens the store page, then hides the prompt.
     void callRate();

@@ -1,5 +1,7 @@
 #include "audio/AudioClipManager.h"
 
+#include "menu/GameSettings.h"
+
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/Engine.h"
 
@@ -59,5 +61,11 @@ eng::Routine AudioClipManager::playWithDelayRoutine(int soundIndex) {
 
 eng::Routine AudioClipManager::bgVolumeRoutine(float waitTime) {
     co_await eng::wait(waitTime);
-    eng::SoundPlayer::music().setVolumePercent(100);
+    // Back to the player's music volume (the settings page's), not past it.
+    eng::SoundPlayer::music().setVolumePercent(float(GameSettings::values().musicVolume));
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<AudioClipManager>(), true);
+}  // namespace

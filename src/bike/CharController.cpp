@@ -25,7 +25,7 @@ void CharController::setPoseIfWanted(int pose) {
 
 void CharController::Randomanim() {
     setPose(eng::engine().random().range(0, 3));
-    invoke("Randomanim", 3);
+    invoke(&CharController::Randomanim, 3);
 }
 
 void CharController::ResetAnim() { setPoseIfWanted(-1); }

@@ -15,3 +15,8 @@ void CollisionTester2D::onContactStay(const eng::Contact2D&) {
 }
 
 void CollisionTester2D::onFrame() { front_collided = false; }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<CollisionTester2D>(), true);
+}  // namespace

@@ -158,7 +158,7 @@ eng::Routine DirtBikeController::AddBForce() {
 
 void DirtBikeController::AddExtraForce(int totalforce, float delay) {
     speed = totalforce;
-    invoke("ResetForce", delay);
+    invoke(&DirtBikeController::ResetForce, delay);
 }
 
 void DirtBikeController::ResetForce() { speed = 1500; }
@@ -240,3 +240,8 @@ void DirtBikeController::inspect(eng::Inspector& in) {
     in("engineBraking", engineBraking);
     in("airDamping", airDamping);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<DirtBikeController>(), true);
+}  // namespace

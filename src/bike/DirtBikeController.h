@@ -117,8 +117,9 @@ public:
     /// and has had its rear wheel on the ground for a moment, so that one crash is one wreck.
     bool hazardsArmed() const { return !settling_; }
 
-    /// Desktop keys that act as a finger on an on-screen button: (key name, button name).
-    static const std::vector<std::pair<std::string, std::string>>& keyButtons();
+    /// Desktop keys that act as a finger on an on-screen button: (key name, button name), from the
+    /// key bindings in force (KeyBindings).
+    static std::vector<std::pair<std::string, std::string>> keyButtons();
 
     eng::Routine AddBForce();
     eng::Routine FreezRoutine(float delay);
@@ -145,9 +146,8 @@ private:
     static int controlOf(const std::string& button);
     std::array<float, kControls> controls_{};
 
-    /// The player's booster key (and the pads' booster buttons). A press is read by one physics step: the first of its
-    /// frame, or the next one when its frame had none.
-    static constexpr const char* kBoosterKey = "LeftShift";
+    /// The player's booster keys (KeyBindings) and the pads' booster buttons. A press is read by one physics step: the
+    /// first of its frame, or the next one when its frame had none.
     bool takeBoosterPress();
     /// Keeps a booster press of a frame without a physics step for the next step.
     void keepBoosterPress();

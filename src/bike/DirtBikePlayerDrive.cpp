@@ -8,6 +8,7 @@
 #include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Value.h"
+#include "bike/KeyBindings.h"
 #include "engine/input/Input.h"
 #include "race/RaceView.h"
 
@@ -16,7 +17,8 @@
 
 bool DirtBikeController::boosterWentDown() {
     auto* input = eng::Input::current();
-    return input && (input->wentDown(kBoosterKey) || PadControls::wentDown(*input, PadControls::Op::Booster));
+    return input && (KeyBindings::wentDown(*input, PadControls::Op::Booster) ||
+                     PadControls::wentDown(*input, PadControls::Op::Booster));
 }
 
 bool DirtBikeController::takeBoosterPress() {
@@ -132,11 +134,15 @@ void DirtBikeController::playerStep() {
     if (v.x >= 18.0f) chassis->setVelocity({18.0f, v.y});
 }
 
-const std::vector<std::pair<std::string, std::string>>& DirtBikeController::keyButtons() {
-    static const std::vector<std::pair<std::string, std::string>> keys = {
-        {"RightArrow", "ForwardInput"}, {"D", "ForwardInput"}, {"LeftArrow", "BackwardInput"}, {"A", "BackwardInput"},
-        {"UpArrow", "LeftLean"},        {"W", "LeftLean"},     {"DownArrow", "RightLean"},     {"S", "RightLean"},
-    };
+std::vector<std::pair<std::string, std::string>> DirtBikeController::keyButtons() {
+    static constexpr std::pair<PadControls::Op, const char*> kButtons[] = {{PadControls::Op::Throttle, "ForwardInput"},
+                                                                           {PadControls::Op::Brake, "BackwardInput"},
+                                                                           {PadControls::Op::LeanBack, "LeftLean"},
+                                                                           {PadControls::Op::LeanForward, "RightLean"}};
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const auto& [op, button] : kButtons)
+        for (const std::string& key : KeyBindings::keys(op))
+            if (!key.empty()) keys.emplace_back(key, button);
     return keys;
 }
 

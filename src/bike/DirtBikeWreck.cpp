@@ -113,7 +113,7 @@ void DirtBikeController::DestroyBike() {
     wrecked_ = true;
     settling_ = true;
     holdRig(true);
-    invoke("RemoveBlastEff", 0.5);
+    invoke(&DirtBikeController::RemoveBlastEff, 0.5);
 }
 
 void DirtBikeController::holdRig(bool hold) {
@@ -151,12 +151,12 @@ void DirtBikeController::pushWreck() {
 
 void DirtBikeController::RemoveBlastEff() {
     blastEff = false;
-    invoke("EnableResettingImg", 2);
+    invoke(&DirtBikeController::EnableResettingImg, 2);
 }
 
 void DirtBikeController::EnableResettingImg() {
     if (auto* img = RaceView::resettingIndicator()) img->setActive(true);
-    invoke("ResetBike", 2);
+    invoke(&DirtBikeController::ResetBike, 2);
 }
 
 void DirtBikeController::ResetBike() {

@@ -20,3 +20,8 @@ void JoyStickTest::onTouchUp() {
 void JoyStickTest::onDeactivate() {
     if (holders_.clear()) ButtonHolders::setTo(object(), kResting);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<JoyStickTest>(), true);
+}  // namespace

@@ -20,6 +20,7 @@ const std::vector<PadControls::Binding>& PadControls::bindings() {
         {Op::Booster, PadButton::Y, std::nullopt, 1},
         {Op::Booster, PadButton::RightShoulder, std::nullopt, 1},
         {Op::Pause, PadButton::Start, std::nullopt, 1},
+        {Op::Restart, PadButton::Back, std::nullopt, 1},
     };
     return map;
 }
@@ -65,13 +66,15 @@ const char* PadControls::name(Op op) {
         case Op::Stunt: return "stunt";
         case Op::Booster: return "booster";
         case Op::Pause: return "pause";
+        case Op::Restart: return "restart";
     }
     return "?";
 }
 
 std::string PadControls::describe() {
     std::string out;
-    for (Op op : {Op::Throttle, Op::Brake, Op::LeanBack, Op::LeanForward, Op::Stunt, Op::Booster, Op::Pause}) {
+    for (Op op :
+         {Op::Throttle, Op::Brake, Op::LeanBack, Op::LeanForward, Op::Stunt, Op::Booster, Op::Pause, Op::Restart}) {
         if (!out.empty()) out += "; ";
         out += std::string(name(op)) + " =";
         bool first = true;

@@ -11,7 +11,7 @@
 
 class PadControls {
 public:
-    enum class Op { Throttle, Brake, LeanBack, LeanForward, Stunt, Booster, Pause };
+    enum class Op { Throttle, Brake, LeanBack, LeanForward, Stunt, Booster, Pause, Restart };
 
     /// One way to drive an operation: a button, or an axis pushed toward `sign` (+1: right, up or
     /// pulled; -1: left or down).
@@ -35,7 +35,7 @@ public:
     /// One of the operation's buttons went down this frame.
     static bool wentDown(const eng::Input& in, Op op);
 
-    /// "throttle", "brake", "lean back", "lean forward", "stunt", "booster", "pause".
+    /// "throttle", "brake", "lean back", "lean forward", "stunt", "booster", "pause", "restart".
     static const char* name(Op op);
     /// The whole map in one line for the log: "throttle = RightTrigger or A; ...".
     static std::string describe();

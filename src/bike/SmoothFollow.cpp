@@ -1,9 +1,10 @@
 #include "bike/SmoothFollow.h"
 
+#include "engine/render/PoseBlend.h"
 #include "race/GameManager.h"
 
 void SmoothFollow::onFirstFrame() {
-    invoke("SetPlayerBike", 0.1);
+    invoke(&SmoothFollow::SetPlayerBike, 0.1);
     if (GameManager::_instance.exists()) playerBike = GameManager::_instance->currentPlayerBike;
 }
 
@@ -15,7 +16,8 @@ void SmoothFollow::SetPlayerBike() {
 void SmoothFollow::onLateFrame() {
     if (!setPlyaerBike) return;
     if (auto* bike = playerBike.get()) {
-        glm::vec3 p = bike->position();
+        // Where the bike is drawn, not where the last physics step left it: the view moves as evenly.
+        glm::vec3 p = eng::PoseBlend::drawnPosition(*bike);
         object().setPosition({p.x, p.y + y_offSet, p.z - z_offSet});
     }
 }

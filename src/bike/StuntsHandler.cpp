@@ -45,7 +45,7 @@ void StuntsHandler::PerformRandomStunt() {
 
 void StuntsHandler::SlowMotion() {
     eng::engine().time().setTimeScale(0.4);
-    invoke("NormalSpeed", 1.0);
+    invoke(&StuntsHandler::NormalSpeed, 1.0);
 }
 
 void StuntsHandler::NormalSpeed() { eng::engine().time().setTimeScale(1.0); }
@@ -55,8 +55,8 @@ void StuntsHandler::HalfIdle() { fire("HalfIdle"); }
 
 void StuntsHandler::LeanBackwardStunt() {
     fire("LeanBackward");
-    invoke("NormalizeCharAnim", 1.0);
-    invoke("NormalizeCharAnim_Ai", 1.0);
+    invoke(&StuntsHandler::NormalizeCharAnim, 1.0);
+    invoke(&StuntsHandler::NormalizeCharAnim_Ai, 1.0);
 }
 
 void StuntsHandler::NormalizeCharAnim() {

@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuPageNames.h"
+#include "menu/PadFocus.h"
 #include "menu/PageHandler.h"
 
 using eng::Prefs;
@@ -29,7 +30,8 @@ void AvatarSelection::onCreate() {
 void AvatarSelection::onFrame() {
     auto* in = eng::Input::current();
     auto* p = page();
-    if (in && p && p->activeInHierarchy() && in->wentDown("Return")) ContinueBtnClick();
+    // Under the keyboard's focus frame Enter presses the framed button instead (PadFocus).
+    if (in && p && p->activeInHierarchy() && in->wentDown("Return") && !PadFocus::takesEnter(*p)) ContinueBtnClick();
 }
 
 void AvatarSelection::SelectAvatar(int number) {
@@ -116,3 +118,8 @@ void AvatarSelection::describe(eng::TypeBuilder<AvatarSelection>& t) {
     t.op("SavePlayerDetails", &AvatarSelection::SavePlayerDetails);
     t.statics([](eng::Inspector& in) { in("instance", instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<AvatarSelection>(), true);
+}  // namespace

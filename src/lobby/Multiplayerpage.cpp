@@ -66,10 +66,10 @@ void Multiplayerpage::onActivate() {
 
     startRoutine(ConnectingEffect(0));
     rotate = true;
-    invoke("StopLoadingImg", 2.0);
+    invoke(&Multiplayerpage::StopLoadingImg, 2.0);
 }
 
-void Multiplayerpage::onFirstFrame() { invokeRepeating("CheckPlayersConnectivity", 0.0, 1.0); }
+void Multiplayerpage::onFirstFrame() { invokeRepeating(&Multiplayerpage::CheckPlayersConnectivity, 0.0, 1.0); }
 
 void Multiplayerpage::onFrame() {
     if (rotate) ConnectingStatus::spin(playerLoadingImg.get());
@@ -142,3 +142,8 @@ void Multiplayerpage::describe(eng::TypeBuilder<Multiplayerpage>& t) {
     t.op("Leave", &Multiplayerpage::Leave);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<Multiplayerpage>(), true);
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIRect.h"
+#include "menu/ControlsPage.h"
 
 namespace {
 // Pages fill the canvas; other children of the canvas (holders of page behaviours) are not pages.
@@ -27,6 +28,8 @@ eng::Button* backButtonUnder(eng::SceneObject& o) {
 }  // namespace
 
 void BackKey::onFrame() {
+    // Escape while the controls page waits for a key stops the wait, and goes back no further.
+    if (ControlsPage::takesKeys()) return;
     if (auto* in = eng::Input::current(); in && (in->wentDown(kKey) || in->padWentDown(eng::PadButton::B))) Back();
 }
 

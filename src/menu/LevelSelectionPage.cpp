@@ -7,6 +7,7 @@
 #include "menu/RaceChoice.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "menu/PageHandler.h"
@@ -96,7 +97,7 @@ void LevelSelectionPage::CheckLevelImages() {
     if (auto* content = levelsContent.get(); content && ScrollFor(unlocked, s))
         eng::Tweens::moveTo(*content, {s.x, 0, 0}, s.time,
                             {.ease = eng::Ease::OutBack, .delay = s.delay, .axes = eng::Axis::X});
-    invoke("AllImagesScaleOne", 1.5);
+    invoke(&LevelSelectionPage::AllImagesScaleOne, 1.5);
 }
 
 std::string LevelSelectionPage::BestTimeText(float seconds) {
@@ -130,18 +131,23 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
     if (listed && UnlockedCount() >= currentLevel) {
         // The lobby races this level, whatever is tapped before it opens.
         RaceChoice::level = currentLevel;
-        invoke("OpenMultiplayerConnectingPage", 0.3);
+        invoke(&LevelSelectionPage::OpenMultiplayerConnectingPage, 0.3);
     }
     if (levelNumber > 1)
         if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
 }
 
 void LevelSelectionPage::OpenMultiplayerConnectingPage() {
+    // The tap was on this page; another page opened since (BACK, the store) keeps the lobby shut.
+    if (!PageHandler::IsOnTop(object())) {
+        eng::log().debug("level {}: the level list is no longer shown, the lobby stays shut", levelNumber);
+        return;
+    }
     // The lobby asks for the race (LoadIngame) once every opponent shows as connected.
     if (auto* lobby = multiPlayerConnectingPage.get()) lobby->setActive(true);
 }
 
-void LevelSelectionPage::LoadIngame() { invoke("GoToInGame", 1); }
+void LevelSelectionPage::LoadIngame() { invoke(&LevelSelectionPage::GoToInGame, 1); }
 
 void LevelSelectionPage::GoToInGame() {
     // A race loaded from here takes the menu's choices, whichever page the menu scene opened on.
@@ -152,3 +158,8 @@ void LevelSelectionPage::GoToInGame() {
 void LevelSelectionPage::UpdateCoinText() {
     if (auto* t = totalCoinText.get()) t->text = std::to_string(CoinWallet::Balance());
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<LevelSelectionPage>(), true);
+}  // namespace

@@ -6,6 +6,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
 #include "progress/CoinWallet.h"
+#include "engine/core/Log.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "race/GameManager.h"
 #include "ui/PingPong.h"
@@ -14,7 +16,7 @@ void MainMenu::onCreate() {
     _instance = this;
     CoinWallet::Watch(*this, [this](int32_t, int64_t) { UpdateCoinText(); });
     if (auto* avatar = avatarSelectionPage.get()) avatar->setActive(!eng::Prefs::hasKey("entername"));
-    invoke("TweenBikes", 1.0);
+    invoke(&MainMenu::TweenBikes, 1.0);
 }
 
 void MainMenu::onFirstFrame() { GameManager::cameFromMenu = true; }
@@ -22,7 +24,7 @@ void MainMenu::onFirstFrame() { GameManager::cameFromMenu = true; }
 void MainMenu::onActivate() {
     if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::menu;
     UpdateCoinText();
-    invoke("ButtonTweening", 2.0);
+    invoke(&MainMenu::ButtonTweening, 2.0);
 }
 
 void MainMenu::UpdateCoinText() {
@@ -31,7 +33,16 @@ void MainMenu::UpdateCoinText() {
 
 void MainMenu::PlayClick() {
     if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
-    if (PageHandler::_instance.exists()) PageHandler::_instance->invoke("Open_ModeSelectionPage", 0.2);
+    invoke(&MainMenu::OpenModeSelection, kModeSelectionDelay);
+}
+
+void MainMenu::OpenModeSelection() {
+    // PLAY was pressed on the main menu: a page opened over it since keeps the mode page shut.
+    if (!PageHandler::IsOnTop(object())) {
+        eng::log().debug("PLAY: the main menu is no longer shown, the mode selection stays shut");
+        return;
+    }
+    if (PageHandler::_instance.exists()) PageHandler::_instance->open(MenuPageNames::modeSelection);
 }
 
 void MainMenu::ButtonTweening() {
@@ -60,7 +71,13 @@ void MainMenu::inspect(eng::Inspector& in) {
 void MainMenu::describe(eng::TypeBuilder<MainMenu>& t) {
     t.op("UpdateCoinText", &MainMenu::UpdateCoinText);
     t.op("PlayClick", &MainMenu::PlayClick);
+    t.op("OpenModeSelection", &MainMenu::OpenModeSelection);
     t.op("ButtonTweening", &MainMenu::ButtonTweening);
     t.op("TweenBikes", &MainMenu::TweenBikes);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<MainMenu>(), true);
+}  // namespace

@@ -20,6 +20,8 @@ public:
     /// How far (units, in each bike's parent space) and how long one bob of the backdrop bikes goes.
     static constexpr float kBikeBob = 3.0f;
     static constexpr double kBikeBobTime = 2.0;
+    /// PLAY opens the mode selection this long after the press.
+    static constexpr double kModeSelectionDelay = 0.2;
 
     void onCreate() override;
     void onFirstFrame() override;
@@ -29,6 +31,8 @@ public:
     void UpdateCoinText();
     /// The click sound, then the mode selection page 0.2 s later.
     void PlayClick();
+    /// PlayClick's timed call: the mode selection page, while the main menu is still on top.
+    void OpenModeSelection();
     /// Switches on the play button's pulse.
     void ButtonTweening();
     /// Every bike of `bikes` bobs up and down, endlessly.

@@ -35,3 +35,8 @@ void ModeSelection::describe(eng::TypeBuilder<ModeSelection>& t) {
     t.op("SixPlayers", &ModeSelection::SixPlayers);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<ModeSelection>(), true);
+}  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRect.h"
 #include "menu/BackKey.h"
+#include "menu/ControlsPage.h"
 
 namespace {
 
@@ -93,21 +94,37 @@ bool PadFocus::Move(int dx, int dy) {
     return true;
 }
 
+bool PadFocus::takesEnter(const eng::SceneObject& o) {
+    for (const eng::SceneObject* p = &o; p; p = p->parent())
+        if (auto* f = p->get<PadFocus>())
+            return f->keyboard && f->focused.get() && f->frame.get() && f->frame->activeSelf();
+    return false;
+}
+
 void PadFocus::onFrame() {
     auto* in = eng::Input::current();
-    if (!in || in->pads().empty()) {
+    if (!in) return;
+    using eng::PadButton;
+    // Keys the controls page is taking as bindings move and press nothing.
+    const bool keys = !ControlsPage::takesKeys();
+    const bool up = keys && in->wentDown("UpArrow"), down = keys && in->wentDown("DownArrow"),
+               left = keys && in->wentDown("LeftArrow"), right = keys && in->wentDown("RightArrow");
+    // A touch or click is the pointer's way again: the keyboard's frame goes.
+    for (const auto& t : in->pointerTouches())
+        if (t.phase == eng::TouchPhase::Began) keyboard = false;
+    if (up || down || left || right) keyboard = true;
+    if (in->pads().empty() && !keyboard) {
         if (auto* f = frame.get()) f->setActive(false);
         return;
     }
     auto list = candidates();
     if (!focused.get() || std::find(list.begin(), list.end(), focused.get()) == list.end()) focused = firstFocus(list);
 
-    using eng::PadButton;
     int dx = 0, dy = 0;
-    if (in->padWentDown(PadButton::DpadUp)) dy = 1;
-    if (in->padWentDown(PadButton::DpadDown)) dy = -1;
-    if (in->padWentDown(PadButton::DpadLeft)) dx = -1;
-    if (in->padWentDown(PadButton::DpadRight)) dx = 1;
+    if (in->padWentDown(PadButton::DpadUp) || up) dy = 1;
+    if (in->padWentDown(PadButton::DpadDown) || down) dy = -1;
+    if (in->padWentDown(PadButton::DpadLeft) || left) dx = -1;
+    if (in->padWentDown(PadButton::DpadRight) || right) dx = 1;
     // The stick moves once per push past halfway, along its stronger axis.
     const float sx = in->padValue(eng::PadAxis::LeftX), sy = in->padValue(eng::PadAxis::LeftY);
     int nx = 0, ny = 0;
@@ -121,7 +138,8 @@ void PadFocus::onFrame() {
     stickX_ = nx, stickY_ = ny;
     if (dx || dy) Move(dx, dy);
 
-    // A: the press and the release of a click, on the element A went down on.
+    // A: the press and the release of a click, on the element A went down on. Enter under the
+    // keyboard's frame: a whole click at once, as the pages' own Enter is.
     if (in->padWentDown(PadButton::A))
         if (auto* b = focused.get(); b && eng::UIInput::pressElement(b->object())) pressed_ = &b->object();
     if (in->padWentUp(PadButton::A))
@@ -129,6 +147,9 @@ void PadFocus::onFrame() {
             pressed_ = nullptr;
             eng::UIInput::releaseElement(*o);
         }
+    if (keyboard && keys && in->wentDown(kEnterKey))
+        if (auto* b = focused.get(); b && eng::UIInput::pressElement(b->object()))
+            eng::UIInput::releaseElement(b->object());
     placeFrame();
 }
 
@@ -171,4 +192,5 @@ void PadFocus::inspect(eng::Inspector& in) {
     in("preferred", preferred);
     in("pages", pages);
     in("margin", margin);
+    in("keyboard", keyboard);
 }

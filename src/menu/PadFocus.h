@@ -2,9 +2,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Button.h"
 
-/// A pad's way through the interface: while a pad is connected a frame marks one button (`focused`);
-/// the d-pad or the left stick moves it to the nearest button in that direction, A presses it through
-/// the interface's own press and release (the same feedback, bindings and dispatch delay as a click).
+/// A pad's way through the interface, and the keyboard's: while a pad is connected, or once an arrow
+/// key was pressed (until the next touch or click), a frame marks one button (`focused`); the d-pad,
+/// the left stick or the arrow keys move it to the nearest button in that direction, and A (or Enter,
+/// while the keyboard's frame shows) presses it through the interface's own press and release (the
+/// same feedback, bindings and dispatch delay as a click). Pages that answer Enter themselves (the help
+/// card, the profile page, the result page) leave it to the frame while it shows (`takesEnter`).
 /// On the menu canvas (`pages`) the buttons are those of the page drawn on top (and of the overlay
 /// page on it, such as the profile page); elsewhere those under this object. Going back (B) is the
 /// page's own business (BackKey, the race's pause).
@@ -21,6 +24,9 @@ public:
     bool pages = false;
     /// How far the frame stands out around its button, in design units.
     float margin = 8;
+    static constexpr const char* kEnterKey = "Return";
+    /// The arrow keys brought the frame up (a touch or click takes it away again).
+    bool keyboard = false;
 
     void onFrame() override;
     void onDeactivate() override;
@@ -30,6 +36,9 @@ public:
     bool Move(int dx, int dy);
     /// The buttons the focus may land on now, in tree order.
     std::vector<eng::Button*> candidates();
+    /// Whether Enter on the page of `o` is the frame's to press: a focus on `o` or above it shows the
+    /// keyboard's frame on a button. A page's own Enter stands aside then, so one Enter is one press.
+    static bool takesEnter(const eng::SceneObject& o);
 
     void inspect(eng::Inspector& in) override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "ads/AdManagerCall.h"
+#include "menu/BackKey.h"
 #include "menu/MenuPageNames.h"
 #include "progress/GameEnum.h"
 #include "race/LevelCompletePage.h"
@@ -51,15 +52,6 @@ const PageHandler::Page* PageHandler::find(std::string_view name) const {
 }
 
 bool PageHandler::add(Page page) {
-    auto buttonTaken = [this](const std::string& b) {
-        for (const auto& p : pages_) {
-            if (std::find(p.openButtons.begin(), p.openButtons.end(), b) != p.openButtons.end()) return true;
-            if (std::find(p.closeButtons.begin(), p.closeButtons.end(), b) != p.closeButtons.end()) return true;
-            for (const auto& [n, action] : p.buttons)
-                if (n == b) return true;
-        }
-        return false;
-    };
     if (page.name.empty() || find(page.name)) {
         eng::log().error("page \"{}\": a page of that name is registered already (or the name is empty)", page.name);
         return false;
@@ -67,10 +59,9 @@ bool PageHandler::add(Page page) {
     std::vector<std::string> names = page.openButtons;
     names.insert(names.end(), page.closeButtons.begin(), page.closeButtons.end());
     for (const auto& [n, action] : page.buttons) names.push_back(n);
-    for (size_t i = 0; i < names.size(); ++i)
-        if (buttonTaken(names[i]) || std::find(names.begin(), names.begin() + std::ptrdiff_t(i), names[i]) !=
-                                         names.begin() + std::ptrdiff_t(i)) {
-            eng::log().error("page \"{}\": the button name \"{}\" is registered already", page.name, names[i]);
+    for (auto it = names.begin(); it != names.end(); ++it)
+        if (hasButton(*it) || std::find(names.begin(), it, *it) != it) {
+            eng::log().error("page \"{}\": the button name \"{}\" is registered already", page.name, *it);
             return false;
         }
     pages_.push_back(std::move(page));
@@ -111,19 +102,45 @@ void PageHandler::OpenAnnounced() {
         }
 }
 
-bool PageHandler::press(const std::string& name) {
+PageHandler::ButtonPlace PageHandler::findButton(const std::string& name) const {
+    auto has = [&name](const std::vector<std::string>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
     for (const auto& p : pages_) {
-        if (std::find(p.openButtons.begin(), p.openButtons.end(), name) != p.openButtons.end()) return open(p.name);
-        if (std::find(p.closeButtons.begin(), p.closeButtons.end(), name) != p.closeButtons.end()) return close(p.name);
+        if (has(p.openButtons)) return {&p, ButtonPlace::Kind::opens, {}};
+        if (has(p.closeButtons)) return {&p, ButtonPlace::Kind::closes, {}};
         for (const auto& [n, action] : p.buttons)
-            if (n == name) {
-                // Copied: the action may change the pages it was registered with.
-                if (auto run = action) run();
-                return true;
-            }
+            if (n == name) return {&p, ButtonPlace::Kind::own, action};
     }
-    return false;
+    return {};
 }
+
+bool PageHandler::press(const std::string& name) {
+    // The own action is a copy: it may change the pages it was registered with.
+    const ButtonPlace b = findButton(name);
+    if (!b.page) return false;
+    const std::string page = b.page->name;
+    switch (b.kind) {
+        case ButtonPlace::Kind::opens: open(page); break;
+        case ButtonPlace::Kind::closes: close(page); break;
+        case ButtonPlace::Kind::own:
+            if (b.own) b.own();
+            break;
+    }
+    return true;
+}
+
+bool PageHandler::hasButton(const std::string& name) const { return findButton(name).page != nullptr; }
+
+std::string PageHandler::openOp(std::string_view name) { return "Open_" + std::string(name); }
+std::string PageHandler::closeOp(std::string_view name) { return "Close_" + std::string(name); }
+
+eng::SceneObject* PageHandler::topPage() const {
+    auto* c = canvas.get();
+    return c ? BackKey::topPage(*c) : nullptr;
+}
+
+bool PageHandler::IsOnTop(const eng::SceneObject& page) { return !_instance.exists() || _instance->topPage() == &page; }
 
 eng::SceneObject* PageHandler::pageObject(std::string_view name) const {
     const Page* p = find(name);
@@ -137,12 +154,11 @@ std::string PageHandler::shownPage() const {
 }
 
 const PageHandler::Page* PageHandler::pageOfOp(const std::string& op, bool& isClose) const {
-    constexpr std::string_view kOpen = "Open_", kClose = "Close_";
-    const std::string_view o = op;
-    isClose = o.starts_with(kClose);
-    if (!isClose && !o.starts_with(kOpen)) return nullptr;
-    const Page* p = find(o.substr(isClose ? kClose.size() : kOpen.size()));
-    return p && (!isClose || p->close) ? p : nullptr;
+    for (const auto& p : pages_) {
+        if (op == openOp(p.name)) return isClose = false, &p;
+        if (p.close && op == closeOp(p.name)) return isClose = true, &p;
+    }
+    return nullptr;
 }
 
 bool PageHandler::answersOp(const std::string& op) const {
@@ -182,6 +198,7 @@ void PageHandler::inspect(eng::Inspector& in) {
     for (const auto& p : pages_) names += (names.empty() ? "" : " ") + p.name;
     in.readOnly("pages", eng::Value(names));
     in.readOnly("shownPage", eng::Value(shownPage()));
+    in("canvas", canvas);
     in("menuEnvironment", menuEnvironment);
     in("upgradeEnvironment", upgradeEnvironment);
     in("MenuSound", MenuSound);
@@ -193,3 +210,8 @@ void PageHandler::describe(eng::TypeBuilder<PageHandler>& t) {
     t.op("ShowUpgradeEnvironment", &PageHandler::ShowUpgradeEnvironment);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<PageHandler>(), true);
+}  // namespace

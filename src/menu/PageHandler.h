@@ -45,6 +45,8 @@ public:
 
     static inline eng::InstanceRef<PageHandler> _instance;
     pageTypeEnum pageType = pageTypeEnum::menu;
+    /// The interface canvas the pages are children of.
+    eng::Handle<eng::SceneObject> canvas;
     eng::Handle<eng::SceneObject> menuEnvironment;
     eng::Handle<eng::SceneObject> upgradeEnvironment;
     eng::AudioClipRef MenuSound;
@@ -68,6 +70,18 @@ public:
     void OpenAnnounced();
     /// Runs the action of the named button `name` if a page registered it; false otherwise.
     bool press(const std::string& name);
+    /// Whether a page registered the named button `name`.
+    bool hasButton(const std::string& name) const;
+    /// The operation names the switcher answers for the page `name`.
+    static std::string openOp(std::string_view name);
+    static std::string closeOp(std::string_view name);
+
+    /// What the player sees on top now: the page drawn last on the canvas, or an overlay page with
+    /// buttons inside it (BackKey::topPage); the lobby over the level list is the lobby. Null when none.
+    eng::SceneObject* topPage() const;
+    /// Whether `page` is that top page. An action of a page that comes due later (a named button's,
+    /// a page's timed call) runs only while its page is still on top. True when no page switcher runs.
+    static bool IsOnTop(const eng::SceneObject& page);
 
     /// The registered pages, in registration (drawing) order.
     const std::vector<Page>& pages() const { return pages_; }
@@ -97,6 +111,14 @@ protected:
 
 private:
     std::vector<Page> pages_;
+    /// Where a named button was registered: the page, and whether it opens it, closes it or runs
+    /// one of the page's own actions.
+    struct ButtonPlace {
+        const Page* page = nullptr;
+        enum class Kind { opens, closes, own } kind = Kind::own;
+        std::function<void()> own;
+    };
+    ButtonPlace findButton(const std::string& name) const;
     /// The page an "Open_"/"Close_" operation names, or null.
     const Page* pageOfOp(const std::string& op, bool& isClose) const;
     const Page* find(std::string_view name) const;

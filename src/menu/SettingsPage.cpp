@@ -4,8 +4,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "progress/CoinWallet.h"
+#include "menu/GameSettings.h"
 #include "menu/PageHandler.h"
+#include "progress/CoinWallet.h"
 #include "race/GhostStore.h"
 
 void SettingsPage::onFirstFrame() {
@@ -17,6 +18,7 @@ void SettingsPage::onFirstFrame() {
 void SettingsPage::onActivate() {
     UpdateCoinText();
     ShowGhostState();
+    ShowVolumes();
     if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::settings;
 }
 
@@ -39,6 +41,27 @@ void SettingsPage::ShowGhostState() {
     if (auto* p = ghostPanel.get()) p->color = on ? ghostOnColor : ghostOffColor;
 }
 
+void SettingsPage::MusicDown() { changeVolume(GameSettings::Volume::Music, -kVolumeStep); }
+void SettingsPage::MusicUp() { changeVolume(GameSettings::Volume::Music, kVolumeStep); }
+void SettingsPage::EffectsDown() { changeVolume(GameSettings::Volume::Effects, -kVolumeStep); }
+void SettingsPage::EffectsUp() { changeVolume(GameSettings::Volume::Effects, kVolumeStep); }
+void SettingsPage::EngineDown() { changeVolume(GameSettings::Volume::Engine, -kVolumeStep); }
+void SettingsPage::EngineUp() { changeVolume(GameSettings::Volume::Engine, kVolumeStep); }
+
+void SettingsPage::changeVolume(GameSettings::Volume which, int step) {
+    GameSettings::changeVolume(which, step);
+    ShowVolumes();
+}
+
+void SettingsPage::ShowVolumes() {
+    auto show = [](const eng::Handle<eng::Text>& h, GameSettings::Volume which) {
+        if (auto* t = h.get()) t->text = std::to_string(GameSettings::volume(which)) + " %";
+    };
+    show(musicText, GameSettings::Volume::Music);
+    show(effectsText, GameSettings::Volume::Effects);
+    show(engineText, GameSettings::Volume::Engine);
+}
+
 void SettingsPage::UpdateCoinText() {
     if (auto* t = coinsText.get()) t->text = std::to_string(CoinWallet::Balance());
 }
@@ -51,6 +74,9 @@ void SettingsPage::inspect(eng::Inspector& in) {
     in("ghostPanel", ghostPanel);
     in("ghostOnColor", ghostOnColor);
     in("ghostOffColor", ghostOffColor);
+    in("musicText", musicText);
+    in("effectsText", effectsText);
+    in("engineText", engineText);
     in.readOnly("soundOn", eng::Value(soundOn ? soundOn->name : std::string()));
     in.readOnly("soundOff", eng::Value(soundOff ? soundOff->name : std::string()));
 }
@@ -60,5 +86,17 @@ void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
     t.op("UpdateCoinText", &SettingsPage::UpdateCoinText);
     t.op("ToggleGhost", &SettingsPage::ToggleGhost);
     t.op("ShowGhostState", &SettingsPage::ShowGhostState);
+    t.op("MusicDown", &SettingsPage::MusicDown);
+    t.op("MusicUp", &SettingsPage::MusicUp);
+    t.op("EffectsDown", &SettingsPage::EffectsDown);
+    t.op("EffectsUp", &SettingsPage::EffectsUp);
+    t.op("EngineDown", &SettingsPage::EngineDown);
+    t.op("EngineUp", &SettingsPage::EngineUp);
+    t.op("ShowVolumes", &SettingsPage::ShowVolumes);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<SettingsPage>(), true);
+}  // namespace

@@ -3,10 +3,12 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menu/GameSettings.h"
 
 /// The settings page: the coin balance, the sound switch, which sets the master volume (not stored;
-/// the page switches the sound on when it is first shown in a scene), and the ghost switch, whose
-/// setting is kept with the ghosts (GhostStore).
+/// the page switches the sound on when it is first shown in a scene), the ghost switch, whose
+/// setting is kept with the ghosts (GhostStore), and the music, effects and engine volumes, kept in the
+/// game's settings file (GameSettings).
 class SettingsPage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(SettingsPage)
 public:
@@ -21,6 +23,10 @@ public:
     eng::Handle<eng::Text> ghostText;
     eng::Handle<eng::Image> ghostPanel;
     eng::Color ghostOnColor, ghostOffColor;
+    /// The music, effects and engine volumes as "NN %" (GameSettings keeps them).
+    eng::Handle<eng::Text> musicText, effectsText, engineText;
+    /// One press of a volume's - or + moves it this many percent.
+    static constexpr int kVolumeStep = 10;
 
     void onFirstFrame() override;
     void onActivate() override;
@@ -33,7 +39,19 @@ public:
     void ToggleGhost();
     /// `ghostText` from the kept setting.
     void ShowGhostState();
+    /// The volume buttons: each is saved and heard at once.
+    void MusicDown();
+    void MusicUp();
+    void EffectsDown();
+    void EffectsUp();
+    void EngineDown();
+    void EngineUp();
+    /// The three volume texts from the kept settings.
+    void ShowVolumes();
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<SettingsPage>& t);
+
+private:
+    void changeVolume(GameSettings::Volume which, int step);
 };

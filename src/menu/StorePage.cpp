@@ -18,3 +18,8 @@ void StorePage::onCreate() {
 }
 
 void StorePage::AddCoins(int coins) { CoinWallet::Credit(coins); }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<StorePage>(), true);
+}  // namespace

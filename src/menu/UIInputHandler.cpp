@@ -1,3 +1,4 @@
+#include "menu/ButtonNames.h"
 #include "menu/UIInputHandler.h"
 
 #include <functional>
@@ -27,18 +28,18 @@ using Action = std::function<void()>;
 // own buttons are registered with the page switcher by the page's builder (PageHandler::Page).
 const std::map<std::string, Action>& actions() {
     static const std::map<std::string, Action> table = {
-        {"Rate", [] { ads("RateUS", "Rate"); }},
-        {"MoreGames", [] { ads("Morregames", "MoreGames"); }},
-        {"WatchVideo200", [] { AdManagerCall::ShowRewarded(RewardCode::storeCoins, "store's free-coins"); }},
-        {"Home", GameManager::GoHome},
+        {ButtonNames::rate, [] { ads("RateUS", ButtonNames::rate); }},
+        {ButtonNames::moreGames, [] { ads("Morregames", ButtonNames::moreGames); }},
+        {ButtonNames::watchVideo200, [] { AdManagerCall::ShowRewarded(RewardCode::storeCoins, "store's free-coins"); }},
+        {ButtonNames::home, GameManager::GoHome},
         // Buttons that only give the press feedback.
-        {"FreeGift", {}},
-        {"Share", {}},
-        {"GShare", {}},
-        {"PromoCode", {}},
-        {"LevelComplete", {}},
-        {"LevelFail", {}},
-        {"AddMoney", {}},
+        {ButtonNames::freeGift, {}},
+        {ButtonNames::share, {}},
+        {ButtonNames::gShare, {}},
+        {ButtonNames::promoCode, {}},
+        {ButtonNames::levelComplete, {}},
+        {ButtonNames::levelFail, {}},
+        {ButtonNames::addMoney, {}},
     };
     return table;
 }
@@ -47,8 +48,10 @@ const std::map<std::string, Action>& actions() {
 
 void UIInputHandler::StringName(const std::string& name) {
     buttonName = name;
-    names_.push_back(name);
-    invoke("ButtonClick", kDispatchDelay);
+    Press press{name, {}, PageHandler::_instance.exists()};
+    if (press.onPage) press.page = PageHandler::_instance->topPage();
+    names_.push_back(std::move(press));
+    invoke(&UIInputHandler::ButtonClick, kDispatchDelay);
     buttonObject = eng::EventSystem::selected();
     ButtonDownAnim();
     if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
@@ -59,7 +62,7 @@ void UIInputHandler::ButtonDownAnim() {
         eng::Tweens::scaleTo(*b, {kPressedScale, kPressedScale, 1}, kPressTime,
                              {.ease = effectType, .ignoreTimeScale = true, .axes = eng::Axis::XY});
     pressed_.push_back(buttonObject);
-    invoke("ButtonUpAnim", kReleaseAfter);
+    invoke(&UIInputHandler::ButtonUpAnim, kReleaseAfter);
 }
 
 void UIInputHandler::ButtonUpAnim() {
@@ -75,12 +78,20 @@ void UIInputHandler::ButtonUpAnim() {
 }
 
 void UIInputHandler::ButtonClick() {
-    std::string name = buttonName;
-    if (!names_.empty()) {
-        name = std::move(names_.front());
-        names_.pop_front();
+    if (names_.empty()) return Dispatch(buttonName);
+    const Press press = std::move(names_.front());
+    names_.pop_front();
+    // A press acts on the page it was made on: when another page (or the lobby) has come over it
+    // meanwhile, the action would land on a page the player did not press.
+    if (press.onPage) {
+        auto* now = PageHandler::_instance.exists() ? PageHandler::_instance->topPage() : nullptr;
+        if (now != press.page.get()) {
+            eng::log().debug("button \"{}\": its page is no longer shown ({} is), nothing done", press.name,
+                             now ? now->name : std::string("no page"));
+            return;
+        }
     }
-    Dispatch(name);
+    Dispatch(press.name);
 }
 
 void UIInputHandler::Dispatch(const std::string& name) {
@@ -89,6 +100,11 @@ void UIInputHandler::Dispatch(const std::string& name) {
     const auto& table = actions();
     auto it = table.find(name);
     if (it != table.end() && it->second) it->second();
+}
+
+bool UIInputHandler::Answers(const std::string& name) {
+    if (PageHandler::_instance.exists() && PageHandler::_instance->hasButton(name)) return true;
+    return actions().contains(name);
 }
 
 void UIInputHandler::addvideocoins() {
@@ -110,3 +126,8 @@ void UIInputHandler::describe(eng::TypeBuilder<UIInputHandler>& t) {
     t.op("addvideocoins", &UIInputHandler::addvideocoins);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<UIInputHandler>(), true);
+}  // namespace

@@ -7,7 +7,8 @@
 
 /// The button dispatcher: a named button passes its name to `StringName`, which gives press feedback
 /// at once (the button shrinks to 0.8 and back, the click sound) and runs the name's action 0.4 s
-/// later (`ButtonClick`). Presses less than 0.4 s apart each run their own name, in press order.
+/// later (`ButtonClick`). Presses less than 0.4 s apart each run their own name, in press order. In the
+/// menu a press acts only if the page it was made on is still on top when it comes due.
 class UIInputHandler : public eng::Behaviour {
     ENGINE_BEHAVIOUR(UIInputHandler)
 public:
@@ -40,11 +41,20 @@ public:
     /// Runs the action of `name` at once: a button a page registered with the page switcher, else one
     /// of the dispatcher's own names; names without an action do nothing.
     static void Dispatch(const std::string& name);
+    /// Whether `name` has an entry: a page's registered button or one of the dispatcher's own names
+    /// (a press-only name counts). Unknown names still do nothing when pressed.
+    static bool Answers(const std::string& name);
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<UIInputHandler>& t);
 
 private:
-    std::deque<std::string> names_;
+    /// A press waiting for its dispatch, with the page on top when it was made (with a page switcher).
+    struct Press {
+        std::string name;
+        eng::Handle<eng::SceneObject> page;
+        bool onPage = false;
+    };
+    std::deque<Press> names_;
     std::deque<eng::Handle<eng::SceneObject>> pressed_;
 };

@@ -165,3 +165,8 @@ void UIResolutionSet::describe(eng::TypeBuilder<UIResolutionSet>& t) {
         in("isDefaultResolution", isDefaultResolution);
     });
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<UIResolutionSet>(), true);
+}  // namespace

@@ -21,14 +21,14 @@ int modeIndex() {
 void UnlockReveal::describe(eng::TypeBuilder<UnlockReveal>& t) {
     t.op("Reveal", &UnlockReveal::Reveal);
     t.statics([](eng::Inspector& in) {
-        in("justUnlockedTwo", justUnlocked[0]);
-        in("justUnlockedFour", justUnlocked[1]);
-        in("justUnlockedSix", justUnlocked[2]);
+        in("justUnlockedTwo", justUnlockedTwo);
+        in("justUnlockedFour", justUnlockedFour);
+        in("justUnlockedSix", justUnlockedSix);
     });
 }
 
 void UnlockReveal::Unlocked(int mode, int level) {
-    if (mode >= 0 && mode < int(justUnlocked.size())) justUnlocked[size_t(mode)] = level;
+    if (mode >= 0 && mode < 3) justUnlocked(mode) = level;
 }
 
 void UnlockReveal::onActivate() { invoke("Reveal", 0.0); }
@@ -38,13 +38,17 @@ void UnlockReveal::onDeactivate() {
     locks_.clear();
 }
 
+int& UnlockReveal::justUnlocked(int mode) {
+    return mode == 0 ? justUnlockedTwo : mode == 1 ? justUnlockedFour : justUnlockedSix;
+}
+
 void UnlockReveal::Reveal() {
     auto* page = object().get<LevelSelectionPage>();
     const int mode = modeIndex();
     if (!page || mode < 0 || mode > 2) return;
     const int unlocked = LevelSelectionPage::UnlockedCount();
-    const int level = justUnlocked[size_t(mode)];
-    justUnlocked[size_t(mode)] = 0;
+    const int level = justUnlocked(mode);
+    justUnlocked(mode) = 0;
     if (level < 1 || level > unlocked || size_t(level) > page->levels.size()) return;
     badges_ = mode == int(ModeSelection::NoOfRacers::two);
     auto* card = page->levels[size_t(level - 1)].get();
@@ -114,3 +118,8 @@ void UnlockReveal::inspect(eng::Inspector& in) {
     in("swellTime", swellTime);
     in.readOnly("opening", eng::Value(int64_t(locks_.size())));
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<UnlockReveal>(), true);
+}  // namespace

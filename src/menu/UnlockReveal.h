@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,7 +13,7 @@ class UnlockReveal : public eng::Behaviour {
 public:
     /// Per race mode (two, four, six racers), the level a race unlocked and no level page has shown
     /// yet (0: none). The result page sets it; the level page's first showing of the mode takes it.
-    static inline std::array<int, 3> justUnlocked{0, 0, 0};
+    static inline int justUnlockedTwo = 0, justUnlockedFour = 0, justUnlockedSix = 0;
     /// Records that a race of `mode` (0 two, 1 four, 2 six racers) unlocked `level`.
     static void Unlocked(int mode, int level);
     /// Seconds of the shake and of the swell.
@@ -38,6 +37,8 @@ private:
         eng::Handle<eng::SceneObject> lock, badge;
     };
     void finish(Lock& l, bool showBadge);
+    /// The mode's entry of the three above; `mode` must be 0 to 2.
+    static int& justUnlocked(int mode);
     std::vector<Lock> locks_;
     float wait_ = 0, age_ = 0;
     bool badges_ = false;

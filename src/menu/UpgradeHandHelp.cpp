@@ -14,7 +14,7 @@ void UpgradeHandHelp::onFirstFrame() {
     if (auto* hand = handImg.get())
         eng::Tweens::scaleTo(*hand, {0.8f, 0.8f, 1.0f}, 0.5,
                              {.ease = eng::Ease::Linear, .loop = eng::TweenLoop::PingPong, .axes = eng::Axis::XY});
-    invoke("HideHand", 5);
+    invoke(&UpgradeHandHelp::HideHand, 5);
 }
 
 void UpgradeHandHelp::HideHand() {

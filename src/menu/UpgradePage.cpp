@@ -134,8 +134,8 @@ void UpgradePage::onActivate() {
 
 void UpgradePage::onDeactivate() {
     // A browse pressed just before leaving would otherwise change the bike after the choice was made.
-    cancelInvoke("ChangeNextCar");
-    cancelInvoke("ChangePreviousCar");
+    cancelInvoke(&UpgradePage::ChangeNextCar);
+    cancelInvoke(&UpgradePage::ChangePreviousCar);
     if (IsOwned(carIndex)) RaceChoice::bike = carIndex;
 }
 
@@ -179,7 +179,7 @@ void UpgradePage::NextClick() {
     FillBikeDetails(kBarStep);
     BikeTweenGo();
     show(previousBtn, true);
-    invoke("ChangeNextCar", kSwapWait);
+    invoke(&UpgradePage::ChangeNextCar, kSwapWait);
 }
 
 void UpgradePage::PreviousClick() {
@@ -188,7 +188,7 @@ void UpgradePage::PreviousClick() {
     DecreaseBikeDetails(kBarStep);
     BikeTweenGo();
     show(nextBtn, true);
-    invoke("ChangePreviousCar", kSwapWait);
+    invoke(&UpgradePage::ChangePreviousCar, kSwapWait);
 }
 
 void UpgradePage::BikeTweenGo() {
@@ -196,7 +196,7 @@ void UpgradePage::BikeTweenGo() {
         eng::Tweens::moveTo(*p, {0, kSwapHeight, 0}, kSwapOut,
                             {.ease = eng::Ease::Linear, .axes = eng::Axis::Y, .space = eng::TweenSpace::World});
     setBrowseInteractable(false);
-    invoke("BikeTweenComeBackNxt", kSwapWait);
+    invoke(&UpgradePage::BikeTweenComeBackNxt, kSwapWait);
 }
 
 void UpgradePage::BikeTweenComeBackNxt() {
@@ -331,3 +331,8 @@ void UpgradePage::SelectClick() {
     }
     if (PageHandler::_instance.exists()) PageHandler::_instance->open(MenuPageNames::levelSelection);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<UpgradePage>(), true);
+}  // namespace

@@ -32,7 +32,8 @@ void changed(int32_t balance, int64_t change) {
 }
 }  // namespace
 
-int32_t CoinWallet::Balance() { return eng::Prefs::getInt(GameEnum::totalCoins); }
+// The game never stores a negative balance; one edited in reads as none.
+int32_t CoinWallet::Balance() { return std::max(0, eng::Prefs::getInt(GameEnum::totalCoins)); }
 
 int32_t CoinWallet::Earned() { return std::max(eng::Prefs::getInt(kEarnedKey), Balance()); }
 

@@ -28,6 +28,8 @@ bool loadBikeCatalog(const std::filesystem::path& assetsDir, BikeCatalog& out, s
             d.comY = float(f.number(b, "comY", w + ".comY", -1.5, 1.5));
             d.engineBraking = float(f.number(b, "engineBraking", w + ".engineBraking", 0, 100, d.engineBraking));
             d.airDamping = float(f.number(b, "airDamping", w + ".airDamping", 0, 100, d.airDamping));
+            d.wheelDamping = float(f.number(b, "wheelDamping", w + ".wheelDamping", 0, 100, d.wheelDamping));
+            d.power = f.integer(b, "power", w + ".power", 1, 1000, d.power);
             out.bikes.push_back(d);
         }
         if (f.ok() && !out.bikes.empty() && out.bikes[0].price != 0)
@@ -44,6 +46,8 @@ bool loadBikeCatalog(const std::filesystem::path& assetsDir, BikeCatalog& out, s
             std::string diff = f.text(r, "difficulty", w + ".difficulty");
             d.pitchDamping = float(f.number(r, "pitchDamping", w + ".pitchDamping", 0, 100, d.pitchDamping));
             d.wheelDamping = float(f.number(r, "wheelDamping", w + ".wheelDamping", 0, 100, d.wheelDamping));
+            d.pace = float(f.number(r, "pace", w + ".pace", 0.2, 5, d.pace));
+            d.massScale = float(f.number(r, "massScale", w + ".massScale", 0.5, 3, d.massScale));
             static const char* names[] = {"easy", "medium", "hard", "extrahard"};
             d.difficulty = -1;
             for (int k = 0; k < 4; ++k)

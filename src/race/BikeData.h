@@ -21,6 +21,11 @@ struct BikeData {
     // from turning it over. Both are angular damping added to the body's own.
     float engineBraking = 0;
     float airDamping = 0;
+    /// Angular damping of each wheel: the rolling resistance that, against the drive force, sets the
+    /// speed the bike holds on the flat and up a climb (below 0: the physics default).
+    float wheelDamping = -1;
+    /// The garage's power figure (HP); 0 leaves the garage's own text.
+    int power = 0;
 };
 
 struct RiderTemplateData {
@@ -32,6 +37,14 @@ struct RiderTemplateData {
     // lets the skills' drive forces show as different cruising speeds.
     float pitchDamping = 10;
     float wheelDamping = 5.5f;
+    /// Its pace in the four- and six-rider fields (a factor on the speed its skill and wheels give it;
+    /// the lone rival of a two-rider race rides at its skill alone).
+    float pace = 1;
+    /// Its machine weighs this many times the garage bike it is built like. A skill's drive force
+    /// grows with it (1500 N for easy to 2550 N for extrahard); a rig weighed in the same proportion
+    /// climbs and accelerates as the others do, so the skills differ in pace and start, not in how
+    /// much a climb costs them.
+    float massScale = 1;
 };
 
 struct BikeCatalog {

@@ -9,7 +9,7 @@
 
 void BikeManDetails::onFirstFrame() {
     if (iconHolder) TweenIconZero();
-    invoke("ShowNamesIcon", 5.0);
+    invoke(&BikeManDetails::ShowNamesIcon, 5.0);
 }
 
 void BikeManDetails::onFrame() {
@@ -63,13 +63,13 @@ void BikeManDetails::ShowNamesIcon() {
 void BikeManDetails::TweenIconZero() {
     if (auto* holder = iconHolder.get())
         eng::Tweens::scaleTo(*holder, {0, 0, 0}, 0.2, {.ease = eng::Ease::Linear, .axes = eng::Axis::XY});
-    invoke("TweenIconOne", double(eng::engine().random().range(5.0f, 15.0f)));
+    invoke(&BikeManDetails::TweenIconOne, double(eng::engine().random().range(5.0f, 15.0f)));
 }
 
 void BikeManDetails::TweenIconOne() {
     if (auto* holder = iconHolder.get())
         eng::Tweens::scaleTo(*holder, {0.3f, 0.3f, 0}, 0.2, {.ease = eng::Ease::Linear, .axes = eng::Axis::XY});
-    invoke("TweenIconZero", 2.0);
+    invoke(&BikeManDetails::TweenIconZero, 2.0);
 }
 
 void BikeManDetails::inspect(eng::Inspector& in) {

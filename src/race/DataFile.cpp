@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/core/JsonErrorText.h"
 
@@ -14,10 +15,16 @@ bool DataFile::load(const std::filesystem::path& file) {
         error_ = file.string() + ": cannot read the file";
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
+    // Read at most one byte past the cap, so that an endless stream (a device, a pipe) ends too.
+    std::string text;
+    char chunk[1 << 16];
+    while (text.size() <= kMaxBytes && in.read(chunk, sizeof chunk).gcount() > 0) text.append(chunk, size_t(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        error_ = file.string() + ": larger than " + std::to_string(kMaxBytes >> 20) + " MB, not read";
+        return false;
+    }
     try {
-        root_ = nlohmann::json::parse(ss.str());
+        root_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         error_ = file.string() + ": " + eng::jsonErrorText(e);
         return false;

@@ -9,6 +9,9 @@
 
 class DataFile {
 public:
+    /// A data file larger than this is refused unread: the game's own files are a few kilobytes, and
+    /// a file passed around by players must not stall the start or fill the memory.
+    static constexpr size_t kMaxBytes = 4u << 20;
     /// Parses the file; on failure `error()` says why ("FILE: ...").
     bool load(const std::filesystem::path& file);
     const nlohmann::json& root() const { return root_; }

@@ -3,7 +3,9 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
+#include "bike/KeyBindings.h"
 #include "bike/PadControls.h"
+#include "bike/RiderPace.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundPlayer.h"
@@ -13,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "menu/PadFocus.h"
 #include "race/BikeManDetails.h"
 #include "race/Level_Details.h"
 #include "race/RaceManager.h"
@@ -79,6 +82,8 @@ void GameManager::onFirstFrame() {
 
 namespace {
 constexpr const char* kMenuScene = "MenuScene_KTB";
+// How far the seed moves a computer rider's pace either way (a share of it).
+constexpr float kPaceSpread = 0.01f;
 
 // Entry `index` of `list`, or nullptr when the list has no such entry.
 eng::SceneObject* entry(const std::vector<eng::Handle<eng::SceneObject>>& list, int index) {
@@ -126,7 +131,7 @@ void GameManager::SetLevelsAndBikes() {
     myLevel = level;
     if (bike) bike->setActive(true);
     if (level) level->setActive(true);
-    invoke("GenerateAiBike", 0);
+    invoke(&GameManager::GenerateAiBike, 0);
 }
 
 void GameManager::GenerateAiBike() {
@@ -153,6 +158,11 @@ void GameManager::GenerateAiBike() {
         auto lp = slotsParent->localPosition();
         slotsParent->setLocalPosition({134, lp.y, lp.z});
     }
+    // The four- and six-rider fields ride at the level's pace; the lone rival's skill is set by the
+    // level below.
+    const auto* levelDetails = myLevel ? myLevel->get<Level_Details>() : nullptr;
+    const bool fieldRace = PlayVs == playVs::fourPlayers || PlayVs == playVs::sixPlayers;
+    const float fieldPace = fieldRace && levelDetails ? levelDetails->fieldPace : 1.0f;
     // The request names the riders (the lobby's opponents, a replay's racers); a rider it does not
     // name takes its built-in name, so a short list never indexes past its end.
     static const std::vector<std::string> kNone;
@@ -171,6 +181,10 @@ void GameManager::GenerateAiBike() {
         auto* gate = world.instantiate(*stand, S + glm::vec3(0, 0, dz), glm::quat(1, 0, 0, 0));
         startStandList.push_back(gate);
         rm->currentAiBikes.push_back(rider);
+        // Every rider's pace varies a little with the race's seed, so no two seeds race alike.
+        if (auto* pace = rider->get<RiderPace>())
+            pace->SetPace((fieldRace ? pace->fieldPace * fieldPace : 1.0f) *
+                          (1.0f + kPaceSpread * eng::engine().random().range(-1.0f, 1.0f)));
         if (auto* d = rider->get<BikeManDetails>()) {
             std::string name = size_t(k) < named.size() ? named[size_t(k)] : std::string();
             if (name.empty()) {
@@ -246,12 +260,15 @@ void GameManager::onFrame() {
     auto* input = eng::Input::current();
     if (!input || RaceView::paused()) return;
     if (auto* h = helpImg.get(); h && h->activeInHierarchy()) {
-        // The help card's one button is its continue button: Enter or Space presses it, as a click does.
-        if (input->wentDown("Return") || input->wentDown("Space"))
+        // The help card's one button is its continue button: Enter or Space presses it, as a click does
+        // (Enter is the keyboard's focus frame's own while it shows: PadFocus).
+        if ((input->wentDown("Return") && !PadFocus::takesEnter(*h)) || input->wentDown("Space"))
             if (auto* b = h->getInChildren<eng::Button>()) b->click();
         return;
     }
-    if (!input->wentDown("Space") && !PadControls::wentDown(*input, PadControls::Op::Stunt)) return;
+    if (!KeyBindings::wentDown(*input, PadControls::Op::Stunt) &&
+        !PadControls::wentDown(*input, PadControls::Op::Stunt))
+        return;
     if (auto* b = stuntBtn.get(); b && b->accepts()) b->click();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/RigidBody2D.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PoseBlend.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/GhostStore.h"
@@ -26,7 +27,7 @@ int lookOf(const GameManager& gm) {
 void GhostRider::inspect(eng::Inspector& in) {
     in("ghostRiding", ghostRiding);
     in("ghostTime", ghostTime);
-    in("step", step);
+    in("step", step, {0, double(GhostRun::kMaxPoses)});
     in("newBest", newBest);
 }
 
@@ -45,6 +46,10 @@ void GhostRider::prepare() {
     std::vector<eng::Drawable*> parts;
     figure_.root->getAllInChildren<eng::Drawable>(parts, true);
     for (auto* d : parts) d->opacity = kOpacity;
+    // Posed once a physics step, like the bodies it replays: drawn blended between its steps as they are.
+    if (auto* blend = eng::PoseBlend::current())
+        for (auto* part : {figure_.root, figure_.frontWheel, figure_.rearWheel, figure_.fork, figure_.swingArm})
+            if (part) blend->track(*part);
     ghostRiding = true;
     ghostTime = ghost_.time;
     show(ghost_.poses.front());

@@ -9,7 +9,6 @@
 
 namespace {
 constexpr std::string_view kMagic{"DRGHOST", 7};
-constexpr size_t kPoseBytes = 23;
 // World coordinates of a track stay far inside this; a larger one is not a pose of the game.
 constexpr double kMaxCoordinateMm = 1e9;
 

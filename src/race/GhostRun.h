@@ -30,6 +30,9 @@ struct GhostRun {
     static constexpr uint32_t kFormat = 1;
     /// A run of an hour at 50 steps a second; a longer count in a file is damage.
     static constexpr uint32_t kMaxPoses = 50 * 3600;
+    static constexpr size_t kPoseBytes = 23;
+    /// The largest file encode() writes: the poses and a header far smaller than a kilobyte.
+    static constexpr size_t kMaxFileBytes = size_t(kMaxPoses) * kPoseBytes + 1024;
 
     int level = 1;
     GameManager::playVs mode = GameManager::playVs::sixPlayers;

@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kSettingsFile = "ghost-settings.json";
+constexpr size_t kMaxSettingsBytes = 4096;  // the setting is one short line
 
 bool ensureFolder(const fs::path& dir) {
     std::error_code ec;
@@ -46,7 +47,7 @@ std::optional<GhostRun> GhostStore::load(int level, GameManager::playVs mode) {
     if (!file) return std::nullopt;
     std::string bytes, err;
     bool exists = false;
-    if (!eng::readWholeFile(*file, bytes, exists, err)) {
+    if (!eng::readWholeFile(*file, bytes, exists, err, GhostRun::kMaxFileBytes)) {
         if (exists) setAside(*file, err);
         return std::nullopt;
     }
@@ -89,7 +90,7 @@ bool GhostStore::enabled() {
     const fs::path file = *dir / kSettingsFile;
     std::string bytes, err;
     bool exists = false;
-    if (!eng::readWholeFile(file, bytes, exists, err)) {
+    if (!eng::readWholeFile(file, bytes, exists, err, kMaxSettingsBytes)) {
         if (exists) setAside(file, err);
         return true;
     }

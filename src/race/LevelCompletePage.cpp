@@ -69,7 +69,7 @@ void LevelCompletePage::onCreate() {
 void LevelCompletePage::onActivate() {
     for (auto& cell : rankNames)
         if (auto* row = rowOf(cell)) row->setActive(false);
-    invoke("TweenInNames", 0.1);
+    invoke(&LevelCompletePage::TweenInNames, 0.1);
     isLevelComplete = true;
     levelCoins = 0;
     counted_ = false;
@@ -222,7 +222,7 @@ void LevelCompletePage::GoToHome() {
     if (auto* clips = AudioClipManager::Instance()) clips->Play(game::RaceCue::Click);
     if (GameManager::_instance.exists())
         if (auto* l = GameManager::_instance->loading.get()) l->setActive(true);
-    invoke("LoadMainMenu", 3.0);
+    invoke(&LevelCompletePage::LoadMainMenu, 3.0);
 }
 
 void LevelCompletePage::LoadMainMenu() { eng::engine().loadScene(kMenuScene); }
@@ -253,3 +253,8 @@ void LevelCompletePage::inspect(eng::Inspector& in) {
     in("timeDetails", timeDetails);
     in("continueBtnTxt", continueBtnTxt);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<LevelCompletePage>(), true);
+}  // namespace

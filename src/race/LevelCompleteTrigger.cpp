@@ -53,7 +53,7 @@ void LevelCompleteTrigger::playerFinished() {
         }
     CamTween();
     RaceManager::_instance->TweenOutSLotParent();
-    invoke("ShowLevelComplete", 1.0);
+    invoke(&LevelCompleteTrigger::ShowLevelComplete, 1.0);
     if (GameManager::_instance.exists()) GameManager::_instance->PlayRaceWinSound();
     EnableParticleEffect();
 }
@@ -89,3 +89,8 @@ void LevelCompleteTrigger::inspect(eng::Inspector& in) {
     in("triggeredCount", triggeredCount);
     in("myRank", myRank);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<LevelCompleteTrigger>(), true);
+}  // namespace

@@ -11,7 +11,9 @@ constexpr float kRunUp = 40.0f;  // ground behind the start line
 constexpr float kRunOut = 70.0f;  // ground past the finish line
 constexpr float kWallHeight = 40.0f;
 
-const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop"};
+const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop", "cliff"};
+// A cliff's face falls two units for every unit ahead: a bike flies off it rather than riding down.
+constexpr float kCliffSteepness = 2.0f;
 }  // namespace
 
 bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error) {
@@ -23,6 +25,9 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
     const auto& j = f.root();
     out = LevelData{};
     out.file = file.string();
+    if (int format = f.integer(j, "format", "format", 1, 1000, 1); f.ok() && format > LevelData::kFormat)
+        f.fail("format", "format " + std::to_string(format) + " is newer than this game reads (" +
+                             std::to_string(LevelData::kFormat) + ")");
     out.number = f.integer(j, "number", "number", 1, 999);
     out.name = f.text(j, "name", "name");
     std::string theme = f.text(j, "theme", "theme");
@@ -37,8 +42,13 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
             f.fail("theme", "must be desert, jungle or snow, got \"" + theme + "\"");
     }
     out.reward = f.integer(j, "reward", "reward", 0, 1000000);
+    out.fieldPace = float(f.number(j, "fieldPace", "fieldPace", 0.5, 2.5, out.fieldPace));
     const auto* segs = f.array(j, "segments", "segments");
     if (segs && segs->empty()) f.fail("segments", "the track needs at least one segment");
+    if (segs && segs->size() > LevelData::kMaxSegments)
+        f.fail("segments", "more than " + std::to_string(LevelData::kMaxSegments) + " segments (" +
+                               std::to_string(segs->size()) + ")");
+    float trackLength = 0;
     if (segs)
         for (size_t i = 0; i < segs->size() && f.ok(); ++i) {
             const auto& s = (*segs)[i];
@@ -82,6 +92,10 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
                     seg.length = float(f.number(s, "width", where + ".width", 4, 80));
                     seg.height = float(f.number(s, "depth", where + ".depth", 0.5, 8));
                     break;
+                case K::cliff:
+                    seg.height = float(f.number(s, "depth", where + ".depth", 1, 30));
+                    seg.length = seg.height / kCliffSteepness;
+                    break;
                 case K::drop:
                     seg.length = float(f.number(s, "length", where + ".length", 10, 600));
                     seg.height = float(f.number(s, "depth", where + ".depth", 1, 200));
@@ -89,6 +103,10 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
                         f.fail(where + ".depth", "too deep for its length (steepest part above 45 degrees)");
                     break;
             }
+            trackLength += seg.length;
+            if (f.ok() && trackLength > LevelData::kMaxTrackLength)
+                f.fail(where + ".length", "the track grows longer than " +
+                                              std::to_string(int(LevelData::kMaxTrackLength)) + " m here");
             out.segments.push_back(seg);
         }
     if (!f.ok()) {
@@ -177,6 +195,7 @@ float segmentHeight(const TerrainSegment& s, float x) {
             return -s.height;
         }
         case K::drop: return -s.height * 0.5f * (1 - std::cos(kPi * t));
+        case K::cliff: return -s.height * t;
     }
     return 0;
 }
@@ -187,7 +206,8 @@ float segmentRise(const TerrainSegment& s) {
     switch (s.kind) {
         case K::slope: return s.height;
         case K::kicker: return s.height;
-        case K::drop: return -s.height;
+        case K::drop:
+        case K::cliff: return -s.height;
         default: return 0;
     }
 }

@@ -8,19 +8,28 @@
 #include <glm/vec2.hpp>
 
 struct TerrainSegment {
-    enum class Kind { flat, hills, bumps, slope, kicker, gap, drop };
+    enum class Kind { flat, hills, bumps, slope, kicker, gap, drop, cliff };
     Kind kind = Kind::flat;
     float length = 0;  // horizontal extent (for a gap: its width)
     float height = 0;  // hills: amplitude; bumps: bump height; slope: rise (negative: descent);
-                       // kicker: lip height; gap: depth; drop: depth
+                       // kicker: lip height; gap: depth; drop: depth; cliff: depth
     float spacing = 0;  // hills: wavelength; bumps: distance between bumps
 };
 
 struct LevelData {
+    /// The level format this game reads (docs/LEVELS.md); a file without "format" is of format 1.
+    static constexpr int kFormat = 1;
+    /// Caps that keep a level from a stranger within what a race can build and hold.
+    static constexpr size_t kMaxSegments = 400;
+    static constexpr float kMaxTrackLength = 20000;  // metres, start line to the end of the last segment
+
     int number = 0;
     std::string name;
     int theme = 0;  // 0 desert, 1 jungle, 2 snow
     int reward = 0;
+    /// How fast the computer riders of the four- and six-rider races go here: a factor on their pace
+    /// (1: as their templates ride).
+    float fieldPace = 1;
     std::vector<TerrainSegment> segments;
     std::string file;
 };

@@ -28,3 +28,8 @@ void LevelFailPage::onFirstFrame() {
 void LevelFailPage::UpdateCoinText() {
     if (auto* t = totalCoinsText.get()) t->text = std::to_string(CoinWallet::Balance());
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<LevelFailPage>(), true);
+}  // namespace

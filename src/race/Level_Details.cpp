@@ -18,4 +18,10 @@ void Level_Details::onFirstFrame() {
 void Level_Details::inspect(eng::Inspector& in) {
     in("finishPoint", finishPoint);
     in("theme", theme);
+    in("fieldPace", fieldPace);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<Level_Details>(), true);
+}  // namespace

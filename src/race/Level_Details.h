@@ -11,6 +11,8 @@ public:
     static inline eng::InstanceRef<Level_Details> _instance;
     eng::Handle<eng::SceneObject> finishPoint;
     Theme theme = Theme::desert;
+    /// The pace of the four- and six-rider fields on this level, a factor on the riders' own.
+    float fieldPace = 1;
 
     void onCreate() override { _instance = this; }
     /// The theme switch: shows this theme's scenery set and hides the others'.

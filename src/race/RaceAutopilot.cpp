@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include <glm/trigonometric.hpp>
 
 #include "bike/DirtBikeController.h"
 #include "bike/StuntsHandler.h"
@@ -24,7 +27,22 @@ float signedTilt(const DirtBikeController& bike) {
 
 // Tenths, as the lean buttons move the lean by a tenth each physics step.
 float tenths(float v) { return std::round(v * 10.0f) / 10.0f; }
+
+// Time until a body at height `height` above the ground, rising at `vy`, is down again.
+float fallTime(float height, float vy) {
+    return (vy + std::sqrt(vy * vy + 2.0f * kGravity * std::max(0.0f, height))) / kGravity;
+}
+
+constexpr const char* kStyleNames[] = {"throttle", "steady", "booster"};
 }  // namespace
+
+const char* RaceAutopilot::styleName(Style style) { return kStyleNames[int(style)]; }
+
+bool RaceAutopilot::styleFromName(const std::string& name, Style& out) {
+    for (int i = 0; i < 3; ++i)
+        if (name == kStyleNames[i]) return out = Style(i), true;
+    return false;
+}
 
 float RaceAutopilot::wantedLean(float tilt, bool airborne) {
     if (airborne) {
@@ -72,9 +90,13 @@ void RaceAutopilot::step() {
         return;
     }
     const bool airborne = !bike->rayHit_back && !bike->rayHit_front;
-    const float want = wantedLean(signedTilt(*bike), airborne);
-    const float lean = bike->_horizontal;
     setHeld(throttle_, true);
+    if (style_ == Style::throttle) return;
+    if (style_ == Style::booster) maybeBoost(*bike, airborne);
+    float tilt = signedTilt(*bike);
+    if (style_ == Style::booster && airborne) tilt -= landingSlope(*bike);
+    const float want = wantedLean(tilt, airborne);
+    const float lean = bike->_horizontal;
     if (want == 0.0f && lean != 0.0f && std::fabs(lean) < 0.05f) {
         // A lean left over from the tenths' rounding: lifting every finger for a frame clears it.
         releaseAll();
@@ -82,7 +104,7 @@ void RaceAutopilot::step() {
     }
     setHeld(leanForward_, want > lean + 0.05f);
     setHeld(leanBack_, want < lean - 0.05f);
-    maybeStunt(*bike);
+    if (stuntsOn_) maybeStunt(*bike);
 }
 
 void RaceAutopilot::maybeStunt(DirtBikeController& bike) {
@@ -102,9 +124,7 @@ void RaceAutopilot::maybeStunt(DirtBikeController& bike) {
     const glm::vec2 at = bike.body->position();
     auto below = physics->raycast(at, {0, -1}, 80.0f);
     if (!below) return;
-    const float height = std::max(0.0f, below->distance - 1.0f);
-    const float vy = bike.body->velocity().y;
-    const float airTime = (vy + std::sqrt(vy * vy + 2.0f * kGravity * height)) / kGravity;
+    const float airTime = fallTime(below->distance - 1.0f, bike.body->velocity().y);
     if (airTime < kStuntAirTime) return;
     jumpCounted_ = true;
     // Now and then: every other long jump.
@@ -114,4 +134,37 @@ void RaceAutopilot::maybeStunt(DirtBikeController& bike) {
         ++stunts_;
     else
         eng::log().warn("autopilot: the stunt button did not take the tap: {}", err);
+}
+
+void RaceAutopilot::maybeBoost(DirtBikeController& bike, bool airborne) {
+    // The key is down for one frame; a press while the booster runs would do nothing.
+    if (airborne || !bike.rayHit_back || bike.Isbooster || boostKeyFrames_ > 0) {
+        if (boostKeyFrames_ > 0) --boostKeyFrames_;
+        return;
+    }
+    std::string err;
+    if (driver_.key("LeftShift", err))
+        boostKeyFrames_ = 2;
+    else
+        eng::log().warn("autopilot: the booster key did not take the press: {}", err);
+}
+
+float RaceAutopilot::landingSlope(const DirtBikeController& bike) {
+    auto* physics = eng::Physics2D::current();
+    if (!physics) return 0;
+    const glm::vec2 at = bike.body->position();
+    const glm::vec2 v = bike.body->velocity();
+    auto below = physics->raycast(at, {0, -1}, 80.0f);
+    if (!below) return 0;
+    // Where the fall ends: first over the ground below, then again over the ground found there.
+    float groundY = below->point.y;
+    std::optional<eng::RaycastHit2D> landing;
+    for (int pass = 0; pass < 2; ++pass) {
+        const float x = at.x + v.x * fallTime(at.y - 1.0f - groundY, v.y);
+        landing = physics->raycast({x, std::max(at.y, groundY) + 20.0f}, {0, -1}, 120.0f);
+        if (!landing) return 0;
+        groundY = landing->point.y;
+    }
+    const glm::vec2 n = landing->normal;
+    return glm::degrees(std::atan2(-n.x, n.y));
 }

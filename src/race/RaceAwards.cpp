@@ -8,6 +8,16 @@
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
 
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<RaceAwards>(), true);
+}  // namespace
+
+void RaceAwards::describe(eng::TypeBuilder<RaceAwards>& t) {
+    t.op("Award", &RaceAwards::Award);
+    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+}
+
 DirtBikeController* RaceAwards::playerBike() const {
     if (!GameManager::_instance.exists()) return nullptr;
     auto* bike = GameManager::_instance->currentPlayerBike.get();

@@ -29,6 +29,7 @@ public:
     int wrecks() const { return wrecks_; }
     int stuntsLanded() const { return stunts_; }
     void inspect(eng::Inspector& in) override;
+    static void describe(eng::TypeBuilder<RaceAwards>& t);
 
 private:
     DirtBikeController* playerBike() const;

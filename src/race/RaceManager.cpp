@@ -26,7 +26,7 @@ void RaceManager::StartRace() {
     }
     racer.clear();
     for (auto* d : eng::engine().world().findAllOfType<BikeManDetails>()) racer.push_back(d);
-    invokeRepeating("CheckRankingUpdate", 0, 0.5);
+    invokeRepeating(&RaceManager::CheckRankingUpdate, 0, 0.5);
 }
 
 void RaceManager::CheckRankingUpdate() {
@@ -100,3 +100,8 @@ void RaceManager::inspect(eng::Inspector& in) {
     in("myPlayer", myPlayer);
     in("racer", racer);
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<RaceManager>(), true);
+}  // namespace

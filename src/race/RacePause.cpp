@@ -3,6 +3,7 @@
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
+#include "bike/KeyBindings.h"
 #include "bike/PadControls.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -29,11 +30,12 @@ void RacePause::onFrame() {
     // A replay's viewer: only the pause keys, read apart from the recorded input they never reach.
     if (in->replayLocked()) {
         bool viewer = in->viewerPadWentDown(eng::PadButton::Start);
-        for (const char* key : kKeys) viewer = viewer || in->viewerWentDown(key);
+        for (const std::string& key : KeyBindings::keys(PadControls::Op::Pause))
+            viewer = viewer || (!key.empty() && in->viewerWentDown(key));
         viewerToggleDue_ = viewerToggleDue_ || viewer;
     }
     bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);
-    for (const char* key : kKeys) toggle = toggle || in->wentDown(key);
+    toggle = toggle || KeyBindings::wentDown(*in, PadControls::Op::Pause);
     if (isPaused) {
         focusPauseDue_ = false;
         // B backs out of the panel as Escape does.
@@ -126,5 +128,10 @@ void RacePause::inspect(eng::Inspector& in) {
     in("homeButton", homeButton);
     in("isPaused", isPaused);
     in("viewerHeld", viewerHeld);
-    in("resumeTimeScale", resumeTimeScale);
+    in("resumeTimeScale", resumeTimeScale, {0, eng::Time::kMaxScale});
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<RacePause>(), true);
+}  // namespace

@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-/// The race's pause. Escape, P or a pad's Start during a race, or the window losing the input focus,
-/// holds the race (time scale 0 for everything it moves; the interface's own motion and sounds run in
-/// unscaled time) and shows the pause panel: resume, restart, home. Resume (the same keys again, or a
-/// pad's B) gives back the time scale the race had, a stunt's slow motion included. Restart and home
-/// are the race's own restart and home (`GameManager::Reset`, `GameManager::GoHome`). No
-/// pause before the countdown runs, in its last 0.5 s, or once the player has finished; a focus lost
-/// then pauses the race once it may, if the window is still without focus.
+/// The race's pause. Its keys (KeyBindings: Escape or P unless the player chose others), a pad's Start
+/// during a race, or the window losing the input focus, holds the race (time scale 0 for everything it
+/// moves; the interface's own motion and sounds run in unscaled time) and shows the pause panel: resume,
+/// restart, home. Resume (the same keys again, or a pad's B) gives back the time scale the race had, a
+/// stunt's slow motion included. Restart and home are the race's own restart and home
+/// (`GameManager::Reset`, `GameManager::GoHome`). No pause before the countdown runs, in its last
+/// 0.5 s, or once the player has finished; a focus lost then pauses the race once it may, if the window
+/// is still without focus.
 /// In a replay the viewer's own pause keys hold the playback the same way (the recorded input waits;
 /// restart and home are hidden, the recording decides those), and none of the viewer's input reaches
 /// the race.
@@ -15,7 +16,6 @@ class RacePause : public eng::Behaviour {
     ENGINE_BEHAVIOUR(RacePause)
 public:
     static inline eng::InstanceRef<RacePause> _instance;
-    static constexpr const char* kKeys[2] = {"Escape", "P"};
     /// The countdown's last seconds, in which the race cannot be paused.
     static constexpr double kCountdownLastSeconds = 0.5;
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "progress/BikeOwnership.h"
 #include "progress/LevelUnlocks.h"
+#include "race/RaceStartOptions.h"
 
 std::optional<RaceRequest>& RaceRequest::pending() {
     static std::optional<RaceRequest> request;
@@ -17,6 +18,7 @@ RaceRequest RaceRequest::FromSetUp(int levelNumber, int bikeNumber, GameManager:
     r.source = Source::setUp;
     r.mode = mode;
     r.level = levelNumber;
+    r.levelFile = raceStartOptions().levelFile;
     r.bike = bikeNumber - 1;
     r.playerName = GameManager::cameFromMenu ? eng::Prefs::getString("playername")
                                              : std::string(GameManager::kStandaloneRacerName);

@@ -16,6 +16,9 @@ struct RaceRequest {
     GameManager::playVs mode = GameManager::playVs::sixPlayers;
     /// Counting from 1.
     int level = 1;
+    /// A level file raced instead of the built-in level `level` (the race scene then races it as the
+    /// level after the built-in ones); empty: none.
+    std::string levelFile;
     /// The garage index of the player's bike, counting from 0.
     int bike = 0;
     /// The player's racer name (may be empty: a player who skipped the profile).

@@ -115,6 +115,7 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     race.mode = opt_.mode;
     race.level = opt_.level;
     race.bike = opt_.bike;
+    race.levelFile = opt_.levelFile;
     // A player reaches a race through the menu, which writes the first-run coin balance; a standalone
     // race writes the one it reports, and only when it is absent. An unwritten level counter reads as
     // its first-run value wherever it is read, so the race needs none written.
@@ -125,7 +126,7 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
     if (!driver.load("GameScene", error)) return false;
     if (!engine.sceneError().empty()) return error = engine.sceneError(), false;
     t0_ = engine.time().time();
-    RaceAutopilot pilot(driver);
+    RaceAutopilot pilot(driver, opt_.rider, !opt_.check);
     bool helpPressed = false;
     startedByRunner_ = false;
     // A replay feeds the recorded input, frame by frame, and the runner itself touches nothing.
@@ -176,13 +177,64 @@ bool RaceRunner::run(nlohmann::json& result, std::string& error) {
         }
         if (gm->raceCompletePage && gm->raceCompletePage->activeInHierarchy()) pageOpened_ = true;
         if (riding && rm->isRaceStarted) pilot.step();
+        if (opt_.check && rm->isRaceStarted && !pageOpened_ && stuck(gameTime)) break;
     }
     if (riding) pilot.releaseAll();
-    if (player && player->diverged()) eng::log().warn("replay: this run parted from the recorded race (see above)");
+    if (player) {
+        diverged_ = player->diverged();
+        firstMismatch_ = player->firstMismatch();
+    }
     stunts_ = pilot.stunts();
     result = left ? *left : describe();
     if (player) result["stunts"] = opt_.recordedStunts;
+    if (opt_.check) result = describeCheck(result);
     return true;
+}
+
+namespace {
+// The x of the player's bike (its furthest body), or nothing before the race has one.
+std::optional<double> playerX() {
+    if (!RaceManager::_instance.exists() || RaceManager::_instance->allRacers.empty()) return std::nullopt;
+    auto* o = RaceManager::_instance->allRacers.front().get();
+    if (!o) return std::nullopt;
+    std::vector<eng::RigidBody2D*> bodies;
+    o->getAllInChildren<eng::RigidBody2D>(bodies, true);
+    std::optional<double> x;
+    for (auto* b : bodies) x = std::max(x.value_or(-1e9), double(b->position().x));
+    return x;
+}
+}  // namespace
+
+bool RaceRunner::stuck(double gameTime) {
+    const auto x = playerX();
+    if (!x) return false;
+    // Rocking on the spot does not count: ground is gained a metre at a time.
+    if (*x > furthest_ + 1.0) {
+        furthest_ = *x;
+        gainedAt_ = gameTime;
+    }
+    stuck_ = gameTime - gainedAt_ > opt_.stuckAfter;
+    return stuck_;
+}
+
+nlohmann::json RaceRunner::describeCheck(const nlohmann::json& race) const {
+    nlohmann::json check = nlohmann::json::object();
+    check["levelFile"] = opt_.levelFile;
+    std::optional<double> par;
+    for (const auto& entry : race["finishOrder"])
+        if (entry["name"] == race["player"]) par = entry["time"].get<double>();
+    check["finishable"] = par.has_value();
+    check["par"] = par ? nlohmann::json(*par) : nlohmann::json(nullptr);
+    if (par) {
+        check["stuckAt"] = nullptr;
+        check["why"] = nullptr;
+    } else {
+        check["stuckAt"] = hundredths(std::max(0.0, furthest_));
+        check["why"] = stuck_ ? "the rider gained no ground for " + std::to_string(int(opt_.stuckAfter)) + " s"
+                              : "the race's time limit ran out";
+    }
+    check["gameTime"] = race["gameTime"];
+    return check;
 }
 
 nlohmann::json RaceRunner::describe() const {
@@ -199,6 +251,7 @@ nlohmann::json RaceRunner::describe() const {
         }
     nlohmann::json result = nlohmann::json::object();
     result["level"] = gm ? gm->levelNumber : opt_.level;
+    if (!opt_.levelFile.empty()) result["levelFile"] = opt_.levelFile;
     result["mode"] = raceModeName(opt_.mode);
     result["bike"] = opt_.bike;
     result["seed"] = app_.config().seed ? nlohmann::json(*app_.config().seed) : nlohmann::json(nullptr);

@@ -16,6 +16,8 @@ struct RaceStartOptions {
     std::optional<int> level;  // counting from 1
     std::optional<int> bike;  // garage index, counting from 0
     std::optional<GameManager::playVs> mode;
+    /// A level file raced instead of a built-in level (--level-file); empty: none.
+    std::string levelFile;
 };
 
 /// The race mode's name on the command line and in a headless race's result: "one", "two", "four", "six".

@@ -89,3 +89,8 @@ void RankManager::writeRows() {
             if (t->text != row.text) t->text = row.text;
         }
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<RankManager>(), true);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bike/KeyBindings.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -53,6 +54,7 @@ void ReplayKeeper::sceneUnloading() {
     random_ = e.random().state();
     clock_ = e.time().clock();
     helpSeen_ = eng::Prefs::getString(GameManager::help) == "false";
+    keyBindings_ = KeyBindings::encode(KeyBindings::table());
     // The screen as it is (a window may have been resized): touches are points on it. Kept inside
     // the sizes a replay file holds.
     screenWidth_ = std::clamp(eng::Screen::width(), 160, 8192);
@@ -81,6 +83,7 @@ bool ReplayKeeper::finish() {
         f.mode = gm->PlayVs;
     }
     f.helpSeen = helpSeen_;
+    f.keyBindings = keyBindings_;
     f.autopilot = autopilot_;
     f.stunts = stunts_;
     f.ads = app_.config().ads;
@@ -92,7 +95,7 @@ bool ReplayKeeper::finish() {
         for (const auto& racer : RaceManager::_instance->allRacers) {
             const auto* o = racer.get();
             const auto* d = o ? o->get<BikeManDetails>() : nullptr;
-            f.racerNames.push_back(d ? d->name : std::string());
+            f.racerNames.push_back(ReplayFile::storedName(d ? d->name : std::string()));
         }
     }
     std::string err;

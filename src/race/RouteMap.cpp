@@ -8,7 +8,7 @@
 
 void RouteMap::onFirstFrame() {
     // The grid is built by a timed call after the level is chosen; measure once it stands.
-    invoke("init", 0.2);
+    invoke(&RouteMap::init, 0.2);
 }
 
 float RouteMap::CheckDistance(const eng::SceneObject& startposi, const eng::SceneObject& Finishposi) {

@@ -1,6 +1,8 @@
 #include "scenes/SceneList.h"
 
 #include "ads/AdAvailability.h"
+#include "menu/GameSettings.h"
+
 #include "engine/ads/HouseAds.h"
 #include "engine/app/App.h"
 #include "game/art/HouseAdArt.h"
@@ -14,6 +16,8 @@ namespace scenes {
 void registerAll(eng::App& app) {
     auto& e = app.engine();
     registerRaceTemplates();
+    // The player's volumes, fullscreen and frame-rate cap, kept in the game's settings file.
+    GameSettings::install(app);
     // The house ads show the game's own levels and bikes, painted at their first show.
     eng::HouseAds::setContentProvider(art::houseAdContent);
     // Its cap keeps interstitials off the lobby and the countdown.

@@ -13,25 +13,25 @@ eng::Graphic* CrossFade::graphic() const {
 void CrossFade::onActivate() {
     // Timed calls outlive a hidden object: a blink left over from the last showing would run beside
     // the new one.
-    cancelInvoke("FadeIn");
-    cancelInvoke("FadeOut");
-    invoke("FadeIn", delayTime);
+    cancelInvoke(&CrossFade::FadeIn);
+    cancelInvoke(&CrossFade::FadeOut);
+    invoke(&CrossFade::FadeIn, delayTime);
     if (auto* g = graphic()) g->crossFadeAlpha(0, 0, true);
 }
 
 void CrossFade::FadeIn() {
     if (auto* g = graphic()) g->crossFadeAlpha(1, duration, true);
-    if (loop) invoke("FadeOut", waitTime);
+    if (loop) invoke(&CrossFade::FadeOut, waitTime);
 }
 
 void CrossFade::FadeOut() {
     if (auto* g = graphic()) g->crossFadeAlpha(0, duration, true);
-    invoke("FadeIn", duration);
+    invoke(&CrossFade::FadeIn, duration);
 }
 
 void CrossFade::onDeactivate() {
-    cancelInvoke("FadeIn");
-    cancelInvoke("FadeOut");
+    cancelInvoke(&CrossFade::FadeIn);
+    cancelInvoke(&CrossFade::FadeOut);
     if (auto* g = graphic()) g->crossFadeAlpha(1, duration, true);
 }
 

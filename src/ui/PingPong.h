@@ -14,7 +14,7 @@ public:
     eng::Ease effectType = eng::Ease::InQuad;
     float startAfter = 0.0f;
 
-    void onFirstFrame() override { invoke("TweenButton", startAfter); }
+    void onFirstFrame() override { invoke(&PingPong::TweenButton, startAfter); }
     void TweenButton();
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<PingPong>& t) { t.op("TweenButton", &PingPong::TweenButton); }

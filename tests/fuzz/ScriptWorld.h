@@ -2,6 +2,7 @@
 // A small engine world for the script and expression targets: one scene with an object that carries a
 // behaviour with a field of every kind scripts can write, an operation, and a child.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,8 @@ public:
     }
 };
 
-/// The engine, built once per process; each input starts from a freshly loaded scene. Frames run no
+/// A fresh engine for every input, with its scene loaded: what one input leaves behind (objects,
+/// timed calls, held touches) never reaches the next, so a long run's memory stays flat. Frames run no
 /// engine work and last a quarter second, so that `advance 1e6` costs only a short loop.
 struct ScriptWorld {
     eng::Engine engine;
@@ -80,9 +82,11 @@ struct ScriptWorld {
     }
     void reset() { engine.loadSceneNow("Panel"); }
     static ScriptWorld& get() {
-        static ScriptWorld w;
-        w.reset();
-        return w;
+        static std::unique_ptr<ScriptWorld> w;
+        w.reset();  // the old one goes before the new one registers itself with the engine's globals
+        w = std::make_unique<ScriptWorld>();
+        w->reset();
+        return *w;
     }
 };
 

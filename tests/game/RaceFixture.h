@@ -38,7 +38,7 @@ public:
         raceStartOptions() = {};
         RaceRequest::pending().reset();
         RaceChoice::Reset();
-        UnlockReveal::justUnlocked = {};
+        UnlockReveal::justUnlockedTwo = UnlockReveal::justUnlockedFour = UnlockReveal::justUnlockedSix = 0;
         std::filesystem::remove_all(dir_);
     }
     /// Quits the game and starts it again on the same data folder, as a player launching it again;

@@ -17,7 +17,7 @@ void HouseAdCap::open(const std::filesystem::path& stateFile) {
 void HouseAdCap::read() {
     std::string bytes, error;
     bool exists = false;
-    if (!readWholeFile(file_, bytes, exists, error)) {
+    if (!readWholeFile(file_, bytes, exists, error, kSmallFileBytes)) {
         if (exists) log().warn("ads: cannot read {} ({}); this run counts as a later launch", file_.string(), error);
         firstLaunch_ = !exists;
         return;

@@ -59,7 +59,7 @@ HouseAdSettings HouseAdSettings::parse(const std::string& json, std::string& err
 HouseAdSettings HouseAdSettings::load(const std::filesystem::path& file) {
     std::string bytes, error;
     bool exists = false;
-    if (!readWholeFile(file, bytes, exists, error)) {
+    if (!readWholeFile(file, bytes, exists, error, kSmallFileBytes)) {
         if (exists) log().warn("ads: cannot read {} ({}); the default settings apply", file.string(), error);
         return {};
     }

@@ -1,14 +1,11 @@
 #include "engine/ads/StoreOpener.h"
 
 #include <cerrno>
-#include <cstring>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 
+#include "engine/core/ChildProcess.h"
 #include "engine/core/Log.h"
-
-extern char** environ;
 
 namespace eng {
 namespace {
@@ -75,13 +72,10 @@ bool StoreOpener::open(const std::string& address) {
         return true;
     }
     // Started directly: the address is one argument, no shell ever sees it.
-    std::string program = s.program;
-    std::string arg = address;
-    char* argv[] = {program.data(), arg.data(), nullptr};
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
-    if (rc != 0) {
-        log().warn("store: cannot start {} for {} ({})", program, address, std::strerror(rc));
+    std::string error;
+    if (!ChildProcess::start({s.program, address}, pid, error)) {
+        log().warn("store: {} for {}", error, address);
         return false;
     }
     log().info("store: opening {}", address);

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/anim/Animators.h"
@@ -26,7 +27,7 @@ void Animator::describe(TypeBuilder<Animator>& t) {
 }
 
 void Animator::inspect(Inspector& in) {
-    in("speed", speed);
+    in("speed", speed, {0, 100});
     in("ignoreTimeScale", ignoreTimeScale);
     in.readOnly("controller", Value(controller ? controller->name : std::string()));
     in.readOnly("state", Value(currentStateName()));
@@ -191,8 +192,15 @@ void Animator::advance(double dt) {
     bool ended = false;
     bool interrupted = false;
     if (loop) {
-        // Fire each wrapped cycle's events, then keep the remainder.
-        while (now >= length && !interrupted) {
+        // Fire each wrapped cycle's events, then keep the remainder. A step of more than a few cycles
+        // (a huge speed or time scale) fires a few cycles' events and drops the rest: counting down a
+        // huge time by one cycle's length would never end.
+        constexpr int kMostCycles = 4;
+        for (int cycles = 0; now >= length && !interrupted; ++cycles) {
+            if (cycles == kMostCycles) {
+                now = std::fmod(now, length);
+                break;
+            }
             interrupted = !fireEvents(prev, length);
             ended = true;
             now -= length;

@@ -35,6 +35,7 @@
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics3d/MeshCollider3D.h"
 #include "engine/render/PolygonRenderer.h"
+#include "engine/render/PoseBlend.h"
 #include "engine/tween/Tweens.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
@@ -108,6 +109,8 @@ void App::installServices() {
     Input::install(*engine_);
     engine_->addModule(std::make_unique<UiPointerBridge>());
     Physics2D::install(*engine_);
+    // Bodies are drawn between their physics steps (and scripts and the camera can ask where).
+    PoseBlend::install(*engine_);
     // Headless runs never open a sound device; a window run falls back to silence if none opens.
     AudioSystem::install(*engine_, !cfg_.headless);
     if (cfg_.captureAudio) AudioSystem::of(*engine_).backend().startCapture();
@@ -155,25 +158,50 @@ void App::installRenderer() {
     engine_->addModule(std::move(r));
 }
 
+bool App::makeThrowawayDir() {
+    std::error_code ec;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    std::string pattern = (temp / (cfg_.dataFolder + "-XXXXXX")).string();
+    if (ec || !::mkdtemp(pattern.data())) {
+        // Never fall back to the player's folder: an in-memory store serves the run as well.
+        log().warn("cannot make a temporary data folder ({}); this run keeps its progress in memory",
+                   ec ? ec.message() : std::strerror(errno));
+        Prefs::use(&store_);
+        return false;
+    }
+    throwawayDir_ = pattern;
+    cfg_.dataDir = throwawayDir_;
+    return true;
+}
+
 void App::openPreferences() {
     std::string err;
-    if (cfg_.throwawayData && !cfg_.dataDir) {
-        std::string pattern = (std::filesystem::temp_directory_path() / (cfg_.dataFolder + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data())) {
-            throwawayDir_ = pattern;
-            cfg_.dataDir = throwawayDir_;
-        } else {
-            // Never fall back to the player's folder: an in-memory store serves the run as well.
-            log().warn("cannot make a temporary data folder ({}); this run keeps its progress in memory",
-                       std::strerror(errno));
-            Prefs::use(&store_);
-            return;
-        }
-    }
+    // Folders of runs that were killed before they could remove theirs.
+    std::error_code ec;
+    if (auto temp = std::filesystem::temp_directory_path(ec); !ec)
+        DataDirLock::removeStaleThrowawayFolders(temp, cfg_.dataFolder);
+    if (cfg_.throwawayData && !cfg_.dataDir && !makeThrowawayDir()) return;
     if (!prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) {
         // Progress cannot be kept: play on with an in-memory store rather than not at all.
         log().error("{}; progress will not be saved in this run", err);
         return;
+    }
+    const DataDirLock::Result lock = dataLock_.acquire(dataDir_, err);
+    if (lock == DataDirLock::Result::Busy) {
+        const std::string line = "another copy of " + cfg_.title + " runs on the data folder " + dataDir_.string();
+        if (cfg_.dataDirMustBeFree) {
+            dataDirBusy_ = line + ": try again when it has ended";
+            Prefs::use(&store_);
+            return;
+        }
+        // Two writers of one store would each lose the other's progress: this copy keeps nothing.
+        log().warn("{}: this one plays on a throwaway store and keeps no progress", line);
+        cfg_.dataDir.reset();
+        if (!makeThrowawayDir() || !prepareDataDir(cfg_.dataDir, cfg_.dataFolder, dataDir_, err)) return;
+        dataLock_.acquire(dataDir_, err);
+    } else if (lock == DataDirLock::Result::Failed) {
+        // A read-only folder cannot hold the lock file; the store copes with it on its own.
+        log().debug("{}", err);
     }
     store_.open(dataDir_ / PreferencesStore::kFileName);
     Prefs::use(&store_);
@@ -349,9 +377,20 @@ int App::runHeadless() {
     return 0;
 }
 
+void App::setFrameRateCap(int fps) {
+    if (pacing_ && cfg_.fps <= 0) pacing_->setCap(fps);
+}
+
 int App::runWindowed() {
     using clock = std::chrono::steady_clock;
+    if (cfg_.fps > 0) pacing_->setCap(cfg_.fps);
+    pacing_->setDisplayRate(window_->displayRefreshRate());
+    log().info("frame rate: {} a second ({})", pacing_->activeRate(),
+               pacing_->cap() > 0 ? "capped" : "the display's refresh rate, or 60 when it does not say");
     auto last = clock::now();
+    const auto began = last;
+    const uint64_t firstFrame = engine_->time().frameCount();
+    auto next = last;  // when the next frame in front is due: a steady beat, whatever one frame took
     while (!engine_->quitRequested()) {
         if (cfg_.duration && engine_->time().realTime() >= *cfg_.duration) break;
         auto start = clock::now();
@@ -362,19 +401,27 @@ int App::runWindowed() {
         if (renderer_) renderer_->drawEachFrame = draw;
         frame(dt);
         // Vsync paces the frame where the driver has it; otherwise the pacing holds the rate.
-        const auto end = clock::now();
-        const auto due = end + pacing_->waitAfter(std::chrono::duration_cast<FramePacing::Duration>(end - start));
         if (!pacing_->resting()) {
-            std::this_thread::sleep_for(due - clock::now());
+            next += pacing_->frameInterval();
+            // Far behind (a slow frame, the window dragged): the beat starts again from now.
+            if (const auto now = clock::now(); next + pacing_->frameInterval() < now) next = now;
+            std::this_thread::sleep_until(next);
             continue;
         }
         // At rest: sleep until the next frame is due, but come back at once when the player does.
+        const auto end = clock::now();
+        const auto due = end + pacing_->waitAfter(std::chrono::duration_cast<FramePacing::Duration>(end - start));
         while (pacing_->resting() && !window_->quitRequested()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - clock::now()).count();
             if (left <= 0) break;
             if (window_->waitForEvent(int(left))) window_->pumpEvents();
         }
+        next = clock::now();
     }
+    const double ran = std::chrono::duration<double>(clock::now() - began).count();
+    const uint64_t frames = engine_->time().frameCount() - firstFrame;
+    log().info("window run: {} frames in {:.2f} s ({:.1f} a second)", frames, ran,
+               ran > 0 ? double(frames) / ran : 0.0);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/app/Driver.h"
 #include "engine/core/Engine.h"
 #include "engine/notify/LocalNotifications.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PreferencesStore.h"
 
 namespace eng {
@@ -35,6 +36,9 @@ struct AppConfig {
     /// Without a dataDir: keep everything in a fresh temporary folder, removed at the end of the run,
     /// so that the run neither reads nor changes the player's own progress.
     bool throwawayData = false;
+    /// With a dataDir: a folder another copy of the game runs on stops the run (dataDirBusy()) instead
+    /// of sending it to a throwaway store.
+    bool dataDirMustBeFree = false;
     /// A scene name or build index; the default is build index 0.
     std::optional<std::string> scene;
     std::optional<std::filesystem::path> script;
@@ -48,6 +52,9 @@ struct AppConfig {
     bool listReminders = false;
     /// Log each game pad's name and SDL mapping at info level (else at debug level).
     bool padLog = false;
+    /// A window's frames a second while in front: 0 follows the display's refresh rate (60 when it
+    /// does not say); otherwise a cap (FramePacing::kMinRate to kMaxRate).
+    int fps = 0;
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -71,6 +78,9 @@ public:
     LocalNotifications& notifications() { return notifications_; }
     AdService& ads() { return *ads_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    /// Set (one line) when the data folder had to be free and another copy of the game runs on it;
+    /// the run then keeps its progress in memory only and should not go on.
+    const std::string& dataDirBusy() const { return dataDirBusy_; }
     const AppConfig& config() const { return cfg_; }
     /// The seed the engine's generator started from (the configured one, or the clock's).
     uint64_t seed() const { return seed_; }
@@ -80,6 +90,9 @@ public:
     /// Starts the first scene and runs until the script ends, the game quits or the window closes.
     /// Returns the process exit code.
     int run();
+    /// A window's frame-rate cap from now on (0: the display's rate); the command line's --fps, when
+    /// given, stays in force over it. Nothing headless.
+    void setFrameRateCap(int fps);
     /// Runs one frame as the application does (the driver's frame).
     void frame(double dt);
 
@@ -88,6 +101,7 @@ private:
     int runWindowed();
     void takeDueScreenshots();
     void openPreferences();
+    bool makeThrowawayDir();
     void installServices();
     void installRenderer();
     void wireHooks();
@@ -99,6 +113,8 @@ private:
     std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
     Renderer* renderer_ = nullptr;  // the engine's drawing module (a window's; the engine owns it)
     std::string windowError_;
+    DataDirLock dataLock_;  // outlives the store: held until its last write
+    std::string dataDirBusy_;
     PreferencesStore store_;  // outlives the engine: behaviours write it until the end
     LocalNotifications notifications_;
     std::unique_ptr<AdService> ads_;  // outlives the engine, which runs the house ads as a module

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/QuoteInput.h"
+#include "engine/render/PoseBlend.h"
 
 namespace eng {
 
@@ -102,6 +103,7 @@ bool property(const Value& v, const std::string& prop, Value& out, std::string& 
     if (prop == "active") return out = Value(o->activeSelf()), true;
     if (prop == "visible") return out = Value(o->activeInHierarchy()), true;
     if (prop == "position") return out = Value(o->position()), true;
+    if (prop == "drawnPosition") return out = Value(PoseBlend::drawnPosition(*o)), true;
     if (prop == "localPosition") return out = Value(o->localPosition()), true;
     if (prop == "scale") return out = Value(o->localScale()), true;
     if (prop == "rotation") return out = Value(o->eulerAngles()), true;

@@ -1,5 +1,7 @@
 #include "engine/app/FramePacing.h"
 
+#include <algorithm>
+
 #include <SDL_events.h>
 
 namespace eng {
@@ -29,6 +31,11 @@ bool FramePacing::drawThisFrame() {
     if (!visible_ || !due) return false;
     exposed_ = false;
     return true;
+}
+
+int FramePacing::activeRate() const {
+    const int r = cap_ > 0 ? cap_ : displayRate_ > 0 ? displayRate_ : kDefaultRate;
+    return std::clamp(r, kMinRate, kMaxRate);
 }
 
 FramePacing::Duration FramePacing::frameInterval() const { return Duration(std::chrono::seconds(1)) / rate(); }

@@ -1,10 +1,11 @@
 #pragma once
-// The pace of a window run. While the window has the player's attention a frame starts every 1/60 s
-// (vsync may hold it there too) and every frame is drawn. Once it loses focus, or is minimised or
-// hidden, it rests: five frames a second with sleep in between, of which only one a second is drawn,
-// and none while it cannot be seen, so a window in the background costs next to nothing. Game time
-// still runs (each resting frame steps the physics it is due), so menus and timers keep their pace.
-// Headless runs never use this: their frame time is fixed.
+// The pace of a window run. While the window has the player's attention a frame starts at the active
+// rate (the display's refresh rate, or a cap the player set; vsync holds it there too where the driver
+// has it, and the pacing's own wait where it does not) and every frame is drawn. Once it loses focus, or is minimised
+// or hidden, it rests: five frames a second with sleep in between, of which only one a second is drawn, and none while
+// it cannot be seen, so a window in the background costs next to nothing. Game time still runs (each resting frame
+// steps the physics it is due), so menus and timers keep their pace. Headless runs never use this: their frame time is
+// fixed.
 #include <chrono>
 
 #include "engine/render/EventListener.h"
@@ -14,8 +15,10 @@ namespace eng {
 class FramePacing : public EventListener {
 public:
     using Duration = std::chrono::microseconds;
-    /// Frames a second with the window in front of the player.
-    static constexpr int kActiveRate = 60;
+    /// Frames a second in front of the player when neither the display nor the player says otherwise.
+    static constexpr int kDefaultRate = 60;
+    /// The lowest and highest active rates a cap may set.
+    static constexpr int kMinRate = 15, kMaxRate = 500;
     /// Frames a second at rest: one every 0.2 s, under the engine's 0.25 s frame clamp, so that game
     /// time loses nothing.
     static constexpr int kRestingRate = 5;
@@ -35,7 +38,13 @@ public:
     /// be put back), while the window can be seen; none while it cannot.
     bool drawThisFrame();
     /// Frames a second now.
-    int rate() const { return resting() ? kRestingRate : kActiveRate; }
+    int rate() const { return resting() ? kRestingRate : activeRate(); }
+    /// Frames a second in front: the cap when one is set, else the display's refresh rate, else 60.
+    int activeRate() const;
+    /// The display's refresh rate (0: unknown) and the player's cap (0: none); both kept in range.
+    void setDisplayRate(int hz) { displayRate_ = hz; }
+    void setCap(int fps) { cap_ = fps; }
+    int cap() const { return cap_; }
     /// Time from the start of one frame to the start of the next.
     Duration frameInterval() const;
     /// How long to wait after a frame that took `spent`, before the next one starts (never negative).
@@ -46,6 +55,8 @@ private:
     bool visible_ = true;
     int restingFrames_ = 0;  // frames since the window began to rest
     bool exposed_ = false;  // uncovered since the last frame drawn
+    int displayRate_ = 0;
+    int cap_ = 0;
 };
 
 }  // namespace eng

@@ -49,6 +49,10 @@ bool Behaviour::call(const std::string& op, const OpArg& arg) {
     return true;
 }
 
+void Behaviour::unregisteredMember(const char* typeName) {
+    log().error("timed call by member on {}: the class registered no operation for it", typeName);
+}
+
 bool Behaviour::hasOp(const std::string& op) const { return typeInfo().findOp(op) || answersOp(op); }
 
 }  // namespace eng

@@ -111,6 +111,19 @@ public:
     /// Cancels this behaviour's pending timed calls of `op` (all of them when op is empty).
     void cancelInvoke(const std::string& op = {});
     bool isInvoking(const std::string& op) const;
+    /// The same by member, for operations the class registered (TypeBuilder::op):
+    /// `invoke(&T::Op, 1.0)` calls the name `Op` was registered under, so the name is typed once.
+    template <class T, class R>
+    void invoke(R (T::*fn)(), double delay);
+    template <class T, class R>
+    void invokeRepeating(R (T::*fn)(), double delay, double period);
+    template <class T, class R>
+    void cancelInvoke(R (T::*fn)());
+    template <class T, class R>
+    bool isInvoking(R (T::*fn)()) const;
+    /// The name T registered the member operation `fn` under; empty (with an error line) when it did not.
+    template <class T, class Fn>
+    static std::string opName(Fn T::*fn);
     /// Runs `r` until its first wait now, then each frame as its waits allow.
     RoutineId startRoutine(Routine r);
     void stopRoutine(RoutineId id);
@@ -131,6 +144,7 @@ protected:
 private:
     friend class World;
     friend class SceneObject;
+    static void unregisteredMember(const char* typeName);
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
@@ -174,3 +188,29 @@ concept DeclaredBehaviour = std::derived_from<T, Behaviour> && requires {
 
 #include "engine/core/TypeInfo.h"
 #include "engine/core/SceneObject.h"
+
+namespace eng {
+template <class T, class Fn>
+std::string Behaviour::opName(Fn T::*fn) {
+    const std::string& name = typeInfoOf<T>().nameOf(fn);
+    if (name.empty()) unregisteredMember(T::kTypeName);
+    return name;
+}
+template <class T, class R>
+void Behaviour::invoke(R (T::*fn)(), double delay) {
+    if (auto name = opName(fn); !name.empty()) invoke(name, delay);
+}
+template <class T, class R>
+void Behaviour::invokeRepeating(R (T::*fn)(), double delay, double period) {
+    if (auto name = opName(fn); !name.empty()) invokeRepeating(name, delay, period);
+}
+template <class T, class R>
+void Behaviour::cancelInvoke(R (T::*fn)()) {
+    if (auto name = opName(fn); !name.empty()) cancelInvoke(name);
+}
+template <class T, class R>
+bool Behaviour::isInvoking(R (T::*fn)()) const {
+    auto name = opName(fn);
+    return !name.empty() && isInvoking(name);
+}
+}  // namespace eng

@@ -111,6 +111,7 @@ void Engine::performLoad(const std::string& name) {
     world_->clearForLoad();
     sceneName_ = name;
     physicsAccumulator_ = 0;
+    time_.stepFraction_ = 0;
     SceneBuilder builder;
     for (auto& s : scenes_)
         if (s.first == name) builder = s.second;
@@ -179,6 +180,7 @@ void Engine::frame(double realSeconds) {
         ++steps;
     }
     if (steps == 16) physicsAccumulator_ = 0;
+    time_.stepFraction_ = std::clamp(physicsAccumulator_ / Time::kFixedStep, 0.0, 1.0 - 1e-9);
 
     world_->runFrameSteps();
     for (auto* m : modules_) m->afterFrameSteps();

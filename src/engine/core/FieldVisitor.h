@@ -19,6 +19,19 @@ namespace eng {
 
 class Inspector;
 
+/// The largest magnitude a real-valued field (or a vector's component) takes when it declares no
+/// range of its own: far past every world size, speed and time the engine works with, and far from
+/// where float arithmetic overflows into infinities that physics and animation never come back from.
+inline constexpr double kFieldLimit = 1e6;
+
+/// The values a numeric field takes (each component, for a vector): `set` refuses anything outside
+/// and the field keeps its value. Physical quantities (masses, densities, frictions, stiffnesses,
+/// dampings, speed factors) are never negative: give them FieldRange{0, hi}.
+struct FieldRange {
+    double lo = -kFieldLimit;
+    double hi = kFieldLimit;
+};
+
 /// Enumerations list their names through an ADL function: `std::span<const char* const> enumNames(MyEnum)`.
 /// ENGINE_ENUM_NAMES(Type, "a", "b") writes it.
 #define ENGINE_ENUM_NAMES(Type, ...)                              \
@@ -67,6 +80,9 @@ public:
     /// Lists one field: its name, its current value, and how to write it.
     template <class T>
     void operator()(const char* name, T& field);
+    /// Lists a numeric field (a number or a vector) that takes only values within `range`.
+    template <class T>
+    void operator()(const char* name, T& field, FieldRange range);
 
     /// Lists a value computed on the fly (read-only), e.g. a derived property.
     void readOnly(const char* name, Value v) { visit(name, std::move(v), nullptr); }
@@ -139,6 +155,40 @@ inline std::string shown(const Value& v) {
     std::string p = v.print();
     return p.size() > 48 ? p.substr(0, 48) + "..." : p;
 }
+
+inline std::string numberText(double d) {
+    std::string s = std::to_string(d);  // fixed, six decimals: trim the zeros a bound never needs
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+inline std::string rangeText(FieldRange r) { return "from " + numberText(r.lo) + " to " + numberText(r.hi); }
+
+inline bool within(double d, FieldRange r) { return d >= r.lo && d <= r.hi; }
+
+template <class T>
+bool within(const T& v, FieldRange r) {
+    if constexpr (std::is_arithmetic_v<T>)
+        return within(double(v), r);
+    else if constexpr (std::is_same_v<T, glm::vec2>)
+        return within(double(v.x), r) && within(double(v.y), r);
+    else {
+        static_assert(std::is_same_v<T, glm::vec3>, "a range is for numbers and vectors");
+        return within(double(v.x), r) && within(double(v.y), r) && within(double(v.z), r);
+    }
+}
+
+// True when `v` is a finite number or vector with a component outside `range`.
+inline bool numberOutside(const Value& v, FieldRange r) {
+    double d;
+    if (auto q = v.as<glm::vec3>())
+        return std::isfinite(q->x) && std::isfinite(q->y) && std::isfinite(q->z) && !within(*q, r);
+    return !v.as<std::string>() && v.toNumber(d) && std::isfinite(d) && !within(d, r);
+}
+
+// A number a field of the given kind takes: finite, inside the default limit, whole for whole types.
+inline bool realValue(const Value& v, double& d) { return v.toNumber(d) && std::isfinite(d); }
 }  // namespace detail
 
 template <>
@@ -146,7 +196,8 @@ struct ValueTraits<bool> {
     static Value get(const bool& b) { return Value(b); }
     static bool set(const Value& v, bool& b, std::string& error) {
         double d;
-        if (!v.toNumber(d) || !std::isfinite(d)) return error = "takes true or false, got " + detail::shown(v), false;
+        if (!detail::realValue(v, d) || (d != 0 && d != 1))
+            return error = "takes true or false (1 or 0), got " + detail::shown(v), false;
         b = d != 0;
         return true;
     }
@@ -168,7 +219,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
             return true;
         }
         double d;
-        if (!v.toNumber(d) || !std::isfinite(d)) return refuse();
+        if (!detail::realValue(v, d) || d != std::trunc(d)) return refuse();
         if (!(d >= double(std::numeric_limits<T>::min()) && d < double(std::numeric_limits<T>::max()) + 1.0))
             return refuse();
         i = T(d);
@@ -181,8 +232,8 @@ struct ValueTraits<float> {
     static Value get(const float& f) { return Value(f); }
     static bool set(const Value& v, float& f, std::string& error) {
         double d;
-        if (!v.toNumber(d) || !std::isfinite(d) || std::fabs(d) > FLT_MAX)
-            return error = "takes a finite number within a float's range, got " + detail::shown(v), false;
+        if (!detail::realValue(v, d) || !detail::within(d, FieldRange{}))
+            return error = "takes a number " + detail::rangeText(FieldRange{}) + ", got " + detail::shown(v), false;
         f = float(d);
         return true;
     }
@@ -193,7 +244,8 @@ struct ValueTraits<double> {
     static Value get(const double& f) { return Value(f); }
     static bool set(const Value& v, double& f, std::string& error) {
         double d;
-        if (!v.toNumber(d) || !std::isfinite(d)) return error = "takes a finite number, got " + detail::shown(v), false;
+        if (!detail::realValue(v, d) || !detail::within(d, FieldRange{}))
+            return error = "takes a number " + detail::rangeText(FieldRange{}) + ", got " + detail::shown(v), false;
         f = d;
         return true;
     }
@@ -215,8 +267,10 @@ struct ValueTraits<glm::vec3> {
     static Value get(const glm::vec3& p) { return Value(p); }
     static bool set(const Value& v, glm::vec3& p, std::string& error) {
         auto q = v.as<glm::vec3>();
-        if (!q || !std::isfinite(q->x) || !std::isfinite(q->y) || !std::isfinite(q->z))
-            return error = "takes a finite vector (x, y, z), got " + detail::shown(v), false;
+        if (!q || !detail::within(*q, FieldRange{}))
+            return error = "takes a vector (x, y, z) of numbers " + detail::rangeText(FieldRange{}) + ", got " +
+                           detail::shown(v),
+                   false;
         p = *q;
         return true;
     }
@@ -227,8 +281,10 @@ struct ValueTraits<glm::vec2> {
     static Value get(const glm::vec2& p) { return Value(p); }
     static bool set(const Value& v, glm::vec2& p, std::string& error) {
         auto q = v.as<glm::vec3>();
-        if (!q || !std::isfinite(q->x) || !std::isfinite(q->y))
-            return error = "takes a finite vector (x, y), got " + detail::shown(v), false;
+        if (!q || !detail::within(glm::vec2(q->x, q->y), FieldRange{}))
+            return error = "takes a vector (x, y) of numbers " + detail::rangeText(FieldRange{}) + ", got " +
+                           detail::shown(v),
+                   false;
         p = glm::vec2(q->x, q->y);
         return true;
     }
@@ -267,7 +323,7 @@ struct ValueTraits<T> {
                 }
         }
         double d;
-        if (!v.as<std::string>() && v.toNumber(d) && d >= 0 && d < double(names.size())) {
+        if (!v.as<std::string>() && v.toNumber(d) && d >= 0 && d < double(names.size()) && d == std::trunc(d)) {
             e = T(int(d));
             return true;
         }
@@ -349,6 +405,26 @@ template <class T>
 void Inspector::operator()(const char* name, T& field) {
     visit(name, ValueTraits<std::remove_cv_t<T>>::get(field),
           [&field](const Value& v, std::string& error) { return assignField(v, field, error); });
+}
+
+template <class T>
+void Inspector::operator()(const char* name, T& field, FieldRange range) {
+    visit(name, ValueTraits<std::remove_cv_t<T>>::get(field), [&field, range](const Value& v, std::string& error) {
+        std::remove_cv_t<T> value = field;
+        const bool taken = assignField(v, value, error);
+        // A number of the right kind but out of range is told the field's own range, not the kind's.
+        if (!taken && !detail::numberOutside(v, range)) return false;
+        if (!taken || !detail::within(value, range)) {
+            error = "takes " +
+                    std::string(std::is_integral_v<T>     ? "a whole number "
+                                : std::is_arithmetic_v<T> ? "a number "
+                                                          : "a vector of numbers ") +
+                    detail::rangeText(range) + ", got " + detail::shown(v);
+            return false;
+        }
+        field = value;
+        return true;
+    });
 }
 
 }  // namespace eng

@@ -10,6 +10,8 @@ public:
     static constexpr double kFixedStep = 0.02;
     /// Longest frame the loop accepts; slower frames are clamped so physics catch-up stays bounded.
     static constexpr double kMaxFrame = 0.25;
+    /// Fastest time scale (the game itself runs at 1, a stunt at 0.4, a pause at 0).
+    static constexpr double kMaxScale = 100;
 
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -20,7 +22,7 @@ public:
     double realTime() const { return realTime_; }
     double fixedDeltaTime() const { return kFixedStep; }
     double timeScale() const { return scale_; }
-    /// Negative or non-finite scales are refused (kept at the previous value).
+    /// Negative, non-finite or scales above kMaxScale are refused (kept at the previous value).
     void setTimeScale(double s);
     uint64_t frameCount() const { return frame_; }
 
@@ -30,13 +32,19 @@ public:
         double time = 0, unscaledTime = 0, scale = 1;
     };
     Clock clock() const { return {time_, unscaledTime_, scale_}; }
-    /// False (and nothing changes) for a clock with a negative or non-finite value.
+    /// False (and nothing changes) for a clock with a negative or non-finite value or a scale above
+    /// kMaxScale.
     bool restore(const Clock& c);
     bool inPhysicsStep() const { return inPhysics_; }
+    /// How far game time has run past the latest physics step, in steps (0 up to, not including, 1):
+    /// the share of the next step that drawing blends toward (PoseBlend). 0 when the last frame ended
+    /// on a step, and after a scene load.
+    double stepFraction() const { return stepFraction_; }
 
 private:
     friend class Engine;
     double time_ = 0, unscaledTime_ = 0, delta_ = 0, unscaledDelta_ = 0, scale_ = 1, realTime_ = 0;
+    double stepFraction_ = 0;
     uint64_t frame_ = 0;
     bool inPhysics_ = false;
 };

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <cfloat>
@@ -33,12 +35,23 @@ public:
         if (statics_) statics_(in);
     }
     bool hasStatics() const { return bool(statics_); }
+    /// The name the member operation `fn` was registered under (TypeBuilder::op), or empty.
+    template <class Fn>
+    const std::string& nameOf(Fn fn) const {
+        static const std::string none;
+        for (const auto& [same, name] : members_)
+            if (same(typeid(Fn), &fn)) return name;
+        return none;
+    }
 
 private:
     template <class T>
     friend class TypeBuilder;
     std::string name_;
     std::map<std::string, OpFn> ops_;
+    // Each registered member with its name, for the reverse lookup: whether a member pointer of the
+    // given type (passed type-erased) is that member.
+    std::vector<std::pair<std::function<bool(const std::type_info&, const void*)>, std::string>> members_;
     std::function<void(Inspector&)> statics_;
 };
 
@@ -89,26 +102,31 @@ public:
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)()) {
         info_.ops_[name] = [fn](Behaviour& b, const OpArg&) { (static_cast<T&>(b).*fn)(); };
+        remember(name, fn);
         return *this;
     }
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)(int)) {
         info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(detail::opArgInt(a)); };
+        remember(name, fn);
         return *this;
     }
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)(float)) {
         info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(detail::opArgFloat(a)); };
+        remember(name, fn);
         return *this;
     }
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)(const std::string&)) {
         info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(detail::opArgString(a)); };
+        remember(name, fn);
         return *this;
     }
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)(std::string)) {
         info_.ops_[name] = [fn](Behaviour& b, const OpArg& a) { (static_cast<T&>(b).*fn)(detail::opArgString(a)); };
+        remember(name, fn);
         return *this;
     }
     /// Registers the class's process-wide fields: `t.statics([](Inspector& in){ in("_instance", _instance); })`.
@@ -118,6 +136,14 @@ public:
     }
 
 private:
+    template <class Fn>
+    void remember(const std::string& name, Fn fn) {
+        info_.members_.emplace_back(
+            [fn](const std::type_info& t, const void* other) {
+                return t == typeid(Fn) && *static_cast<const Fn*>(other) == fn;
+            },
+            name);
+    }
     TypeInfo& info_;
 };
 

@@ -65,7 +65,8 @@ void Input::handleEvent(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
-            if (auto name = KeyNames::fromKeycode(e.key.keysym.sym)) {
+            // By position, not by label: WASD is where it is on a QWERTY keyboard on any layout.
+            if (auto name = KeyNames::fromScancode(e.key.keysym.scancode)) {
                 if (e.type == SDL_KEYDOWN)
                     keyDown(*name);
                 else

@@ -60,6 +60,8 @@ public:
     /// Went down, or up, since the last frame.
     bool wentDown(const std::string& key) const { return !blocked_ && wentDown_.count(key) > 0; }
     bool wentUp(const std::string& key) const { return !blocked_ && wentUp_.count(key) > 0; }
+    /// Every key that went down this frame, by name (for a control that takes whichever key comes).
+    const std::set<std::string>& keysWentDown() const { return blocked_ ? kNoKeys : wentDown_; }
     /// Pads connected now, in the order they arrived (listed even while blocked).
     const std::vector<Pad>& pads() const { return pads_; }
     /// Held on any pad now.
@@ -162,6 +164,7 @@ private:
     bool lostFocus_ = false, focused_ = true;
     bool blocked_ = false;
     static inline const std::vector<Touch> kNoTouches{};
+    static inline const std::set<std::string> kNoKeys{};
     std::map<long long, int> fingers_;  // SDL finger id → touch id
     std::map<int, Handle<SceneObject>> pressed_;  // touch id → the object its touch-down hit
     Input* previous_ = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/input/InputPlayer.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIInput.h"
@@ -18,10 +17,12 @@ InputPlayer::~InputPlayer() { input_.setReplayLock(false); }
 void InputPlayer::checkStep(const RecordedInput& e) {
     if (diverged_ || e.step == steps_) return;
     diverged_ = true;
-    log().warn(
-        "replay: at frame {} the recording had run {} physics steps and this run {}; it plays on but "
-        "will not match",
-        e.frame, e.step, steps_);
+    note("at frame " + std::to_string(e.frame) + " the recording had run " + std::to_string(e.step) +
+         " physics steps and this run " + std::to_string(steps_));
+}
+
+void InputPlayer::note(const std::string& what) {
+    if (firstMismatch_.empty()) firstMismatch_ = what;
 }
 
 bool InputPlayer::next(double& seconds) {
@@ -34,8 +35,8 @@ bool InputPlayer::next(double& seconds) {
         if (e.event.kind == Kind::ElementPress || e.event.kind == Kind::ElementRelease) {
             SceneObject* o = engine_.world().find(e.event.name);
             if (!o) {
-                log().warn("replay: frame {}: no interface element {} to {}", e.frame, quoteInput(e.event.name),
-                           e.event.kind == Kind::ElementPress ? "press" : "release");
+                note("at frame " + std::to_string(e.frame) + " there was no interface element " +
+                     quoteInput(e.event.name) + " to " + (e.event.kind == Kind::ElementPress ? "press" : "release"));
                 continue;
             }
             if (e.event.kind == Kind::ElementPress)

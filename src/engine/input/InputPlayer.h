@@ -27,8 +27,12 @@ public:
     /// Frames fed so far.
     uint32_t framesFed() const { return frame_; }
     /// Whether the run's physics steps have parted from the recording's (the game is not the one
-    /// that recorded it, or the start differs); the first place is logged once.
+    /// that recorded it, or the start differs). It plays on.
     bool diverged() const { return diverged_; }
+    /// The first thing that did not go as recorded (the steps parting, or an interface element the
+    /// recording pressed not being there), for the one line a replay that parted prints; nothing is
+    /// logged as it happens.
+    const std::string& firstMismatch() const { return firstMismatch_; }
     const InputRecording& recording() const { return recording_; }
 
     // Module
@@ -37,6 +41,7 @@ public:
 
 private:
     void checkStep(const RecordedInput& e);
+    void note(const std::string& what);
 
     Engine& engine_;
     Input& input_;
@@ -47,6 +52,7 @@ private:
     uint32_t usedOfRun_ = 0;
     uint32_t steps_ = 0;
     bool diverged_ = false;
+    std::string firstMismatch_;
 };
 
 }  // namespace eng

@@ -25,6 +25,26 @@ constexpr std::array<std::pair<SDL_Keycode, const char*>, 17> kNamed{{
     {SDLK_KP_ENTER, "Return"},
     {SDLK_DELETE, "Delete"},
 }};
+// The same keys by position.
+constexpr std::array<std::pair<SDL_Scancode, const char*>, 17> kNamedPositions{{
+    {SDL_SCANCODE_SPACE, "Space"},
+    {SDL_SCANCODE_RETURN, "Return"},
+    {SDL_SCANCODE_ESCAPE, "Escape"},
+    {SDL_SCANCODE_BACKSPACE, "Backspace"},
+    {SDL_SCANCODE_TAB, "Tab"},
+    {SDL_SCANCODE_LSHIFT, "LeftShift"},
+    {SDL_SCANCODE_RSHIFT, "RightShift"},
+    {SDL_SCANCODE_LCTRL, "LeftControl"},
+    {SDL_SCANCODE_RCTRL, "RightControl"},
+    {SDL_SCANCODE_LALT, "LeftAlt"},
+    {SDL_SCANCODE_RALT, "RightAlt"},
+    {SDL_SCANCODE_LEFT, "LeftArrow"},
+    {SDL_SCANCODE_RIGHT, "RightArrow"},
+    {SDL_SCANCODE_UP, "UpArrow"},
+    {SDL_SCANCODE_DOWN, "DownArrow"},
+    {SDL_SCANCODE_KP_ENTER, "Return"},
+    {SDL_SCANCODE_DELETE, "Delete"},
+}};
 }  // namespace
 
 std::optional<std::string> KeyNames::fromKeycode(SDL_Keycode key) {
@@ -33,6 +53,17 @@ std::optional<std::string> KeyNames::fromKeycode(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(1 + (key - SDLK_F1));
     for (auto& [k, n] : kNamed)
         if (k == key) return std::string(n);
+    return std::nullopt;
+}
+
+std::optional<std::string> KeyNames::fromScancode(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return std::string(1, char('A' + (code - SDL_SCANCODE_A)));
+    // SDL numbers the digit row 1 to 9, then 0.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return std::string(1, char('1' + (code - SDL_SCANCODE_1)));
+    if (code == SDL_SCANCODE_0) return "0";
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return "F" + std::to_string(1 + (code - SDL_SCANCODE_F1));
+    for (auto& [c, n] : kNamedPositions)
+        if (c == code) return std::string(n);
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/notify/LocalNotifications.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -44,7 +46,19 @@ bool readChannel(const json& j, NotificationChannel& c, std::string& why) {
 bool readScheduled(const json& j, ScheduledNotification& n, std::string& why) {
     if (!j.is_object()) return why = "a notification is not an object", false;
     try {
-        n.id = j.at("id").get<int>();
+        // A checked integer: get<int>() of 1e20 is undefined, and 3.7 or 2^32 + 1 would quietly become
+        // another identifier.
+        const json& id = j.at("id");
+        int64_t v = 0;  // 0: not an identifier
+        if (id.is_number_unsigned())
+            v = id.get<uint64_t>() <= uint64_t(INT32_MAX) ? int64_t(id.get<uint64_t>()) : 0;
+        else if (id.is_number_integer())
+            v = id.get<int64_t>();
+        if (v < 1 || v > INT32_MAX)
+            return why = "a notification has the identifier " + id.dump().substr(0, 32) +
+                         ", not a whole number from 1 to " + std::to_string(INT32_MAX),
+                   false;
+        n.id = int(v);
         n.channel = j.at("channel").get<std::string>();
         n.title = j.at("title").get<std::string>();
         n.text = j.at("text").get<std::string>();
@@ -81,28 +95,30 @@ LocalNotifications& LocalNotifications::current() {
     return attached() ? *attached() : memory;
 }
 
-bool LocalNotifications::open(const fs::path& file) {
+bool LocalNotifications::open(const fs::path& file) { return attach(file, false); }
+
+bool LocalNotifications::openToRead(const fs::path& file) { return attach(file, true); }
+
+bool LocalNotifications::attach(const fs::path& file, bool readOnly) {
     channels_.clear();
     scheduled_.clear();
     movedAside_.clear();
     file_.clear();
     lastWriteOk_ = true;
     std::error_code ec;
-    if (!file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
+    if (!readOnly && !file.parent_path().empty()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
         log().error("notifications: cannot create the folder {} ({}); reminders are kept in memory only",
                     file.parent_path().string(), ec.message());
         return false;
     }
-    fs::path tmp = file;
-    tmp += ".tmp";
-    fs::remove(tmp, ec);  // left by a write that was cut short; the file itself is whole
+    if (!readOnly) removeLeftoverTemporaries(file);  // left by a write that was cut short; the file is whole
 
     std::string bytes, why;
     bool exists = false;
-    if (!readWholeFile(file, bytes, exists, why)) {
+    if (!readWholeFile(file, bytes, exists, why, kMaxFileBytes)) {
         if (!exists) {
-            file_ = file;
+            if (!readOnly) file_ = file;
             return true;
         }
     } else {
@@ -113,7 +129,11 @@ bool LocalNotifications::open(const fs::path& file) {
                 why = "not an object with \"channels\" and \"scheduled\" lists";
             } else {
                 bool ok = true;
-                for (const auto& c : doc["channels"]) {
+                if (doc["channels"].size() > kMaxChannels || doc["scheduled"].size() > kMaxScheduled) {
+                    why = "more channels or reminders than are ever kept";
+                    ok = false;
+                }
+                for (const auto& c : ok ? doc["channels"] : json::array()) {
                     NotificationChannel ch;
                     if (!(ok = readChannel(c, ch, why))) break;
                     channels_.push_back(std::move(ch));
@@ -123,9 +143,14 @@ bool LocalNotifications::open(const fs::path& file) {
                     if (!(ok = readScheduled(n, s, why))) break;
                     scheduled_.push_back(std::move(s));
                 }
+                std::sort(scheduled_.begin(), scheduled_.end(), [](auto& a, auto& b) { return a.id < b.id; });
+                if (ok && std::adjacent_find(scheduled_.begin(), scheduled_.end(),
+                                             [](auto& a, auto& b) { return a.id == b.id; }) != scheduled_.end()) {
+                    why = "two reminders have one identifier";
+                    ok = false;
+                }
                 if (ok) {
-                    std::sort(scheduled_.begin(), scheduled_.end(), [](auto& a, auto& b) { return a.id < b.id; });
-                    file_ = file;
+                    if (!readOnly) file_ = file;
                     return true;
                 }
             }
@@ -134,6 +159,10 @@ bool LocalNotifications::open(const fs::path& file) {
         }
         channels_.clear();
         scheduled_.clear();
+    }
+    if (readOnly) {
+        log().error("notifications: {} is damaged ({}); it is left as it is", file.string(), why);
+        return true;
     }
     std::string err;
     auto moved = moveAsideDamaged(file, err);
@@ -162,17 +191,23 @@ void LocalNotifications::deleteChannel(const std::string& id) {
     save();
 }
 
-void LocalNotifications::registerChannel(const NotificationChannel& channel) {
+bool LocalNotifications::registerChannel(const NotificationChannel& channel) {
     NotificationChannel c = channel;
     c.id = utf8::sanitize(c.id);
     c.name = utf8::sanitize(c.name);
     c.description = utf8::sanitize(c.description);
     auto it = std::find_if(channels_.begin(), channels_.end(), [&](auto& e) { return e.id == c.id; });
-    if (it != channels_.end())
+    if (it != channels_.end()) {
         *it = std::move(c);
-    else
+    } else {
+        if (channels_.size() >= kMaxChannels) {
+            log().warn("notifications: channel \"{}\" is not registered: {} are already there", c.id, kMaxChannels);
+            return false;
+        }
         channels_.push_back(std::move(c));
+    }
     save();
+    return true;
 }
 
 bool LocalNotifications::schedule(const ScheduledNotification& n) {
@@ -180,28 +215,34 @@ bool LocalNotifications::schedule(const ScheduledNotification& n) {
         log().warn("notifications: notification {} is not scheduled: there is no channel \"{}\"", n.id, n.channel);
         return false;
     }
+    if (n.id < 1) {
+        log().warn("notifications: a notification needs an identifier from 1, not {}", n.id);
+        return false;
+    }
     ScheduledNotification s = n;
     s.title = utf8::sanitize(s.title);
     s.text = utf8::sanitize(s.text);
     auto it = std::lower_bound(scheduled_.begin(), scheduled_.end(), s.id, [](auto& e, int id) { return e.id < id; });
-    if (it != scheduled_.end() && it->id == s.id)
+    if (it != scheduled_.end() && it->id == s.id) {
         *it = std::move(s);
-    else
+    } else {
+        if (scheduled_.size() >= kMaxScheduled) {
+            log().warn("notifications: notification {} is not scheduled: {} are already pending", n.id, kMaxScheduled);
+            return false;
+        }
         scheduled_.insert(it, std::move(s));
+    }
     save();
     return true;
 }
 
 std::vector<ScheduledNotification> LocalNotifications::takeDue(int64_t nowUtc) {
-    std::vector<ScheduledNotification> due;
-    for (auto it = scheduled_.begin(); it != scheduled_.end();) {
-        if (it->dueUtc <= nowUtc) {
-            due.push_back(std::move(*it));
-            it = scheduled_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // One pass: the pending stay in identifier order, the due go to the end and out.
+    auto firstDue =
+        std::stable_partition(scheduled_.begin(), scheduled_.end(), [&](auto& n) { return n.dueUtc > nowUtc; });
+    std::vector<ScheduledNotification> due(std::make_move_iterator(firstDue),
+                                           std::make_move_iterator(scheduled_.end()));
+    scheduled_.erase(firstDue, scheduled_.end());
     std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.dueUtc < b.dueUtc; });
     if (!due.empty()) save();
     return due;

@@ -11,7 +11,7 @@ void BoxCollider2D::makeShapes(ShapeSink& sink) const {
 
 void BoxCollider2D::inspect(Inspector& in) {
     Collider2D::inspect(in);
-    in("size", size);
+    in("size", size, {0, 1e4});
 }
 
 }  // namespace eng

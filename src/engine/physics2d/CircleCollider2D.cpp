@@ -6,7 +6,7 @@ void CircleCollider2D::makeShapes(ShapeSink& sink) const { sink.circle(offset, r
 
 void CircleCollider2D::inspect(Inspector& in) {
     Collider2D::inspect(in);
-    in("radius", radius);
+    in("radius", radius, {0, 1e3});
 }
 
 }  // namespace eng

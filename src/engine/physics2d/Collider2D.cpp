@@ -263,9 +263,10 @@ void Collider2D::build(Physics2D& physics) {
 
 void Collider2D::inspect(Inspector& in) {
     in("isTrigger", isTrigger);
-    in("friction", friction);
-    in("bounciness", bounciness);
-    in("density", density);
+    // Box2D asserts on, or never settles with, negative or enormous material values.
+    in("friction", friction, {0, 100});
+    in("bounciness", bounciness, {0, 1});  // above 1 a bounce gains energy without end
+    in("density", density, {0, 1e4});
     in("offset", offset);
 }
 

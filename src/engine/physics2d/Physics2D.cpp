@@ -397,6 +397,9 @@ void Physics2D::writePoses() {
     }
     for (auto* b : bodies_) {
         auto& s = *b->state_;
+        // Where this step began (after any teleport): drawing blends from here to the pose written now.
+        s.stepFromPosition = s.lastPosition;
+        s.stepFromRotation = s.lastRotation;
         b2Body* body = s.body;
         if (!body || !body->IsEnabled() || !body->IsAwake() || body->GetType() == b2_staticBody) continue;
         const b2Vec2 p = body->GetPosition();

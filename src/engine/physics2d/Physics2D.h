@@ -64,6 +64,8 @@ public:
     void step(float dt);
 
     b2World& box2dWorld() { return world_; }
+    /// Every body of the module (simulated or not), parents before children after a step.
+    const std::vector<RigidBody2D*>& bodies() const { return bodies_; }
     size_t touchingPairs() const { return contacts_.touchingPairs(); }
 
     // Module

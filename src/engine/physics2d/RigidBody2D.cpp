@@ -53,8 +53,8 @@ void RigidBody2D::onCreate() {
     def.enabled = false;  // activation enables it
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     s.body = physics->box2dWorld().CreateBody(&def);
-    s.lastPosition = p;
-    s.lastRotation = q;
+    s.lastPosition = s.stepFromPosition = p;
+    s.lastRotation = s.stepFromRotation = q;
     s.noted.clear();
     s.lastAngle = def.angle;
     // Everything else is applied by the module's first pass over the fields.
@@ -90,8 +90,9 @@ void RigidBody2D::onActivate() {
     } else if (p != s.lastPosition || q != s.lastRotation) {
         s.lastAngle = planarAngle(q);
         s.body->SetTransform(b2Vec2(p.x, p.y), s.lastAngle);
-        s.lastPosition = p;
-        s.lastRotation = q;
+        // Put back elsewhere: drawn there at once, never swept across from where it was.
+        s.lastPosition = s.stepFromPosition = p;
+        s.lastRotation = s.stepFromRotation = q;
         s.freezeDirty = freezeX || freezeY;
     }
     s.body->SetEnabled(true);
@@ -221,15 +222,21 @@ float RigidBody2D::inertia() const {
 
 bool RigidBody2D::isSimulated() const { return state_->body && state_->body->IsEnabled(); }
 
+std::optional<RigidBody2D::StepPoses> RigidBody2D::stepPoses() const {
+    if (!isSimulated()) return std::nullopt;
+    const auto& s = *state_;
+    return StepPoses{s.stepFromPosition, s.lastPosition, s.stepFromRotation, s.lastRotation};
+}
+
 void RigidBody2D::inspect(Inspector& in) {
     in("bodyType", bodyType);
-    in("mass", mass);
+    in("mass", mass, {0, 1e6});
     in("useAutoMass", useAutoMass);
     in("centreOfMass", centreOfMass);
     in("customCentreOfMass", customCentreOfMass);
-    in("gravityScale", gravityScale);
-    in("linearDamping", linearDamping);
-    in("angularDamping", angularDamping);
+    in("gravityScale", gravityScale, {-100, 100});
+    in("linearDamping", linearDamping, {0, 1e3});
+    in("angularDamping", angularDamping, {0, 1e3});
     in("freezeX", freezeX);
     in("freezeY", freezeY);
     in("freezeRotation", freezeRotation);

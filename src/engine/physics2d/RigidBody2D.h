@@ -73,6 +73,14 @@ public:
     float inertia() const;
     /// In the simulation: created, on an active object and enabled.
     bool isSimulated() const;
+    /// The world poses of the latest physics step: where the body started it (after any teleport) and
+    /// where the step left it (what was written to the object). A body that was placed since (created,
+    /// activated at a new pose) starts and ends at that pose. Nothing while the body is not simulated.
+    struct StepPoses {
+        glm::vec3 fromPosition{0.0f}, toPosition{0.0f};
+        glm::quat fromRotation{1.0f, 0.0f, 0.0f, 0.0f}, toRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::optional<StepPoses> stepPoses() const;
     /// The Box2D body (nullptr before creation); for engine code and measurements only.
     b2Body* box2dBody() const { return state_->body; }
 
@@ -102,6 +110,8 @@ private:
         int depth = 0;  // hierarchy depth, for writing parents before children
         glm::vec3 lastPosition{0.0f};
         glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 stepFromPosition{0.0f};  // the pose the latest step started from (drawing blends from it)
+        glm::quat stepFromRotation{1.0f, 0.0f, 0.0f, 0.0f};
         PoseNote noted;  // when the last pose was read from the object, if it was
         float lastAngle = 0;  // radians
         std::optional<glm::vec2> pendingVelocity;

@@ -125,15 +125,17 @@ float WheelJoint2D::stiffness() const { return state_->joint ? state_->joint->Ge
 
 void WheelJoint2D::inspect(Inspector& in) {
     in("connectedBody", connectedBody);
-    in("anchor", anchor);
-    in("connectedAnchor", connectedAnchor);
+    // Anchors are points on a body, a few units from its centre; a spring's frequency and damping,
+    // and the motor's torque, are never negative.
+    in("anchor", anchor, {-1e3, 1e3});
+    in("connectedAnchor", connectedAnchor, {-1e3, 1e3});
     in("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor);
-    in("suspensionAngle", suspensionAngle);
-    in("frequency", frequency);
-    in("dampingRatio", dampingRatio);
+    in("suspensionAngle", suspensionAngle, {-360, 360});
+    in("frequency", frequency, {0, 1e3});
+    in("dampingRatio", dampingRatio, {0, 100});
     in("useMotor", useMotor);
-    in("motorSpeed", motorSpeed);
-    in("maxMotorTorque", maxMotorTorque);
+    in("motorSpeed", motorSpeed, {-1e5, 1e5});
+    in("maxMotorTorque", maxMotorTorque, {0, 1e7});
     in("enableCollision", enableCollision);
     in("keepOnCopy", keepOnCopy);
     in.readOnly("built", Value(isBuilt()));

@@ -29,7 +29,7 @@ fs::path defaultDataDir(const std::string& gameFolder) {
     return homeFolder() / ".local" / "share" / gameFolder;
 }
 
-bool prepareDataDir(const std::optional<fs::path>& override, const std::string& gameFolder, fs::path& out,
+bool resolveDataDir(const std::optional<fs::path>& override, const std::string& gameFolder, fs::path& out,
                     std::string& error) {
     std::error_code ec;
     out = override ? fs::absolute(*override, ec) : defaultDataDir(gameFolder);
@@ -38,6 +38,13 @@ bool prepareDataDir(const std::optional<fs::path>& override, const std::string& 
         error = "cannot resolve the data folder " + out.string() + ": " + ec.message();
         return false;
     }
+    return true;
+}
+
+bool prepareDataDir(const std::optional<fs::path>& override, const std::string& gameFolder, fs::path& out,
+                    std::string& error) {
+    if (!resolveDataDir(override, gameFolder, out, error)) return false;
+    std::error_code ec;
     fs::create_directories(out, ec);
     if (ec || !fs::is_directory(out, ec)) {
         error = "cannot create the data folder " + out.string() + (ec ? ": " + ec.message() : ": not a folder");

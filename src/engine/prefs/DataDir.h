@@ -12,6 +12,10 @@ namespace eng {
 /// Only computes the path; creates nothing.
 std::filesystem::path defaultDataDir(const std::string& gameFolder);
 
+/// The data folder to use, as prepareDataDir() names it, without creating anything.
+bool resolveDataDir(const std::optional<std::filesystem::path>& override, const std::string& gameFolder,
+                    std::filesystem::path& out, std::string& error);
+
 /// The data folder to use: `override` (the --data-dir option, made absolute) when given, else
 /// defaultDataDir(gameFolder). Creates it when missing. Returns false with `error` set when it cannot
 /// be created or is not a folder; `out` is still set to the folder that was wanted.

@@ -5,12 +5,14 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace eng {
 namespace {
+constexpr const char* kTemporaryMark = ".tmp-";
 
 std::string sysError(const char* what, const std::filesystem::path& p) {
     return std::string(what) + " " + p.string() + ": " + std::strerror(errno);
@@ -57,13 +59,19 @@ std::optional<std::filesystem::path> moveAsideDamaged(const std::filesystem::pat
 }
 
 bool writeFileDurably(const std::filesystem::path& target, std::string_view bytes, std::string& error) {
-    std::filesystem::path tmp = target;
-    tmp += ".tmp";
-    const int fd = openNoIntr(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own, created exclusively: a link planted at a guessable name is never followed,
+    // and two writers of one folder never share a temporary file.
+    std::string pattern = target.string() + kTemporaryMark + "XXXXXX";
+    int fd;
+    do {
+        fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    const std::filesystem::path tmp = pattern;
     if (fd < 0) {
         error = sysError("cannot create", tmp);
         return false;
     }
+    ::fchmod(fd, 0644);  // mkostemp makes it 0600; the stored files are the player's, readable as before
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         error = sysError("cannot write", tmp);
         ::close(fd);
@@ -92,7 +100,20 @@ bool writeFileDurably(const std::filesystem::path& target, std::string_view byte
     return true;
 }
 
-bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& exists, std::string& error) {
+void removeLeftoverTemporaries(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string prefix = target.filename().string() + kTemporaryMark;
+    std::error_code ec;
+    std::vector<std::filesystem::path> found;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(prefix)) found.push_back(it->path());
+    // remove() takes a link itself away, never what it points to.
+    for (const auto& p : found) std::filesystem::remove(p, ec);
+}
+
+bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& exists, std::string& error,
+                   size_t maxBytes) {
     out.clear();
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) {
@@ -106,6 +127,12 @@ bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& ex
             S_ISDIR(st.st_mode) ? file.string() + " is a folder, not a file" : file.string() + " is not a regular file";
         return false;
     }
+    const auto tooLarge = [&](uint64_t size) {
+        error = file.string() + " holds " + std::to_string(size) + " bytes, more than is ever written there (" +
+                std::to_string(maxBytes) + ")";
+        return false;
+    };
+    if (uint64_t(st.st_size) > maxBytes) return tooLarge(uint64_t(st.st_size));
     const int fd = openNoIntr(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = sysError("cannot open", file);
@@ -122,6 +149,12 @@ bool readWholeFile(const std::filesystem::path& file, std::string& out, bool& ex
         }
         if (n == 0) break;
         out.append(buf, size_t(n));
+        if (out.size() > maxBytes) {  // it grew after the size was looked at
+            ::close(fd);
+            const uint64_t size = out.size();
+            out.clear();
+            return tooLarge(size);
+        }
     }
     ::close(fd);
     return true;

@@ -40,7 +40,7 @@ fs::path PreferencesStore::backupFile() const {
 PreferencesStore::Loaded PreferencesStore::load(const fs::path& file) {
     Loaded out;
     bool exists = false;
-    if (!readWholeFile(file, out.bytes, exists, out.reason)) {
+    if (!readWholeFile(file, out.bytes, exists, out.reason, kMaxFileBytes)) {
         out.status = exists ? Loaded::Status::Damaged : Loaded::Status::Absent;
         return out;
     }
@@ -112,9 +112,7 @@ bool PreferencesStore::open(const fs::path& file) {
                     folder.string(), ec.message());
         return false;
     }
-    fs::path tmp = file;
-    tmp += ".tmp";
-    fs::remove(tmp, ec);  // left by a write that was cut short; the store file itself is intact
+    removeLeftoverTemporaries(file);  // left by a write that was cut short; the store file itself is intact
 
     file_ = file;
     const fs::path bak = backupFile();
@@ -125,7 +123,7 @@ bool PreferencesStore::open(const fs::path& file) {
         // The copy lags one write behind after a cut between the two renames: bring it up to date.
         bool bakExists = false;
         std::string bakBytes, ignored;
-        if (!readWholeFile(bak, bakBytes, bakExists, ignored) || bakBytes != main.bytes) {
+        if (!readWholeFile(bak, bakBytes, bakExists, ignored, kMaxFileBytes) || bakBytes != main.bytes) {
             if (!writeFileDurably(bak, main.bytes, ignored)) log().warn("prefs: {}", ignored);
         }
         return true;
@@ -143,10 +141,17 @@ bool PreferencesStore::open(const fs::path& file) {
         std::string err;
         auto moved = moveAsideDamaged(file, err);
         if (!moved) {
-            // Never write over a file that might still hold the player's progress.
-            log().error("prefs: {} is damaged ({}) and cannot be moved aside ({}); progress is kept in memory only",
-                        file.string(), main.reason, err);
+            // Never write over a file that might still hold the player's progress; the last good copy
+            // still says what the player had (a read-only folder keeps both as they are).
             file_.clear();
+            const bool fromCopy = copy.status == Loaded::Status::Ok;
+            if (fromCopy) {
+                values_ = std::move(copy.values);
+                source_ = Source::LastGoodCopy;
+            }
+            log().error("prefs: {} is damaged ({}) and cannot be moved aside ({}); {}progress is kept in memory only",
+                        file.string(), main.reason, err,
+                        fromCopy ? "using the last good copy " + bak.string() + "; " : std::string());
             return false;
         }
         movedAside_.push_back(*moved);
@@ -232,7 +237,12 @@ void PreferencesStore::save() {
     const std::string bytes = serialize(values_);
     std::string error;
     // The store file first: once it is renamed into place the change is safe. The copy follows.
-    bool ok = writeFileDurably(file_, bytes, error);
+    // A store larger than a reader takes would be set aside at the next start: it is not written.
+    bool ok = bytes.size() <= kMaxFileBytes;
+    if (!ok)
+        error = "the store would grow to " + std::to_string(bytes.size()) + " bytes, more than " +
+                std::to_string(kMaxFileBytes);
+    ok = ok && writeFileDurably(file_, bytes, error);
     if (ok && !writeFileDurably(backupFile(), bytes, error)) log().warn("prefs: {}", error);
     if (!ok && lastWriteOk_)  // one line per run of failures, not one per write
         log().error("prefs: {}; the change is kept in memory and written again with the next change", error);

@@ -29,6 +29,9 @@ public:
 
     /// Name of the store file inside the data folder.
     static constexpr const char* kFileName = "prefs.json";
+    /// The largest store file written or read (the game's own keys take a kilobyte): a larger file
+    /// is damaged, and a change that would make the store larger is kept in memory only.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
 
     /// A store that lives in memory only until open() attaches it to a file.
     PreferencesStore() = default;

@@ -68,4 +68,13 @@ std::string sanitize(std::string_view s) {
     return out;
 }
 
+std::string truncate(std::string_view s, size_t maxBytes) {
+    std::string clean = sanitize(s);
+    if (clean.size() <= maxBytes) return clean;
+    size_t end = maxBytes;
+    while (end > 0 && (uint8_t(clean[end]) & 0xC0) == 0x80) --end;  // back to a character's first byte
+    clean.resize(end);
+    return clean;
+}
+
 }  // namespace eng::utf8

@@ -13,4 +13,7 @@ bool isValid(std::string_view s);
 /// valid input comes back unchanged. Embedded NUL bytes are kept.
 std::string sanitize(std::string_view s);
 
+/// sanitize(s) cut to at most `maxBytes` bytes without splitting a character.
+std::string truncate(std::string_view s, size_t maxBytes);
+
 }  // namespace eng::utf8

@@ -2,13 +2,12 @@
 
 #include <SDL_ttf.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
 
+#include "engine/core/ChildProcess.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -27,16 +26,12 @@ State& state() {
     return s;
 }
 
-// Asks fontconfig; the command and its argument are fixed strings, never user input.
+// Asks fontconfig's fc-match (started directly: no shell, none of the game's descriptors).
 std::string fcMatch(bool bold) {
-    const char* cmd = bold ? "fc-match -f '%{file}' 'DejaVu Sans:style=Bold' 2>/dev/null"
-                           : "fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null";
-    std::string out;
-    if (FILE* p = popen(cmd, "r")) {
-        std::array<char, 512> buf{};
-        while (fgets(buf.data(), int(buf.size()), p)) out += buf.data();
-        pclose(p);
-    }
+    std::string out, ignored;
+    if (!ChildProcess::output({"fc-match", "-f", "%{file}", bold ? "DejaVu Sans:style=Bold" : "DejaVu Sans"}, 4096, out,
+                              ignored))
+        return {};
     // fontconfig falls back to any font; only a DejaVu Sans file of the right style is accepted.
     std::string name = std::filesystem::path(out).filename().string();
     std::string want = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/PoseBlend.h"
 
 namespace eng {
 
@@ -37,7 +38,8 @@ void ParticleEmitter::stop() { playing_ = false; }
 void ParticleEmitter::emit(int n) {
     if (!owner()) return;
     Random& rnd = Engine::current().random();
-    glm::vec3 origin = worldSpace ? object().position() : glm::vec3(0.0f);
+    // From where the emitter is drawn (a wheel between two physics steps).
+    glm::vec3 origin = worldSpace ? PoseBlend::drawnPosition(object()) : glm::vec3(0.0f);
     glm::vec3 scale = worldSpace ? object().lossyScale() : glm::vec3(1.0f);
     for (int i = 0; i < n && int(particles_.size()) < maxParticles; ++i) {
         Particle p;

@@ -13,6 +13,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PoseBlend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlBackend.h"
 #include "engine/render/SkyGradient.h"
@@ -123,7 +124,9 @@ void Renderer::renderFrame() {
     RenderBackend& be = *backend_;
     be.stats() = {};
     be.beginFrame();
-    transforms_.clear();
+    PoseBlend* blend = PoseBlend::current();
+    if (blend) blend->prepare();
+    transforms_.clear(blend);
     const int W = be.width(), H = be.height();
 
     std::vector<Camera*> cams = Engine::exists() ? Camera::allActive() : std::vector<Camera*>{};

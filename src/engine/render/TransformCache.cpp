@@ -3,10 +3,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/PoseBlend.h"
 
 namespace eng {
 
-const glm::mat4& TransformCache::world(const SceneObject& o) {
+const TransformCache::Entry& TransformCache::entry(const SceneObject& o) {
     auto it = cache_.find(&o);
     if (it != cache_.end()) return it->second;
     glm::mat4 local = glm::mat4_cast(o.localRotation());
@@ -15,8 +16,17 @@ const glm::mat4& TransformCache::world(const SceneObject& o) {
     local[1] *= s.y;
     local[2] *= s.z;
     local[3] = glm::vec4(o.localPosition(), 1.0f);
-    glm::mat4 m = o.parent() ? world(*o.parent()) * local : local;
-    return cache_.emplace(&o, m).first->second;
+    Entry e{local, local, nullptr};
+    if (o.parent()) {
+        // References into the map survive later insertions (it rehashes nodes, never moves them).
+        const Entry& p = entry(*o.parent());
+        e.simulated = p.simulated * local;
+        e.move = p.move;
+    }
+    if (blend_)
+        if (const glm::mat4* own = blend_->prepared(o)) e.move = own;
+    e.drawn = e.move ? *e.move * e.simulated : e.simulated;
+    return cache_.emplace(&o, e).first->second;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 // The desktop window: opens it, owns the event pump, toggles fullscreen on F11 and reports a close.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,13 @@ public:
     /// pumpEvents).
     bool waitForEvent(int milliseconds);
     void toggleFullscreen();
+    /// Fullscreen on the window's display (the desktop's own mode), or a window again.
+    void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    /// Told each time fullscreen really changed (F11 or setFullscreen), with the new state.
+    std::function<void(bool)> onFullscreenChanged;
+    /// The refresh rate of the display the window is on, in frames a second; 0 when it does not say.
+    int displayRefreshRate() const;
 
     /// The message shown when no display is available.
     static std::string noDisplayMessage(const std::string& reason);

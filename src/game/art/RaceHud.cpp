@@ -1,5 +1,6 @@
 #include "game/art/RaceHud.h"
 
+#include "bike/KeyBindings.h"
 #include "game/art/UiParts.h"
 
 #include <string>
@@ -127,12 +128,15 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
         Glyph g;
         unsigned colour;
         const char* label;
-        const char* keys;
+        std::string keys;
     };
-    const Help items[4] = {{Glyph::RotateBack, 0x3A86FF, "LEAN BACK", "\u2191 or W"},
-                           {Glyph::RotateForward, 0x3A86FF, "LEAN FORWARD", "\u2193 or S"},
-                           {Glyph::ArrowLeft, 0xE63946, "BRAKE", "\u2190 or A"},
-                           {Glyph::ArrowRight, 0x52B788, "THROTTLE", "\u2192 or D"}};
+    // The keys as the player has them bound now (KeyBindings).
+    using Op = KeyBindings::Op;
+    const Help items[4] = {
+        {Glyph::RotateBack, 0x3A86FF, "LEAN BACK", KeyBindings::describeForPlayer(Op::LeanBack)},
+        {Glyph::RotateForward, 0x3A86FF, "LEAN FORWARD", KeyBindings::describeForPlayer(Op::LeanForward)},
+        {Glyph::ArrowLeft, 0xE63946, "BRAKE", KeyBindings::describeForPlayer(Op::Brake)},
+        {Glyph::ArrowRight, 0x52B788, "THROTTLE", KeyBindings::describeForPlayer(Op::Throttle)}};
     auto line = [&card](const std::string& name, glm::vec2 at, float width, const std::string& text, float size,
                         unsigned colour, bool bold) {
         eng::SceneObject* o = element(*card, name, at, {width, size + 14});
@@ -145,8 +149,13 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
         line(std::string("HelpLabel") + items[k].label, {x, 10}, 200, items[k].label, 22, 0x343A40, true);
         line(std::string("HelpKeys") + items[k].label, {x, -24}, 200, items[k].keys, 20, 0x6C757D, false);
     }
-    line("Tip", {0, -82}, 820, "Tap STUNT in the air (Space) - land it before you touch down!", 22, 0x6C757D, false);
-    line("Booster", {0, -116}, 820, "Left Shift fires the booster", 22, 0x6C757D, false);
+    line("Tip", {0, -82}, 820,
+         "Tap STUNT in the air (" + KeyBindings::describeForPlayer(Op::Stunt) + ") - land it before you touch down!",
+         22, 0x6C757D, false);
+    line("Booster", {0, -116}, 820,
+         KeyBindings::describeForPlayer(Op::Booster) + " fires the booster, " +
+             KeyBindings::describeForPlayer(Op::Restart) + " restarts the race",
+         22, 0x6C757D, false);
     eng::SceneObject* cont = element(*card, "ContinueButton", {0, -196}, {300, 76});
     image(*cont, panel, hex(0x52B788), border);
     eng::SceneObject* cl = element(*cont, "Label", {0, 0}, {300, 76});

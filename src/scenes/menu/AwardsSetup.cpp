@@ -7,6 +7,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "menu/AwardsPage.h"
+#include "menu/ButtonNames.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "progress/Awards.h"
@@ -31,7 +32,7 @@ void buildAwardsPage(MenuBuild& b) {
                  .object = page,
                  .opened = &PageHandler::HideUpgradeEnvironment,
                  .close = [](PageHandler& h) { h.open(MenuPageNames::store); },
-                 .openButtons = {"Achievement"},
+                 .openButtons = {ButtonNames::achievement},
                  .closeButtons = {"AwardsClose"}});
     const ShippedData data = shippedData();
     awards->sizes = {.levels = data.levels, .bikes = int(data.bikeNames.size())};

@@ -16,6 +16,7 @@
 #include "game/art/UiSprites.h"
 #include "game/art/Workshop.h"
 #include "ads/AdManagerCall.h"
+#include "menu/ButtonNames.h"
 #include "menu/GarageButtons.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
@@ -33,6 +34,11 @@ using eng::Color;
 using eng::TextAlign;
 
 namespace {
+
+// The garage's own button names: bound and registered here only.
+constexpr const char* kNextCar = "NextCar";
+constexpr const char* kPreviousCar = "PreviousCar";
+constexpr const char* kCarBuy = "CarBuy";
 
 // Where the bike on show stands in the workshop, and how large it is drawn.
 constexpr float kStandX = 2.0f, kBikeScale = 2.4f;
@@ -57,6 +63,7 @@ void fillDetails(UpgradePage& page, const BikeCatalog& catalog) {
         page.vehicleGrip.push_back(fixed1(b.suspensionHz) + " HZ");
         page.vehicleWeight.push_back(std::to_string(int(std::lround(b.chassisMass + 2 * b.wheelMass))) + " KG");
         if (i < page.vehicleName.size()) page.vehicleName[i] = b.name;
+        if (b.power > 0 && i < page.vehiclePower.size()) page.vehiclePower[i] = std::to_string(b.power) + " HP";
     }
 }
 
@@ -121,7 +128,7 @@ void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
     eng::Text* caption = nullptr;
     auto* buy =
         anchored(art::panelButton(page, "CarBuy", "BUY", {-200, 80}, {300, 96}, art::hex(0xFF8C00), &caption), {1, 0});
-    namedButton(b, buy, "CarBuy");
+    namedButton(b, buy, kCarBuy);
     caption->owner()->setLocalPosition({-85, 0, 0});
     art::coinIcon(buy->object(), {5, 0}, 36);
     garage.priceText = art::label(*art::element(buy->object(), "PriceText", {70, 0}, {130, 60}), "0", 32, kWhite,
@@ -146,11 +153,11 @@ void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
     video->object().setActive(false);
 
     auto* prev = roundButton(page, "PreviousCar", art::Glyph::ArrowLeft, {-150, -20}, art::hex(0x3A86FF));
-    namedButton(b, prev->get<eng::Button>(), "PreviousCar");
+    namedButton(b, prev->get<eng::Button>(), kPreviousCar);
     garage.previousBtn = prev;
     prev->setActive(false);  // the list opens on its first bike
     auto* next = roundButton(page, "NextCar", art::Glyph::ArrowRight, {420, -20}, art::hex(0x3A86FF));
-    namedButton(b, next->get<eng::Button>(), "NextCar");
+    namedButton(b, next->get<eng::Button>(), kNextCar);
     garage.nextBtn = next;
 }
 
@@ -184,22 +191,22 @@ void buildGaragePage(MenuBuild& b) {
     }
     auto* page = pageObject(b, "UpgradePage");
     auto* garage = page->add<UpgradePage>();
-    b.pages.add({.name = MenuPageNames::upgrade,
-                 .object = page,
-                 .announcedAs = PageHandler::pageTypeEnum::upgrade,
-                 .opened =
-                     [](PageHandler& h) {
-                         h.ShowUpgradeEnvironment();
-                         AdManagerCall::Call("HideBanner");
-                     },
-                 .openButtons = {"Play", "BackBtn"},
-                 .buttons = {{"NextCar", GarageButtons::Next},
-                             {"PreviousCar", GarageButtons::Previous},
-                             {"CarBuy", GarageButtons::Buy}}});
+    b.pages.add(
+        {.name = MenuPageNames::upgrade,
+         .object = page,
+         .announcedAs = PageHandler::pageTypeEnum::upgrade,
+         .opened =
+             [](PageHandler& h) {
+                 h.ShowUpgradeEnvironment();
+                 AdManagerCall::Call("HideBanner");
+             },
+         .openButtons = {ButtonNames::play, ButtonNames::backBtn},
+         .buttons = {
+             {kNextCar, GarageButtons::Next}, {kPreviousCar, GarageButtons::Previous}, {kCarBuy, GarageButtons::Buy}}});
     if (auto* cam = engine.world().findWithTag("MainCamera")) garage->mainCam = cam->get<eng::Camera>();
     fillDetails(*garage, catalog);
     buildWorkshopBikes(b, *garage, std::min(int(catalog.bikes.size()), art::kBikeCount));
-    garage->totalCoinsText = buildPageTopBar(b, *page, "GARAGE", "Back", "TotalCoinsText");
+    garage->totalCoinsText = buildPageTopBar(b, *page, "GARAGE", ButtonNames::back, "TotalCoinsText");
     buildDetails(*page, *garage);
     buildActions(b, *page, *garage);
     buildLoading(*page, *garage);

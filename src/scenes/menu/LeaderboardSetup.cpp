@@ -7,6 +7,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "menu/LeaderboardPage.h"
+#include "menu/ButtonNames.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "scenes/menu/MenuPages.h"
@@ -27,7 +28,7 @@ void buildLeaderboardPage(MenuBuild& b) {
                  .object = page,
                  .opened = &PageHandler::HideUpgradeEnvironment,
                  .close = [](PageHandler& h) { h.open(MenuPageNames::store); },
-                 .openButtons = {"LeaderBoard"},
+                 .openButtons = {ButtonNames::leaderBoard},
                  .closeButtons = {"LeaderboardClose"}});
     ShippedData data = shippedData();
     board->levelCount = data.levels;

@@ -10,6 +10,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
@@ -44,6 +45,9 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
     art::label(*art::element(*number, "Caption", {0, 80}, {180, 30}), "LEVEL", 22, kWhite, TextAlign::MiddleCenter);
     art::label(*art::element(*number, "Value", {0, 20}, {180, 90}), std::to_string(k), 76, kWhite,
                TextAlign::MiddleCenter);
+    // The level's name under its number, so levels of one theme are told apart before they are raced.
+    art::label(*art::element(*number, "Name", {0, -42}, {184, 30}), level.name, 17, kWhite, TextAlign::MiddleCenter)
+        ->raycastTarget = false;
     auto* reward = art::element(*number, "Reward", {0, -86}, {150, 40});
     art::panel(*reward, Color(0, 0, 0, 0.45f))->raycastTarget = false;
     art::coinIcon(*reward, {-45, 0}, 28);
@@ -77,12 +81,12 @@ void buildLevelSelectionPage(MenuBuild& b) {
                  .object = pageObj,
                  .announcedAs = PageHandler::pageTypeEnum::levelselection,
                  .opened = &PageHandler::HideUpgradeEnvironment,
-                 .openButtons = {"CarSelect"}});
+                 .openButtons = {ButtonNames::carSelect}});
     auto* backdrop = art::element(*pageObj, "Backdrop", {0, 0}, {0, 0});
     backdrop->get<eng::UIRect>()->fillParent = true;
     art::image(*backdrop, art::levelPageBackdropSprite(), kWhite)->raycastTarget = false;
 
-    page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", "BackBtn", "TotalCoinText");
+    page->totalCoinText = buildPageTopBar(b, *pageObj, "SELECT LEVEL", ButtonNames::backBtn, "TotalCoinText");
 
     // The strip the buttons scroll on: its left edge starts at the screen's left edge.
     auto* view = art::element(*pageObj, "LevelsView", {0, -20}, {1280, 300}, {0, 0.5f}, {0, 0.5f});

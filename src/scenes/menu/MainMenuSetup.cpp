@@ -8,6 +8,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/MainMenu.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
@@ -56,7 +57,7 @@ void buildMainMenuPage(MenuBuild& b) {
                              clips->ContinueMusic();
                          }
                      },
-                 .openButtons = {"Back"}});
+                 .openButtons = {ButtonNames::back}});
     for (auto* bike : art::buildMenuBackdrop(b.menuBackdrop).bikes) menu->bikes.push_back(bike);
 
     auto* title = art::element(*page, "Title", {0, -96}, {900, 110}, {0.5f, 1.0f});
@@ -71,10 +72,10 @@ void buildMainMenuPage(MenuBuild& b) {
     // Top corners: settings on the left, the store beside the balance on the right.
     auto* settings =
         roundButton(*page, "SettingsButton", art::gearButtonSprite(art::hex(0x6C757D)), {70, -70}, 92, {0.0f, 1.0f});
-    namedButton(b, settings, "SettingsOpen");
+    namedButton(b, settings, ButtonNames::settingsOpen);
     auto* store = roundButton(*page, "StoreButton", art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)),
                               {-312, -56}, 80, {1.0f, 1.0f});
-    namedButton(b, store, "Store");
+    namedButton(b, store, ButtonNames::store);
 
     // Play: the main way on; it pulses once the page has been shown a while. Even at the top of its
     // pulse it fits between the middle bike's wheels (at the low end of their bob) and the banner strip.
@@ -98,16 +99,16 @@ void buildMainMenuPage(MenuBuild& b) {
     // The garage at once, keeping the race mode chosen last. This row and Play stay clear of the banner strip.
     auto* garage = art::panelButton(*page, "GarageButton", "GARAGE", {270, 118}, {200, 66}, art::hex(0x3A86FF));
     garage->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
-    namedButton(b, garage, "Play");
+    namedButton(b, garage, ButtonNames::play);
 
     // Bottom corners.
     auto* rate = roundButton(*page, "RateButton", art::roundButtonSprite(art::Glyph::Check, art::hex(0xE76F51)),
                              {80, 100}, 84, {0.0f, 0.0f});
-    namedButton(b, rate, "Rate");
+    namedButton(b, rate, ButtonNames::rate);
     caption(rate->object(), "RATE US");
     auto* more = roundButton(*page, "MoreGamesButton", art::roundButtonSprite(art::Glyph::Play, art::hex(0x8338EC)),
                              {-80, 100}, 84, {1.0f, 0.0f});
-    namedButton(b, more, "MoreGames");
+    namedButton(b, more, ButtonNames::moreGames);
     caption(more->object(), "MORE GAMES");
     // No free gift: a desktop game without a shop has none to give, and a button that does nothing is not shown.
 

@@ -14,6 +14,7 @@ namespace scenes::menu {
     PAGE(buildLeaderboardPage)    \
     PAGE(buildAwardsPage)         \
     PAGE(buildSettingsPage)       \
+    PAGE(buildControlsPage)       \
     PAGE(buildReadingPages)       \
     PAGE(buildProfilePage)
 

@@ -81,6 +81,7 @@ void buildMenuScene() {
     handler->MenuSound = game::GameSounds::menuMusic();
     handler->menuEnvironment = menuBackdrop;
     handler->upgradeEnvironment = garageBackdrop;
+    handler->canvas = canvas;
 
     MenuBuild build{*canvas, *handler, *menuBackdrop, *garageBackdrop, *input};
     for (PageBuilder page : menuPages()) page(build);

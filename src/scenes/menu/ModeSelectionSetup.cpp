@@ -6,6 +6,7 @@
 #include "game/art/Icons.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
+#include "menu/ButtonNames.h"
 #include "menu/MenuPageNames.h"
 #include "menu/ModeSelection.h"
 #include "menu/PageHandler.h"
@@ -84,7 +85,7 @@ void buildModeSelectionPage(MenuBuild& b) {
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
-    namedButton(b, back, "Back");
+    namedButton(b, back, ButtonNames::back);
 }
 
 }  // namespace scenes::menu

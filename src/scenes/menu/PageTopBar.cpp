@@ -1,3 +1,4 @@
+#include "menu/ButtonNames.h"
 #include "scenes/menu/PageTopBar.h"
 
 #include "engine/ui/Button.h"
@@ -29,7 +30,7 @@ eng::Text* buildPageTopBar(MenuBuild& b, eng::SceneObject& page, const std::stri
     auto* balance = art::label(*art::element(*coins, coinTextName, {20, 0}, {170, 50}), "0", 30, white,
                                eng::TextAlign::MiddleRight);
     namedButton(b, anchored(art::panelButton(page, "Store", "+", {-50, -56}, {64, 64}, art::hex(0x2DC653)), {1, 1}),
-                "Store");
+                ButtonNames::store);
     return balance;
 }
 

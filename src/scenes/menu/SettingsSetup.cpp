@@ -7,6 +7,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsPage.h"
@@ -19,6 +20,10 @@ namespace scenes::menu {
 namespace {
 using eng::Color;
 using eng::TextAlign;
+
+// The page's own button names: bound and registered here only.
+constexpr const char* kSound = "Sound";
+constexpr const char* kSettingsClose = "SettingsClose";
 
 // "Sound": the switch's operation, while the page has started in this scene.
 void pressSound() {
@@ -44,37 +49,37 @@ void buildSettingsPage(MenuBuild& b) {
                          h.show(MenuPageNames::store, false);
                          h.show(MenuPageNames::menu);
                      },
-                 .openButtons = {"SettingsOpen"},
-                 .closeButtons = {"SettingsClose"},
-                 .buttons = {{"Sound", pressSound}}});
+                 .openButtons = {ButtonNames::settingsOpen},
+                 .closeButtons = {kSettingsClose},
+                 .buttons = {{kSound, pressSound}}});
     settings->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
     auto* store = art::element(*page, "StoreButton", {-330, -56}, {80, 80}, {1.0f, 1.0f});
     art::image(*store, art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)), Color(1, 1, 1, 1));
-    namedButton(b, store->add<eng::Button>(), "Store");
+    namedButton(b, store->add<eng::Button>(), ButtonNames::store);
 
-    auto* card = art::element(*page, "Panel", {0, -20}, {620, 480});
+    auto* card = art::element(*page, "Panel", {0, -10}, {620, 540});
     art::panel(*card, art::cardColor());
     card->add<MoveFromScript>()->moveTo = 0;
-    auto* title = art::element(*card, "Title", {0, 190}, {560, 70});
+    auto* title = art::element(*card, "Title", {0, 225}, {560, 70});
     art::label(*title, "SETTINGS", 54, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
 
     // The sound switch: a round button whose picture shows the state.
-    auto* row = art::element(*card, "SoundRow", {0, 95}, {520, 110});
+    auto* row = art::element(*card, "SoundRow", {0, 148}, {520, 100});
     auto* word = art::element(*row, "Label", {-110, 0}, {260, 60});
     art::label(*word, "SOUND", 40, Color(1, 1, 1, 1), TextAlign::MiddleLeft)->raycastTarget = false;
-    auto* sw = art::element(*row, "SoundButton", {150, 0}, {104, 104});
+    auto* sw = art::element(*row, "SoundButton", {150, 0}, {92, 92});
     art::panel(*sw, art::hex(0x3A86FF));
-    auto* icon = art::element(*sw, "Icon", {0, 0}, {84, 84});
+    auto* icon = art::element(*sw, "Icon", {0, 0}, {76, 76});
     settings->soundOn = art::soundSprite(true);
     settings->soundOff = art::soundSprite(false);
     auto* pic = art::image(*icon, settings->soundOn, Color(1, 1, 1, 1));
     pic->raycastTarget = false;
     settings->soundBtn = pic;
-    namedButton(b, sw->add<eng::Button>(), "Sound");
+    namedButton(b, sw->add<eng::Button>(), kSound);
     sw->add<ButtonAnimation>();
 
     // The ghost switch: whether the ghost of the best run rides in races; the button says its state.
-    auto* ghostRow = art::element(*card, "GhostRow", {0, -15}, {520, 90});
+    auto* ghostRow = art::element(*card, "GhostRow", {0, 62}, {520, 70});
     art::label(*art::element(*ghostRow, "Label", {-110, 0}, {260, 60}), "GHOST", 40, Color(1, 1, 1, 1),
                TextAlign::MiddleLeft)
         ->raycastTarget = false;
@@ -82,22 +87,54 @@ void buildSettingsPage(MenuBuild& b) {
     settings->ghostOnColor = art::hex(0x3A86FF);
     settings->ghostOffColor = art::hex(0x6C757D);
     auto* ghostSwitch =
-        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 76}, settings->ghostOnColor, &ghostState);
+        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 64}, settings->ghostOnColor, &ghostState);
     ghostSwitch->addOnClick(eng::ClickBinding::call(*settings, "ToggleGhost"));
     ghostSwitch->object().add<ButtonAnimation>();
     settings->ghostText = ghostState;
     settings->ghostPanel = ghostSwitch->object().get<eng::Image>();
 
+    // The volumes: a row each, - and + in steps of ten percent around the value.
+    struct VolumeRow {
+        const char* name;
+        const char* label;
+        float y;
+        eng::Handle<eng::Text>* text;
+        const char* down;
+        const char* up;
+    };
+    for (const VolumeRow& v :
+         {VolumeRow{"MusicRow", "MUSIC", -5, &settings->musicText, "MusicDown", "MusicUp"},
+          VolumeRow{"EffectsRow", "EFFECTS", -60, &settings->effectsText, "EffectsDown", "EffectsUp"},
+          VolumeRow{"EngineRow", "ENGINE", -115, &settings->engineText, "EngineDown", "EngineUp"}}) {
+        auto* r = art::element(*card, v.name, {0, v.y}, {520, 60});
+        art::label(*art::element(*r, "Label", {-110, 0}, {260, 56}), v.label, 34, Color(1, 1, 1, 1),
+                   TextAlign::MiddleLeft)
+            ->raycastTarget = false;
+        auto* value = art::label(*art::element(*r, "Value", {150, 0}, {110, 56}), "100 %", 30, Color(1, 1, 1, 1),
+                                 TextAlign::MiddleCenter);
+        value->raycastTarget = false;
+        *v.text = value;
+        auto* minus = art::panelButton(*r, "Down", "-", {60, 0}, {60, 48}, art::hex(0x495057));
+        minus->addOnClick(eng::ClickBinding::call(*settings, v.down));
+        auto* plus = art::panelButton(*r, "Up", "+", {240, 0}, {60, 48}, art::hex(0x495057));
+        plus->addOnClick(eng::ClickBinding::call(*settings, v.up));
+        for (eng::Button* btn : {minus, plus}) btn->object().add<ButtonAnimation>();
+    }
+
     auto* terms =
-        art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -105}, {460, 66}, art::hex(0x495057));
+        art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -180}, {460, 46}, art::hex(0x495057));
     namedButton(b, terms, "TermsOpen");
     auto* privacy =
-        art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -180}, {460, 66}, art::hex(0x495057));
+        art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -234}, {460, 46}, art::hex(0x495057));
     namedButton(b, privacy, "PrivacyOpen");
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
-    namedButton(b, back, "SettingsClose");
+    namedButton(b, back, kSettingsClose);
+    // The keys: a page of their own (the panel is full).
+    auto* keys = art::panelButton(*page, "ControlsButton", "CONTROLS", {-150, 70}, {240, 76}, art::hex(0x3A86FF));
+    keys->object().get<eng::UIRect>()->anchor = {1.0f, 0.0f};
+    namedButton(b, keys, "ControlsOpen");
 }
 
 }  // namespace scenes::menu

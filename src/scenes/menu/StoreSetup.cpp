@@ -10,6 +10,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/StorePage.h"
@@ -33,7 +34,7 @@ struct Offer {
 // The gift, the coin pack and the promo code need a shop or an account this desktop game does not
 // have; a button that could only shrink and click is not shown.
 constexpr Offer kOffers[] = {
-    {"WatchVideoCard", "WatchVideo200", "+2500", "WATCH A VIDEO", "WATCH", 0x2DC653},
+    {"WatchVideoCard", ButtonNames::watchVideo200, "+2500", "WATCH A VIDEO", "WATCH", 0x2DC653},
 };
 constexpr int kOfferCount = int(sizeof kOffers / sizeof kOffers[0]);
 }  // namespace
@@ -46,8 +47,8 @@ void buildStorePage(MenuBuild& b) {
                  .object = page,
                  .opened = &PageHandler::HideUpgradeEnvironment,
                  .close = &PageHandler::OpenAnnounced,
-                 .openButtons = {"Store"},
-                 .closeButtons = {"StoreClose"}});
+                 .openButtons = {ButtonNames::store},
+                 .closeButtons = {ButtonNames::storeClose}});
     auto* title = art::element(*page, "Title", {0, -80}, {900, 80}, {0.5f, 1.0f});
     art::label(*title, "STORE", 60, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
     store->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
@@ -77,7 +78,7 @@ void buildStorePage(MenuBuild& b) {
 
     // The leader board and the awards. Sharing needs an account: not shown.
     auto* extras = art::element(*page, "Extras", {0, -222}, {860, 70});
-    const char* extra[2][2] = {{"LeaderBoard", "LEADERS"}, {"Achievement", "AWARDS"}};
+    const char* extra[2][2] = {{ButtonNames::leaderBoard, "LEADERS"}, {ButtonNames::achievement, "AWARDS"}};
     for (int i = 0; i < 2; ++i)
         namedButton(b,
                     art::panelButton(*extras, std::string(extra[i][0]) + "Button", extra[i][1],
@@ -86,7 +87,7 @@ void buildStorePage(MenuBuild& b) {
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
-    namedButton(b, back, "StoreClose");
+    namedButton(b, back, ButtonNames::storeClose);
 }
 
 }  // namespace scenes::menu

@@ -6,6 +6,7 @@
 #include "bike/AiCollisionTest.h"
 #include "bike/BikeCollisionTest.h"
 #include "bike/DirtBikeController.h"
+#include "bike/RiderPace.h"
 #include "bike/StayUpright.h"
 #include "bike/StuntsHandler.h"
 #include "engine/anim/Animator.h"
@@ -126,6 +127,11 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     root->add<EngineSound>()->clips = {game::GameSounds::engineIdle(), game::GameSounds::engineLow(),
                                        game::GameSounds::engineHigh()};
     root->add<BikeEventSounds>();
+    if (!spec.player) {
+        auto* pace = root->add<RiderPace>();
+        pace->wheelDamping = front->angularDamping;
+        pace->fieldPace = spec.fieldPace;
+    }
 
     auto* details = root->add<BikeManDetails>();
     details->iconHolder = marker;

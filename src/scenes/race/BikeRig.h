@@ -27,6 +27,8 @@ struct BikeRigSpec {
     /// Angular damping of the chassis and of each wheel; below 0 the physics default stays.
     float chassisDamping = -1;
     float wheelDamping = -1;
+    /// A computer rider's pace in the four- and six-rider fields.
+    float fieldPace = 1;
 };
 
 /// Builds the rig under `parent` (or as a root) with its wheels on the ground line at height `groundY`

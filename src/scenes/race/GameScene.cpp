@@ -32,6 +32,20 @@ void buildGameScene() {
         e.abortScene(bad);
         return;
     }
+    // A level from a file races as the level after the built-in ones. It pays nothing: a level anyone
+    // can make must not be a way to farm coins.
+    const auto& asked = RaceRequest::pending();
+    const std::string& levelFile = asked ? asked->levelFile : opt.levelFile;
+    if (!levelFile.empty()) {
+        LevelData own;
+        if (!loadLevelFile(levelFile, own, error)) {
+            e.abortScene(error);
+            return;
+        }
+        own.number = int(levels.size()) + 1;
+        own.reward = 0;
+        levels.push_back(std::move(own));
+    }
     if (auto* physics = eng::Physics2D::current()) physics->setLayersCollide(kBikeLayer, kBikeLayer, false);
 
     // Controllers of the race.
@@ -54,10 +68,12 @@ void buildGameScene() {
 
     // The race the lobby or a replay asked for; otherwise the set-up values of a standalone start, or
     // the development overrides.
-    if (const auto& asked = RaceRequest::pending()) {
-        gm->TakeRequest(*asked);
+    if (asked) {
+        RaceRequest request = *asked;
+        if (!levelFile.empty()) request.level = int(levels.size());
+        gm->TakeRequest(request);
     } else {
-        gm->levelNumber = opt.level.value_or(1);
+        gm->levelNumber = levelFile.empty() ? opt.level.value_or(1) : int(levels.size());
         gm->bikeNumber = opt.bike ? *opt.bike + 1 : 1;
         gm->PlayVs = opt.mode.value_or(GameManager::playVs::sixPlayers);
     }

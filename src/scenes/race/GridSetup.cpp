@@ -23,7 +23,9 @@ void buildGrid(RaceBuild& b) {
     // The ten player bikes in garage order, and the computer riders' templates.
     auto* bikes = w.create("PlayerBikes");
     for (size_t i = 0; i < catalog.bikes.size(); ++i) {
-        BikeRigSpec spec{"PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0, icons[i % icons.size()]};
+        BikeRigSpec spec{
+            "PlayerBike" + std::to_string(i), int(i), catalog.bikes[i], true, 0, icons[i % icons.size()], -1,
+            catalog.bikes[i].wheelDamping};
         auto* bike = buildBikeRig(w, bikes, spec, 0.0f);
         bike->setActive(false);
         gm.playerBikes.push_back(bike);
@@ -31,14 +33,11 @@ void buildGrid(RaceBuild& b) {
     auto* templates = w.create("RiderTemplates");
     for (size_t k = 0; k < catalog.riders.size(); ++k) {
         const auto& r = catalog.riders[k];
-        BikeRigSpec spec{"AiBike" + std::to_string(k),
-                         r.bike,
-                         catalog.bikes[size_t(r.bike)],
-                         false,
-                         r.difficulty,
-                         icons[k % icons.size()],
-                         r.pitchDamping,
-                         r.wheelDamping};
+        BikeData machine = catalog.bikes[size_t(r.bike)];
+        machine.chassisMass *= r.massScale;
+        machine.wheelMass *= r.massScale;
+        BikeRigSpec spec{"AiBike" + std::to_string(k), r.bike,         machine,        false, r.difficulty,
+                         icons[k % icons.size()],      r.pitchDamping, r.wheelDamping, r.pace};
         gm.aiBikes.push_back(buildBikeRig(w, templates, spec, 0.0f));
     }
     gm.fireEffect = art::buildExplosion(*templates, {0, 0});

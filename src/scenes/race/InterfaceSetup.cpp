@@ -14,6 +14,7 @@
 #include "game/art/PausePanel.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/ButtonNames.h"
 #include "menu/PadFocus.h"
 #include "menu/UIInputHandler.h"
 #include "race/BikeManDetails.h"
@@ -25,6 +26,7 @@
 #include "race/RaceAwards.h"
 #include "race/RaceManager.h"
 #include "race/RacePause.h"
+#include "race/RestartKey.h"
 #include "race/RankManager.h"
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
@@ -100,7 +102,7 @@ void buildHomeButton(eng::SceneObject& topBar) {
     auto& w = *topBar.world();
     auto* input = w.create("UIInputHandler")->add<UIInputHandler>();
     auto* home = art::panelButton(topBar, "HomeButton", "HOME", {318, -58}, {84, 40}, art::hex(0x6C757D));
-    home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("Home")));
+    home->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string(ButtonNames::home)));
 }
 
 // The pause panel, over everything else of the race interface; its holder on the canvas keeps
@@ -108,6 +110,7 @@ void buildHomeButton(eng::SceneObject& topBar) {
 void buildPausePanel(eng::SceneObject& canvas) {
     art::PausePanelParts parts = art::buildPausePanel(canvas);
     auto* pause = canvas.add<RacePause>();
+    canvas.add<RestartKey>();
     pause->panel = parts.panel;
     pause->card = parts.card;
     pause->restartButton = &parts.restart->object();

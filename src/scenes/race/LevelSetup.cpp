@@ -89,6 +89,7 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     auto* details = level->add<Level_Details>();
     details->finishPoint = finish;
     details->theme = Level_Details::Theme(data.theme);
+    details->fieldPace = data.fieldPace;
     level->setActive(false);
     return level;
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <thread>
 #include <unistd.h>
 
@@ -109,6 +113,26 @@ TEST_F(LaunchedOpener, RefusesABadAddressWithoutStartingAnything) {
     EXPECT_FALSE(fs::exists(dir / "args"));
     EXPECT_FALSE(fs::exists(mark));
     EXPECT_FALSE(fs::exists(dir / "shell-ran"));
+}
+
+TEST_F(LaunchedOpener, TheOpenerGetsNoneOfTheGamesOpenFiles) {
+    // A descriptor the game holds without close-on-exec (as libraries' files often are): the opener,
+    // which may outlive the game, must not hold it.
+    const int fd = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::dup2(fd, 200), 200);
+    script("xdg-open", "/bin/ls /proc/$$/fd > '" + (dir / "fds").string() + "'; printf '%s\\n' \"$#\" \"$1\" > '" +
+                           (dir / "args").string() + "'");
+    const std::string address = "https://play.google.com/store/apps/details?id=com.dirtrush.racing";
+    ASSERT_TRUE(StoreOpener::open(address));
+    EXPECT_EQ(recorded(), "1\n" + address + "\n");
+    ::close(200);
+    ::close(fd);
+    std::ifstream in(dir / "fds");
+    std::vector<int> open;
+    for (int n; in >> n;) open.push_back(n);
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(std::count(open.begin(), open.end(), 200), 0) << "the game's descriptor reached the opener";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/anim/Animator.h"
@@ -134,6 +135,26 @@ TEST(Animator, DisabledMachineHoldsItsPoseAndIgnoresTriggers) {
     run(e, 0.2);
     EXPECT_EQ(r.anim->currentStateName(), "SittingIdle") << "and does not fire on re-enable";
     EXPECT_NEAR(r.arm->localEulerAngles().z, held + 18, 1.5) << "the clip resumes where it was held";
+}
+
+// A step of millions of cycles (a speed near a float's limit, set without a script's range check)
+// ends at once, keeps a pose inside the clip and fires a looping clip's events only a few times.
+TEST(Animator, AHugeStepOfALoopingClipEnds) {
+    Engine e;
+    Rider r(e);
+    auto loop = std::make_shared<AnimationClip>("spin", 0.5f, true);
+    loop->track("Rider/Arm", AnimProperty::RotationZ, {{0, 0}, {0.5f, 90}});
+    loop->event(0.25f, "StuntEnd");
+    auto c = std::make_shared<AnimatorController>("spinner");
+    c->addState("Spin", loop);
+    r.anim->controller = c;
+    run(e, 0.05);
+    r.anim->speed = 3.4e38f;
+    run(e, 0.05);
+    EXPECT_LE(r.listener->ends, 4 * 5 + 1) << "a few cycles' events a step, not one per cycle";
+    const float z = r.arm->localEulerAngles().z;
+    EXPECT_TRUE(std::isfinite(z));
+    EXPECT_LE(std::fabs(z), 90.5f);
 }
 
 TEST(Animator, ClipEventAtTheEndFiresOnceInGameTime) {

@@ -105,4 +105,23 @@ TEST(FramePacing, ARestingFrameStaysUnderTheFrameClampAndASlowFrameWaitsForNothi
     EXPECT_EQ(pacing.rate(), 60);
 }
 
+TEST(FramePacing, InFrontItRunsAtTheCapElseTheDisplaysRateElseSixty) {
+    struct RateCase {
+        int display, cap, expected;
+    };
+    for (RateCase c :
+         {RateCase{0, 0, 60}, RateCase{144, 0, 144}, RateCase{120, 0, 120}, RateCase{144, 60, 60},
+          RateCase{60, 144, 144}, RateCase{0, 1000, FramePacing::kMaxRate}, RateCase{1, 0, FramePacing::kMinRate}}) {
+        SCOPED_TRACE(testing::Message() << "display " << c.display << ", cap " << c.cap);
+        FramePacing pacing;
+        pacing.setDisplayRate(c.display);
+        pacing.setCap(c.cap);
+        EXPECT_EQ(pacing.rate(), c.expected);
+        EXPECT_NEAR(runFor(pacing, 1.0, microseconds(2000)).frames, c.expected, 1) << "frames in one second";
+        // At rest the window still rests, whatever the rate in front.
+        pacing.handleEvent(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+        EXPECT_EQ(pacing.rate(), FramePacing::kRestingRate);
+    }
+}
+
 }  // namespace

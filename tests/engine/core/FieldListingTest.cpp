@@ -1,7 +1,9 @@
 // Every public field of a behaviour (and of a record a behaviour lists) is listed by its `inspect`,
-// so dumps and scripts see it and instantiate remaps the handles among them. The sources are read as
-// text: a field added without its `in("name", field)` line fails here, naming the class and the field.
-// A field that cannot be listed says why with a `// not inspected: ...` comment on its line.
+// so dumps and scripts see it and instantiate remaps the handles among them; every public process-wide
+// field of a behaviour (or of a class with a `describe`) is listed by the `statics` of its `describe`,
+// so scripts see `Type::field`. The sources are read as text: a field added without its
+// `in("name", field)` line fails here, naming the class and the field. A field that cannot be listed
+// says why with a `// not inspected: ...` comment on its line.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -127,11 +129,33 @@ struct ClassFields {
     std::vector<std::string> fields;  // public data members, in order
     std::set<std::string> listed;  // names its inspect lists
     bool hasInspect = false;
+    std::vector<std::string> statics;  // public process-wide fields that are not constants
+    std::set<std::string> listedStatics;  // names its describe lists
 };
+
+// The names a public `static` member declaration declares as a process-wide field: none for
+// functions and for constants (constexpr, const).
+std::vector<std::string> staticFieldNames(std::string decl) {
+    decl = trim(decl);
+    static const std::regex head(R"(^static\s+(inline\s+)?)");
+    std::smatch m;
+    if (!std::regex_search(decl, m, head)) return {};
+    decl = decl.substr(size_t(m.length(0)));
+    if (std::regex_search(decl, std::regex(R"(^(constexpr|const)\b)")) || decl.find("constexpr") != std::string::npos)
+        return {};
+    return fieldNames(decl);
+}
 
 // String literals given as the first argument of `in(...)` or `in.readOnly(...)` in a function body.
 void collectListed(const std::string& body, std::set<std::string>& out) {
     static const std::regex call(R"re(\b\w+\s*(?:\.\s*readOnly\s*)?\(\s*"([A-Za-z_]\w*)")re");
+    for (std::sregex_iterator it(body.begin(), body.end(), call), e; it != e; ++it) out.insert((*it)[1]);
+}
+
+// The same in a `describe` body, where only the statics' inspector (`in`) lists fields: the
+// operations' names (`t.op("Name", ...)`) are not fields.
+void collectStatics(const std::string& body, std::set<std::string>& out) {
+    static const std::regex call(R"re(\bin\s*(?:\.\s*readOnly\s*)?\(\s*"([A-Za-z_]\w*)")re");
     for (std::sregex_iterator it(body.begin(), body.end(), call), e; it != e; ++it) out.insert((*it)[1]);
 }
 
@@ -147,10 +171,12 @@ void scanHeader(const fs::path& file, const std::string& raw, std::map<std::stri
         const std::string name = (*it)[2];
         const bool isStruct = (*it)[1] == "struct";
         const std::string body = s.substr(open + 1, close - open - 1);
-        if (!std::regex_search(body, std::regex(R"(\bvoid\s+inspect\s*\()"))) continue;
+        const bool inspects = std::regex_search(body, std::regex(R"(\bvoid\s+inspect\s*\()"));
+        const bool typed = std::regex_search(body, std::regex(R"(\bENGINE_BEHAVIOUR|\bvoid\s+describe\s*\()"));
+        if (!inspects && !typed) continue;
         ClassFields& c = classes[name];
         c.file = file.string();
-        c.hasInspect = true;
+        c.hasInspect = inspects;
         // Walk the body's own statements, tracking the access labels.
         bool isPublic = isStruct;
         std::string stmt;
@@ -164,6 +190,8 @@ void scanHeader(const fs::path& file, const std::string& raw, std::map<std::stri
                 const bool function = stmt.find('(') != std::string::npos && stmt.find('=') == std::string::npos;
                 if (function && std::regex_search(stmt, std::regex(R"(\binspect\s*\()")))
                     collectListed(inner, c.listed);
+                if (function && std::regex_search(stmt, std::regex(R"(\bdescribe\s*\()")))
+                    collectStatics(inner, c.listedStatics);
                 if (function || std::regex_search(stmt, std::regex(R"(^\s*(enum|struct|class|union)\b)"))) {
                     // A function body or a nested type ends the statement (nested types are scanned on their own).
                     stmt.clear();
@@ -187,11 +215,18 @@ void scanHeader(const fs::path& file, const std::string& raw, std::map<std::stri
             }
             if (ch == ';') {
                 if (stmt.find("ENGINE_BEHAVIOUR") != std::string::npos) isPublic = true;
+                // A marker from the previous declaration's semicolon to the end of this one's line; one
+                // still on the previous declaration's line is that declaration's.
                 const size_t lineEnd = raw.find('\n', open + 1 + i);
+                const size_t previousLineEnd = raw.find('\n', stmtStart);
                 bool exempt = false;
-                for (size_t m : markers) exempt = exempt || (m >= stmtStart && m <= lineEnd);
-                if (isPublic && !exempt)
+                for (size_t m : markers)
+                    exempt = exempt || (m >= stmtStart && m <= lineEnd &&
+                                        !(m < previousLineEnd && previousLineEnd < open + 1 + i));
+                if (isPublic && !exempt) {
                     for (auto& f : fieldNames(stmt)) c.fields.push_back(f);
+                    for (auto& f : staticFieldNames(stmt)) c.statics.push_back(f);
+                }
                 stmt.clear();
                 stmtStart = open + 1 + i + 1;
                 continue;
@@ -208,16 +243,21 @@ void scanHeader(const fs::path& file, const std::string& raw, std::map<std::stri
     }
 }
 
-// Out-of-line `Class::inspect(...)` bodies.
+// Out-of-line `Class::inspect(...)` and `Class::describe(...)` bodies.
 void scanSource(const std::string& raw, std::map<std::string, ClassFields>& classes) {
     const std::string s = blankComments(raw);
-    static const std::regex def(R"(\b([A-Za-z_]\w*)::inspect\s*\([^)]*\)\s*(const\s*)?\{)");
+    static const std::regex def(R"(\b([A-Za-z_]\w*)::(inspect|describe)\s*\([^)]*\)\s*(const\s*)?\{)");
     for (std::sregex_iterator it(s.begin(), s.end(), def), e; it != e; ++it) {
         const size_t open = size_t(it->position(0) + it->length(0) - 1);
         const size_t close = matchingBrace(s, open);
         if (close == std::string::npos) continue;
         auto c = classes.find((*it)[1]);
-        if (c != classes.end()) collectListed(s.substr(open + 1, close - open - 1), c->second.listed);
+        if (c == classes.end()) continue;
+        const std::string body = s.substr(open + 1, close - open - 1);
+        if ((*it)[2] == "inspect")
+            collectListed(body, c->second.listed);
+        else
+            collectStatics(body, c->second.listedStatics);
     }
 }
 
@@ -244,8 +284,12 @@ public:
     glm::vec2 size{1.0f, 2.0f};
     std::vector<eng::Handle<eng::SceneObject>> targets;
     int a = 0, b = 1;
-    std::function<void()> onDone;  // not inspected: code, not data
     static int count;
+    std::function<void()> onDone;  // not inspected: code, not data
+    static inline float scale = 1.0f, offset = 0;
+    static inline const std::string key = "k";
+    static constexpr int kLimit = 3;
+    static Sample* find(int n);
     enum class Kind { one, two };
     Kind kind = Kind::one;
     void go(int n);
@@ -255,8 +299,12 @@ public:
         in("size", size);
         in.readOnly("twice", twice(2));
     }
+    static void describe(eng::TypeBuilder<Sample>& t) {
+        t.statics([](eng::Inspector& in) { in("count", count); });
+    }
 protected:
     float hidden = 0;
+    static inline int hiddenCount = 0;
 private:
     int secret_ = 0;
 };
@@ -267,6 +315,8 @@ private:
     const auto& c = classes["Sample"];
     EXPECT_EQ(c.fields, (std::vector<std::string>{"speed", "size", "targets", "a", "b", "kind"}));
     EXPECT_EQ(c.listed, (std::set<std::string>{"speed", "size", "twice"}));
+    EXPECT_EQ(c.statics, (std::vector<std::string>{"count", "scale", "offset"}));
+    EXPECT_EQ(c.listedStatics, (std::set<std::string>{"count"}));
 }
 
 TEST(InspectedFields, EveryPublicFieldOfAnInspectedClassIsListed) {
@@ -274,11 +324,46 @@ TEST(InspectedFields, EveryPublicFieldOfAnInspectedClassIsListed) {
     ASSERT_GT(classes.size(), 40u) << "the scan found too few classes to be reading the sources";
     std::vector<std::string> missing;
     for (const auto& [name, c] : classes)
-        for (const auto& f : c.fields)
+        for (const auto& f : c.hasInspect ? c.fields : std::vector<std::string>{})
             if (!c.listed.count(f)) missing.push_back(name + "::" + f + " (" + c.file + ")");
     std::string list;
     for (auto& m : missing) list += "\n  " + m;
     EXPECT_TRUE(missing.empty()) << "public fields missing from their class's inspect:" << list;
+}
+
+TEST(InspectedFields, EveryProcessWideFieldIsListedByItsClasssStatics) {
+    const auto classes = scanTree(fs::path(DR_SOURCE_DIR) / "src");
+    std::vector<std::string> missing;
+    size_t statics = 0;
+    for (const auto& [name, c] : classes)
+        for (const auto& f : c.statics) {
+            ++statics;
+            if (!c.listedStatics.count(f)) missing.push_back(name + "::" + f + " (" + c.file + ")");
+        }
+    ASSERT_GT(statics, 20u) << "the scan found too few process-wide fields to be reading the sources";
+    std::string list;
+    for (auto& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << "process-wide fields missing from their class's statics:" << list;
+}
+
+// A type enters the registry when its first object is made, or at load time when its own file says
+// `ensureType<T>()`: a class that lists process-wide fields does the latter, so that scripts reach
+// `Type::field` in a scene where no object carries it (UIResolutionSet::Multiplier in the menu).
+TEST(InspectedFields, EveryClassWithProcessWideFieldsIsRegisteredAtLoadTime) {
+    const auto classes = scanTree(fs::path(DR_SOURCE_DIR) / "src");
+    std::set<std::string> registered;
+    static const std::regex ensure(R"(\bensureType<\s*([A-Za-z_]\w*)\s*>\s*\()");
+    for (auto& entry : fs::recursive_directory_iterator(fs::path(DR_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string s = blankComments(readFile(entry.path()));
+        for (std::sregex_iterator it(s.begin(), s.end(), ensure), e; it != e; ++it) registered.insert((*it)[1]);
+    }
+    std::vector<std::string> missing;
+    for (const auto& [name, c] : classes)
+        if (!c.listedStatics.empty() && !registered.count(name)) missing.push_back(name + " (" + c.file + ")");
+    std::string list;
+    for (auto& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << "classes with process-wide fields not registered at load time:" << list;
 }
 
 }  // namespace

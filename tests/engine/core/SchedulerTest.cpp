@@ -178,6 +178,29 @@ TEST(Operations, NamedOperationsAcceptTheirArgumentKinds) {
     EXPECT_NE(TypeRegistry::find("Recorder"), nullptr);
 }
 
+// Timed calls by member resolve to the name the class registered the member under; a member it did
+// not register is refused (an error line) instead of calling something else.
+TEST_F(Scheduling, TimedCallsByMemberUseTheRegisteredName) {
+    EXPECT_EQ(Behaviour::opName(&Waiter::Zero), "Zero");
+    EXPECT_EQ(Behaviour::opName(&Waiter::Scaled), "") << "a routine, never registered";
+    waiter->invoke(&Waiter::Zero, 0.1);
+    EXPECT_TRUE(waiter->isInvoking(&Waiter::Zero));
+    EXPECT_TRUE(waiter->isInvoking("Zero"));
+    runFrames(e, 3);
+    EXPECT_FALSE(waiter->zeroCallRan);
+    runFrames(e, 6);
+    EXPECT_TRUE(waiter->zeroCallRan);
+    waiter->zeroCallRan = false;
+    waiter->invokeRepeating(&Waiter::Zero, 0.05, 0.05);
+    runFrames(e, 6);
+    EXPECT_TRUE(waiter->zeroCallRan);
+    waiter->cancelInvoke(&Waiter::Zero);
+    EXPECT_FALSE(waiter->isInvoking(&Waiter::Zero));
+    waiter->zeroCallRan = false;
+    runFrames(e, 10);
+    EXPECT_FALSE(waiter->zeroCallRan);
+}
+
 // A behaviour that learns the names of some operations at run time.
 class Answerer : public Behaviour {
     ENGINE_BEHAVIOUR(Answerer)

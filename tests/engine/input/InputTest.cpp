@@ -116,11 +116,11 @@ TEST_F(InputTest, SdlEventsMapToTouchesAndKeys) {
     input.handleEvent(emulated);
     SDL_Event k{};
     k.type = SDL_KEYDOWN;
-    k.key.keysym.sym = SDLK_F11;
+    k.key.keysym = {SDL_SCANCODE_F11, SDLK_F11, 0, 0};
     input.handleEvent(k);
-    k.key.keysym.sym = SDLK_q;
+    k.key.keysym = {SDL_SCANCODE_Q, SDLK_q, 0, 0};
     input.handleEvent(k);
-    k.key.keysym.sym = SDLK_LEFT;
+    k.key.keysym = {SDL_SCANCODE_LEFT, SDLK_LEFT, 0, 0};
     k.key.repeat = 1;  // auto-repeat is not a press
     input.handleEvent(k);
     frame();
@@ -157,6 +157,34 @@ TEST(KeyNames, NamesTheKeysTheGameUses) {
     }
     EXPECT_FALSE(eng::KeyNames::fromKeycode(SDLK_PRINTSCREEN));
     EXPECT_FALSE(eng::KeyNames::isKnown("Shift"));
+}
+
+TEST_F(InputTest, KeysAreMatchedByWhereTheyAreNotByWhatTheySay) {
+    // An AZERTY keyboard: the key above S prints Z, the key left of S prints Q, and A sits where Q is.
+    struct Case {
+        SDL_Scancode at;
+        SDL_Keycode says;
+        const char* name;
+    };
+    for (Case c :
+         {Case{SDL_SCANCODE_W, SDLK_z, "W"}, Case{SDL_SCANCODE_A, SDLK_q, "A"}, Case{SDL_SCANCODE_Q, SDLK_a, "Q"},
+          Case{SDL_SCANCODE_1, SDLK_AMPERSAND, "1"}, Case{SDL_SCANCODE_0, SDLK_a, "0"},
+          Case{SDL_SCANCODE_SPACE, SDLK_SPACE, "Space"}, Case{SDL_SCANCODE_RIGHT, SDLK_RIGHT, "RightArrow"},
+          Case{SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, "Return"}}) {
+        SCOPED_TRACE(c.name);
+        SDL_Event k{};
+        k.type = SDL_KEYDOWN;
+        k.key.keysym = {c.at, c.says, 0, 0};
+        input.handleEvent(k);
+        frame();
+        EXPECT_TRUE(input.isHeld(c.name));
+        EXPECT_EQ(input.isHeld("Z"), false) << "the label is not the key";
+        k.type = SDL_KEYUP;
+        input.handleEvent(k);
+        frame();
+        EXPECT_FALSE(input.isHeld(c.name));
+    }
+    EXPECT_FALSE(eng::KeyNames::fromScancode(SDL_SCANCODE_PRINTSCREEN));
 }
 
 class ColliderTouches : public InputTest {

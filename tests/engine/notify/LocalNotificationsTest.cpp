@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/notify/LocalNotifications.h"
 
@@ -87,7 +89,28 @@ TEST_F(Notifications, DueNotificationsAreTakenOnceEarliestFirst) {
 }
 
 TEST_F(Notifications, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty) {
+    // One reminder with this identifier, or `count` reminders with identifiers 1, 2, ...
+    const auto reminders = [](const std::vector<std::string>& ids) {
+        std::string list;
+        for (const auto& id : ids)
+            list += std::string(list.empty() ? "" : ", ") + "{\"id\": " + id +
+                    ", \"channel\": \"c\", \"title\": \"t\", \"text\": \"x\", \"due\": "
+                    "\"2030-01-01T00:00:00Z\"}";
+        return "{\"channels\": [], \"scheduled\": [" + list + "]}";
+    };
+    std::vector<std::string> tooMany;
+    for (size_t i = 1; i <= LocalNotifications::kMaxScheduled + 1; ++i) tooMany.push_back(std::to_string(i));
     const std::string damaged[] = {
+        // Identifiers the service never writes: out of an int's range (undefined to convert), not
+        // whole, not from 1, or two alike.
+        reminders({"1e20"}),
+        reminders({"3.7"}),
+        reminders({"4294967297"}),
+        reminders({"0"}),
+        reminders({"-1"}),
+        reminders({"\"1\""}),
+        reminders({"2", "2"}),
+        reminders(tooMany),
         "",
         "not json",
         "[]",
@@ -111,6 +134,40 @@ TEST_F(Notifications, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty) {
         n.registerChannel(channel());
         EXPECT_TRUE(fs::exists(file));
     }
+}
+
+TEST_F(Notifications, NoMoreThanAPhoneKeepsArePending) {
+    LocalNotifications n;
+    ASSERT_TRUE(n.open(file));
+    n.registerChannel(channel());
+    for (int id = 1; id <= int(LocalNotifications::kMaxScheduled); ++id) ASSERT_TRUE(n.schedule(note(id, 100)));
+    EXPECT_FALSE(n.schedule(note(1000, 100)));
+    EXPECT_TRUE(n.schedule(note(1, 200))) << "replacing one is still fine";
+    EXPECT_FALSE(n.schedule(note(0, 100)));
+    EXPECT_EQ(n.scheduled().size(), LocalNotifications::kMaxScheduled);
+    EXPECT_EQ(n.takeDue(150).size(), LocalNotifications::kMaxScheduled - 1);
+    ASSERT_EQ(n.scheduled().size(), 1u);
+    EXPECT_EQ(n.scheduled()[0].id, 1);
+}
+
+TEST_F(Notifications, OpenedToReadNothingOnDiskChanges) {
+    // A folder that is not there stays away; a damaged file stays where it is; a leftover stays.
+    LocalNotifications absent;
+    EXPECT_TRUE(absent.openToRead(file));
+    EXPECT_FALSE(fs::exists(dir));
+    write("not json");
+    std::ofstream(dir / "notifications.json.tmp-abcdef") << "half";
+    LocalNotifications n;
+    EXPECT_TRUE(n.openToRead(file));
+    EXPECT_TRUE(n.movedAside().empty());
+    n.registerChannel(channel());
+    n.schedule(note(1, 100));
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"notifications.json", "notifications.json.tmp-abcdef"}));
+    std::ifstream in(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "not json");
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ const std::vector<Damage>& damages() {
         {"a nested object", contents("{\"totalCoins\": {\"v\": 1}}")},
         {"an int beyond 32 bits", contents("{\"totalCoins\": 4294967296}")},
         {"invalid UTF-8 inside a string", contents("{\"playername\": \"Jos\xE9\"}")},
+        // Valid, but larger than the store ever writes: loading it would cost seconds and a gigabyte.
+        {"larger than the store writes",
+         contents("{\"totalCoins\": 5, \"filler\": \"" + std::string(PreferencesStore::kMaxFileBytes, 'x') + "\"}")},
         // Runs as root in CI, so permissions cannot make a file unreadable; a folder in its place can.
         {"a folder in place of the file",
          [](const fs::path& p) {
@@ -225,4 +228,25 @@ TEST(DamagedStoreFile, MissingFileWithADamagedCopyStartsEmptyAndSaysSo) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find(movedCopies[0].string()), std::string::npos) << log.lines()[0];
     EXPECT_NE(log.lines()[0].find("empty store"), std::string::npos) << log.lines()[0];
+}
+
+TEST(DamagedStoreFile, ThatCannotBeMovedAsideLeavesBothFilesAndPlaysOnTheLastGoodCopy) {
+    // A name the moved-aside name would make too long: the rename fails as it does in a read-only
+    // folder (which root, who runs the tests here, cannot have).
+    TestFolder dir;
+    const auto file = dir / std::string(240, 'p');
+    writeGoodStore(file);
+    prefs_test::writeFile(file, "{\"totalCoins\": ");
+    LogCapture log;
+    PreferencesStore s;
+    EXPECT_FALSE(s.open(file));
+    EXPECT_EQ(s.source(), Source::LastGoodCopy);
+    EXPECT_EQ(s.getInt("totalCoins"), 5000);
+    EXPECT_EQ(s.getString("playername"), "Ann");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("last good copy"), std::string::npos) << log.lines()[0];
+    s.setInt("totalCoins", 6000);  // kept in memory: neither file is written over
+    EXPECT_EQ(prefs_test::readFile(file), "{\"totalCoins\": ");
+    const auto bak = nlohmann::json::parse(prefs_test::readFile(file.string() + ".bak"), nullptr, false);
+    EXPECT_EQ(bak.value("totalCoins", 0), 5000);
 }

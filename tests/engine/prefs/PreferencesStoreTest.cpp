@@ -182,10 +182,11 @@ TEST(PreferencesStore, FailedWriteKeepsTheValueAndIsRetriedByTheNextWrite) {
     ASSERT_TRUE(s.open(file));
     s.setInt("before", 1);
 
-    // A folder where the temporary file goes makes every write fail, whoever runs the test.
-    auto tmp = file;
-    tmp += ".tmp";
-    std::filesystem::create_directory(tmp);
+    // A folder with something in it where the store file goes makes every rename fail, whoever runs
+    // the test; the file itself waits beside it.
+    const auto held = dir / "held";
+    std::filesystem::rename(file, held);
+    std::filesystem::create_directories(file / "inside");
     {
         prefs_test::LogCapture log;
         s.setInt("during", 2);
@@ -194,12 +195,13 @@ TEST(PreferencesStore, FailedWriteKeepsTheValueAndIsRetriedByTheNextWrite) {
         EXPECT_EQ(s.getInt("during"), 2);
         EXPECT_EQ(log.lines().size(), 1u) << "one line per run of failures";
     }
+    std::filesystem::remove_all(file);
+    std::filesystem::rename(held, file);
     PreferencesStore peek;
     ASSERT_TRUE(peek.open(file));
     EXPECT_EQ(peek.getInt("before"), 1);
     EXPECT_FALSE(peek.hasKey("during"));
 
-    std::filesystem::remove(tmp);
     s.setInt("during", 2);  // the same value again: still written, because the disk lacks it
     EXPECT_TRUE(s.lastWriteSucceeded());
     ASSERT_TRUE(peek.open(file));
@@ -216,11 +218,28 @@ TEST(PreferencesStore, LeftoverTemporaryFileIsIgnored) {
         s.setInt("kept", 7);
     }
     auto tmp = file;
-    tmp += ".tmp";
+    tmp += ".tmp-Ab12Cd";
     prefs_test::writeFile(tmp, "{\"kept\": 8, \"half");  // a write cut short before its rename
     PreferencesStore s;
     ASSERT_TRUE(s.open(file));
     EXPECT_EQ(s.source(), PreferencesStore::Source::MainFile);
     EXPECT_EQ(s.getInt("kept"), 7);
     EXPECT_FALSE(std::filesystem::exists(tmp));
+}
+
+TEST(PreferencesStore, AChangeThatWouldOutgrowWhatAReaderTakesIsKeptInMemoryOnly) {
+    TestFolder dir;
+    const auto file = dir / PreferencesStore::kFileName;
+    PreferencesStore s;
+    ASSERT_TRUE(s.open(file));
+    s.setInt("totalCoins", 5);
+    prefs_test::LogCapture log;
+    s.setString("filler", std::string(PreferencesStore::kMaxFileBytes, 'x'));
+    EXPECT_FALSE(s.lastWriteSucceeded());
+    EXPECT_EQ(log.lines().size(), 1u);
+    PreferencesStore peek;
+    ASSERT_TRUE(peek.open(file));
+    EXPECT_EQ(peek.source(), PreferencesStore::Source::MainFile) << "the file on disk stays readable";
+    EXPECT_EQ(peek.getInt("totalCoins"), 5);
+    EXPECT_FALSE(peek.hasKey("filler"));
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "menu/SETTINGUTILS.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST(MusicDuck, ThePausePanelTheWindowAwayAndAFullScreenAdEachTakeTheMusicDown20
 
 TEST(MusicDuck, TheMenuMusicStartsOnceAndPlaysOnAcrossThePages) {
     MusicOnly m;
+    eng::Prefs::setInt("entername", 1);  // the profile was made before: its page does not cover the menu
     std::string err;
     ASSERT_TRUE(m.run.d().load("MenuScene_KTB", err)) << err;
     m.run.d().advance(2);

@@ -15,6 +15,7 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompleteTrigger.h"
+#include "race/RaceAutopilot.h"
 #include "race/RaceManager.h"
 #include "race/RouteMap.h"
 
@@ -119,19 +120,27 @@ TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
     const int letPass = letPassParam;
     PlayRace p;
     p.race(test::Mode(mode), 1);
-    p.keyDown("RightArrow");
+    // Only the riders the player lets pass ride; the rest stay on the grid (the field is close, and
+    // which riders pass in the seconds the player takes from its stop to the line is the field's).
+    auto& riders = p.race().currentAiBikes;
+    for (size_t k = size_t(letPass); k < riders.size(); ++k) riders[k]->get<DirtBikeController>()->aiCrashed = true;
     p.untilStart();
     auto& me = p.player();
     const float lineX = p.finishX();
     size_t aheadAtEntry = 0;
+    // Ridden as a player keeps it level over the jumps (a bike never leant lands badly and falls behind).
+    RaceAutopilot pilot(p.d());
+    bool riding = true;
     p.watch([&] {
+        if (riding) pilot.step();
         if (!aheadAtEntry && p.finished(me)) aheadAtEntry = p.race().rank.size();
     });
     if (letPass > 0) {
         // Ride up to the line, stop short of it until enough riders have passed, then ride over.
         ASSERT_TRUE(p.playUntil(
             [&] { return me.object().position().x > lineX - 25 || int(p.race().rank.size()) >= letPass; }, 120));
-        p.keyUp("RightArrow");
+        riding = false;
+        pilot.releaseAll();
         bool braking = false;
         ASSERT_TRUE(p.playUntil(
             [&] {
@@ -145,7 +154,7 @@ TEST_P(FinishRank, ThePlayersRankCountsItselfAndTheRidersAhead) {
             },
             120));
         if (braking) p.keyUp("LeftArrow");
-        p.keyDown("RightArrow");
+        riding = true;
     }
     ASSERT_TRUE(p.playUntil([&] { return p.finished(me); }, 120)) << "the player at x " << me.object().position().x;
     EXPECT_EQ(LevelCompleteTrigger::_instance->myRank, int(aheadAtEntry)) << "its own entry and those before";

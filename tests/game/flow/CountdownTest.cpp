@@ -143,7 +143,7 @@ TEST(Countdown, TheHelpCardNamesTheKeysAndEnterOrSpaceContinues) {
         std::string card;
         for (auto* t : texts) card += t->text + "\n";
         for (const char* named : {"\u2191 or W", "\u2193 or S", "\u2190 or A", "\u2192 or D", "(Space)", "Left Shift",
-                                  "Enter or Space", "CONTINUE"})
+                                  "R restarts the race", "Enter or Space", "CONTINUE"})
             EXPECT_NE(card.find(named), std::string::npos) << named << " on the card:\n" << card;
 
         std::string err;

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/PoseBlend.h"
 
 namespace {
 
@@ -117,12 +118,12 @@ TEST(Crash, WreckFliesRestsShowsTheIndicatorAndTheBikeIsBackUprightWhereItCrashe
         EXPECT_EQ(bike.bikeBody->activeSelf(), c.riding);
         EXPECT_EQ(dummy->activeSelf(), !c.riding);
         if (!c.riding) {
-            // The camera rides with the wreck, and the dummy lies still.
+            // The camera rides with the wreck where it is drawn, and the dummy lies still.
             auto* wreck = bike.instantiatedBikeBody.get();
             ASSERT_NE(wreck, nullptr);
             EXPECT_EQ(rig.playerBike.get(), wreck);
-            EXPECT_NEAR(rig.object().position().x, wreck->position().x, 1e-4);
-            EXPECT_NEAR(rig.object().position().y, wreck->position().y + 5, 1e-4);
+            EXPECT_NEAR(rig.object().position().x, eng::PoseBlend::drawnPosition(*wreck).x, 1e-4);
+            EXPECT_NEAR(rig.object().position().y, eng::PoseBlend::drawnPosition(*wreck).y + 5, 1e-4);
             EXPECT_EQ(dummy->position(), dummyAt);
             drifted = std::max(drifted, glm::length(bike.object().position() - chassisAt));
         }
@@ -137,7 +138,7 @@ TEST(Crash, WreckFliesRestsShowsTheIndicatorAndTheBikeIsBackUprightWhereItCrashe
     EXPECT_EQ(watcher->angles, glm::vec3(0, 0, 0));
     EXPECT_EQ(rig.playerBike.get(), &bike.object());
     f.steps(3);
-    EXPECT_NEAR(rig.object().position().x, bike.object().position().x, 1e-4);
+    EXPECT_NEAR(rig.object().position().x, eng::PoseBlend::drawnPosition(bike.object()).x, 1e-4);
     EXPECT_FALSE(bike.instantiatedBikeBody) << "the wreck pieces are gone";
     EXPECT_FALSE(bike.wheel1);
     EXPECT_FALSE(bike.wheel2);

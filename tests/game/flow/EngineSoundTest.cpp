@@ -113,7 +113,15 @@ TEST(EngineSound, RevsStepThroughTheGearsTheLayersCrossfadeAndTheFiringRateFollo
     h.f.keyDown("LeftArrow");
     h.f.stepUntil([&] { return std::abs(h.f.player().body->velocity().x) < 0.5f; }, 500);
     h.f.keyUp("LeftArrow");
-    h.f.steps(100);
+    // Held at rest where it stopped (the track may slope there, and a bike on a slope rolls on).
+    auto& b = h.f.player();
+    for (int i = 0; i < 100; ++i) {
+        for (auto* rb : {b.body.get(), b.frontwheel.get(), b.backwheel.get()}) {
+            rb->setVelocity({0, 0});
+            rb->setAngularVelocity(0);
+        }
+        h.f.step();
+    }
     EXPECT_EQ(h.engine->gear, 0);
     EXPECT_LT(h.engine->revs, 0.15f);
     EXPECT_LT(h.engine->volume, fullVolume);

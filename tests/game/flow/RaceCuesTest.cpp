@@ -68,7 +68,11 @@ TEST(RaceCues, ThePlayersBoosterLandingsLandedStuntAndRespawnEachSoundOnce) {
 
     // A stunt that ends in the air lands when the bike touches down.
     auto& b = f.player();
-    for (auto* rb : {b.body.get(), b.frontwheel.get(), b.backwheel.get()}) rb->setVelocity({rb->velocity().x, 9});
+    // Straight up and without spin: the bike keeps what spin it has in the air, and this landing is to be clean.
+    for (auto* rb : {b.body.get(), b.frontwheel.get(), b.backwheel.get()}) {
+        rb->setVelocity({rb->velocity().x, 9});
+        if (rb == b.body.get()) rb->setAngularVelocity(0);
+    }
     ASSERT_TRUE(f.stepUntil([&] { return !b.rayHit_back; }, 20));
     f.steps(5);
     f.playerStunts().isdoingStunt = true;

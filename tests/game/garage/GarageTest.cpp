@@ -61,7 +61,7 @@ protected:
 
 TEST_F(Garage, FreshInstallOpensOnTheStarterBikeReadyToSelect) {
     EXPECT_EQ(up().carIndex, 0);
-    EXPECT_EQ(up().truckPowerTxt->text, "410 HP");
+    EXPECT_EQ(up().truckPowerTxt->text, "38 HP");
     EXPECT_EQ(up().vehicleNameTxt->text, "RONDAI RX450R ");
     EXPECT_EQ(up().totalCoinsText->text, "0");
     EXPECT_EQ(buttons(), "select ");
@@ -306,6 +306,26 @@ TEST(GarageOwnership, AStoredStringOfAnyShapeReadsSafelyAndIsWrittenBackWhole) {
         EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), c.afterBuyingBike2)
             << "no place past the list is bought";
     }
+}
+
+// Up the price list every figure the garage shows says the bike is better: more power, a stronger
+// booster, less weight, stiffer suspension; and the power is a dirt bike's.
+TEST(GarageFigures, GoUpThePriceList) {
+    BikeCatalog c;
+    std::string err;
+    ASSERT_TRUE(loadBikeCatalog(DR_ASSETS_DIR, c, err)) << err;
+    for (size_t i = 1; i < c.bikes.size(); ++i) {
+        const BikeData &a = c.bikes[i - 1], &b = c.bikes[i];
+        SCOPED_TRACE(b.name);
+        ASSERT_GT(b.price, a.price);
+        EXPECT_GT(b.power, a.power);
+        EXPECT_GE(b.boostSpeed, a.boostSpeed);
+        EXPECT_LE(b.chassisMass + 2 * b.wheelMass, a.chassisMass + 2 * a.wheelMass);
+        EXPECT_GE(b.suspensionHz, a.suspensionHz);
+        EXPECT_LT(b.wheelDamping, a.wheelDamping) << "it rolls more freely";
+    }
+    EXPECT_GE(c.bikes.front().power, 25);
+    EXPECT_LE(c.bikes.back().power, 70);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "menu/MenuPageNames.h"
 #include "menu/UnlockReveal.h"
 #include "progress/GameEnum.h"
+#include "race/LevelData.h"
 
 namespace {
 
@@ -44,6 +46,22 @@ TEST_F(LevelSelection, FreshTwoRacerInstallOpensLevelOneWithItsBadge) {
     EXPECT_EQ(ls().totalCoinText->text, "0");
     run.d().advance(1.2);
     EXPECT_FLOAT_EQ(contentX(), 0.0f);
+}
+
+TEST_F(LevelSelection, EveryCardNamesItsLevel) {
+    open(1);
+    std::vector<LevelData> levels;
+    std::string err;
+    ASSERT_TRUE(loadAllLevels(DR_ASSETS_DIR, levels, err)) << err;
+    ASSERT_EQ(ls().levels.size(), levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const eng::SceneObject* number = ls().levels[i]->object().child(0);
+        const eng::Text* name = nullptr;
+        for (size_t c = 0; number && c < number->childCount(); ++c)
+            if (number->child(c)->name == "Name") name = number->child(c)->get<eng::Text>();
+        ASSERT_NE(name, nullptr) << "card " << i + 1;
+        EXPECT_EQ(name->text, levels[i].name);
+    }
 }
 
 TEST_F(LevelSelection, ALevelARaceJustUnlockedOpensItsLockOnTheFirstShowingOnly) {

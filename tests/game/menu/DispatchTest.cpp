@@ -84,22 +84,46 @@ TEST_F(Dispatch, ButtonsWithoutAnActionOnADesktopAreNotShown) {
     EXPECT_EQ(Prefs::getInt(GameEnum::totalCoins), coins);
 }
 
-// Two named buttons pressed 0.1 s apart: each runs its own action, in press order, and each button
-// comes back to full size.
+// Two named buttons of one page pressed 0.05 s apart: each runs its own action, in press order, and
+// each button comes back to full size.
 TEST_F(Dispatch, FastPressesOfDifferentNamesEachDispatchTheirOwn) {
+    auto& input = *UIInputHandler::_instance.get();
+    PageHandler::_instance->call("Open_Settings");
+    run.d().advance(1.0);  // the settings page has started (its first frame switched the sound on)
+    ASSERT_TRUE(SettingsPage::_instance.exists());
+    const int soundBefore = SettingsPage::_instance->soundValue;
+    const std::string sound = "Canvas/SettingsPage/Panel/SoundRow/SoundButton";
+    const std::string store = "Canvas/SettingsPage/StoreButton";
+    eng::EventSystem::setSelected(run.engine().world().find(sound));
+    input.StringName("Sound");
+    run.d().advance(0.05);
+    eng::EventSystem::setSelected(run.engine().world().find(store));
+    input.StringName("Store");
+    run.d().advance(0.3);  // 0.35 s after the first press
+    EXPECT_NEAR(scaleOf(sound), 1.0f, 1e-4);
+    EXPECT_NEAR(scaleOf(store), 1.0f, 1e-4);
+    EXPECT_EQ(SettingsPage::_instance->soundValue, soundBefore);
+    run.d().advance(0.07);
+    EXPECT_NE(SettingsPage::_instance->soundValue, soundBefore) << "the first press's own name";
+    EXPECT_EQ(run.pagesShown(), "SettingsPage");
+    run.d().advance(0.05);
+    EXPECT_EQ(run.pagesShown(), "StorePage");
+    EXPECT_EQ(PageHandler::_instance->pageType, PageHandler::pageTypeEnum::settings);
+}
+
+// A press acts on the page it was made on: "Store" pressed on the main menu while "SettingsOpen" was
+// still pending comes due on the settings page, and does nothing there.
+TEST_F(Dispatch, APressWhosePageWasCoveredBeforeItCameDueDoesNothing) {
     auto& input = *UIInputHandler::_instance.get();
     eng::EventSystem::setSelected(run.engine().world().find("Canvas/MainMenu/SettingsButton"));
     input.StringName("SettingsOpen");
     run.d().advance(0.05);
     eng::EventSystem::setSelected(run.engine().world().find("Canvas/MainMenu/StoreButton"));
     input.StringName("Store");
-    run.d().advance(0.3);  // 0.35 s after the first press
-    EXPECT_EQ(run.pagesShown(), "MainMenu");
-    run.d().advance(0.1);
-    EXPECT_EQ(run.pagesShown(), "SettingsPage") << "the first press's own name";
-    EXPECT_EQ(PageHandler::_instance->pageType, PageHandler::pageTypeEnum::settings);
-    run.d().advance(0.1);
-    EXPECT_EQ(run.pagesShown(), "StorePage");
+    run.d().advance(0.4);
+    EXPECT_EQ(run.pagesShown(), "SettingsPage");
+    run.d().advance(0.5);
+    EXPECT_EQ(run.pagesShown(), "SettingsPage") << "no store over the settings page";
     PageHandler::_instance->call("Open_Menu");
     run.d().advance(1.5);  // the buttons pop in again
     EXPECT_NEAR(scaleOf("Canvas/MainMenu/SettingsButton"), 1.0f, 1e-4);
@@ -131,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedPages,
                                            NameCase{"CarSelect", "LevelSelectionPage"}, NameCase{"Back", "MainMenu"},
                                            NameCase{"StoreClose", "MainMenu"}, NameCase{"SettingsClose", "MainMenu"},
                                            NameCase{"store", "MainMenu"}, NameCase{"", "MainMenu"},
-                                           NameCase{"Achievement", "MainMenu"}, NameCase{"LevelComplete", "MainMenu"},
+                                           NameCase{"Achievement", "AwardsPage"}, NameCase{"LevelComplete", "MainMenu"},
                                            NameCase{"LeaderBoard", "LeaderboardPage"}),
                          [](const auto& i) {
                              std::string n = i.param.name;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../MenuRun.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIRect.h"
 #include "menu/MainMenu.h"
@@ -112,6 +113,35 @@ TEST(PadMenu, NoFrameWithoutAPadAndAPressesAsAClickThenBGoesBack) {
     EXPECT_EQ(m.run.pagesShown(), "MainMenu");
     m.pad("disconnect", "");
     EXPECT_FALSE(m.focus("Canvas").frame->activeSelf()) << "the pad gone, the frame goes";
+}
+
+// The keyboard's way through the menu: an arrow key brings up the same frame and moves it, Enter
+// clicks the framed button, a click of the mouse takes the frame away.
+TEST(KeyMenu, ArrowsMoveTheFrameEnterPressesItAndAClickHidesIt) {
+    PadMenu m;
+    m.run.open();
+    m.d().advance(3);
+    EXPECT_FALSE(m.focus("Canvas").frame->activeSelf()) << "no arrow yet, no frame";
+    std::string err;
+    ASSERT_TRUE(m.d().key("Return", err)) << err;
+    m.d().advance(0.5);
+    EXPECT_EQ(m.run.pagesShown(), "MainMenu") << "Enter without the frame presses nothing";
+    ASSERT_TRUE(m.d().key("DownArrow", err)) << err;
+    m.d().frames(2);
+    m.expectFrameOnFocus("Canvas");
+    EXPECT_TRUE(m.focus("Canvas").keyboard);
+    // The pages' own Enter (the profile page's, the help card's) stands aside while the frame shows.
+    EXPECT_TRUE(PadFocus::takesEnter(m.focus("Canvas").focused->object()));
+    ASSERT_TRUE(m.d().key("UpArrow", err)) << err;
+    m.d().frames(2);
+    ASSERT_EQ(m.focused("Canvas"), "PlayButton");
+    ASSERT_TRUE(m.d().key("Return", err)) << err;
+    m.d().advance(0.5);
+    EXPECT_EQ(m.run.pagesShown(), "ModeSelection") << "Enter clicked PLAY";
+    eng::Input::current()->tap({4, 360});  // a click at the screen's edge, on no button
+    m.d().frames(2);
+    EXPECT_FALSE(m.focus("Canvas").frame->activeSelf()) << "the pointer's turn: the frame goes";
+    EXPECT_FALSE(PadFocus::takesEnter(m.focus("Canvas").object()));
 }
 
 TEST(PadMenu, OnTheFirstStartTheFrameIsOnTheProfilePageOverTheMainMenu) {

@@ -200,7 +200,8 @@ TEST(PadMap, TheLogLineNamesEveryOperation) {
     const std::string line = PadControls::describe();
     EXPECT_EQ(line,
               "throttle = RightTrigger or A; brake = LeftTrigger or B; lean back = LeftStick up or DpadUp; "
-              "lean forward = LeftStick down or DpadDown; stunt = X; booster = Y or RightShoulder; pause = Start");
+              "lean forward = LeftStick down or DpadDown; stunt = X; booster = Y or RightShoulder; pause = Start; "
+              "restart = Back");
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ TEST(CrashLoop, ABackflipWithTheThrottleHeldIsOneWreckAndTheBikeComesBackWhereIt
         SCOPED_TRACE("crash " + std::to_string(crash));
         backflip(p, bike);
         ASSERT_TRUE(p.playUntil([&] { return w.wrecks.wrecks.size() == size_t(crash); }, 5)) << "no wreck";
-        p.advance(18.0);
+        // Back after 4.5 s, then a few seconds on, short of the level's first kicker, which a bike
+        // that is never leant lands badly.
+        p.advance(10.0);
         ASSERT_EQ(w.wrecks.wrecks.size(), size_t(crash)) << "one crash, one wreck";
         ASSERT_EQ(w.returns.size(), size_t(crash));
         const auto& wreck = w.wrecks.wrecks.back();
@@ -90,6 +92,7 @@ TEST(CrashLoop, ABackflipWithTheThrottleHeldIsOneWreckAndTheBikeComesBackWhereIt
         EXPECT_TRUE(bike.bikeManChar->activeSelf());
         w.driftDuringWreck = 0;
     }
+    p.advance(4.0);
     EXPECT_GT(bike.object().position().x, w.wrecks.wrecks.back().where.x + 50) << "and it rides on";
 }
 

@@ -44,4 +44,31 @@ TEST(Autopilot, PressesTheControlsItFoundAndFindsARebuiltButtonAgain) {
     EXPECT_GT(bike->_vertical, 0.0f) << "the rebuilt throttle button is held";
 }
 
+// The throttle rider holds the throttle and nothing else; the booster rider fires the booster.
+TEST(Autopilot, TheThrottleRiderNeverLeansNorBoostsAndTheBoosterRiderBoosts) {
+    for (auto style : {RaceAutopilot::Style::throttle, RaceAutopilot::Style::booster}) {
+        SCOPED_TRACE(RaceAutopilot::styleName(style));
+        GameRun run;
+        run.race(Mode::onePlayer, 6, 0);
+        run.d().frames(2);
+        std::string err;
+        ASSERT_TRUE(run.d().call("RaceManager.StartRace", {}, err)) << err;
+        auto* bike = GameManager::_instance->currentPlayerBike->get<DirtBikeController>();
+        ASSERT_NE(bike, nullptr);
+        RaceAutopilot pilot(run.d(), style);
+        bool leaned = false, boosted = false;
+        for (int i = 0; i < 900; ++i) {
+            pilot.step();
+            run.d().frames(1);
+            leaned |= bike->_horizontal != 0;
+            boosted |= bike->Isbooster;
+        }
+        EXPECT_GT(bike->_vertical, 0.0f);
+        EXPECT_EQ(boosted, style == RaceAutopilot::Style::booster);
+        if (style == RaceAutopilot::Style::throttle) {
+            EXPECT_FALSE(leaned);
+        }
+    }
+}
+
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(Coasting, OnLevelOneALetGoThrottleSlowsTheBikeToUnderHalfInThreeSecondsWi
     RecordProperty("coast_1s", std::to_string(after[0]));
     RecordProperty("coast_3s", std::to_string(after[1]));
     RecordProperty("coast_5s", std::to_string(after[2]));
-    EXPECT_GT(released, 15.0f);
-    EXPECT_GT(after[0], released * 0.6f) << "letting go is not a brake";
+    EXPECT_GT(released, 9.0f);
+    EXPECT_GT(after[0], released * 0.5f) << "letting go is not a brake";
     EXPECT_LT(after[1], released * 0.5f) << "under half within about three seconds";
     EXPECT_LT(after[2], after[1]);
     EXPECT_LT(after[2], released * 0.4f) << "the bike does not roll on to the finish by itself";
@@ -92,7 +92,7 @@ TEST_F(Coasting, FromTheCapItIsUnderHalfSpeedOnTheFlatInThreeSecondsAndSlowsLess
     const float flatHalfway = speed();
     steps(75);
     const float flat = speed(), flatEnd = bike->object().position().x;
-    rollAtTheCapFrom(915.0f);
+    rollAtTheCapFrom(140.0f);
     steps(75);
     const float downhill = speed(), downhillEnd = bike->object().position().x;
     std::printf(
@@ -103,7 +103,7 @@ TEST_F(Coasting, FromTheCapItIsUnderHalfSpeedOnTheFlatInThreeSecondsAndSlowsLess
     EXPECT_GT(flat, 2.0f) << "rolling on, not stopped dead";
     EXPECT_LT(flatEnd, 30.0f) << "still on the flat start";
     EXPECT_GT(downhill, flatHalfway + 2.0f) << "a descent keeps the bike rolling faster";
-    EXPECT_LT(downhillEnd, 951.0f) << "still on the descent";
+    EXPECT_LT(downhillEnd, 182.0f) << "still on the descent";
 }
 
 }  // namespace

@@ -91,7 +91,13 @@ TEST_F(Driving, ThrottleRampsInTenStepsHoldsAndResetsWhenNoFingerIsDown) {
     EXPECT_EQ(bike->_horizontal, 0.0f);
 }
 
-TEST_F(Driving, FullThrottlePassesFifteenWithinThreeSecondsNeverEighteenAndStaysUpright) {
+// On the garage's best bike, which rolls freely enough to meet the cap (the free bike's rolling
+// resistance holds it well under it).
+TEST_F(Driving, FullThrottleOnTheBestBikePassesFifteenWithinThreeSecondsNeverEighteenAndStaysUpright) {
+    run.race(Mode::onePlayer, 1, 9);
+    run.d().frames(2);
+    bike = GameManager::_instance->currentPlayerBike->get<DirtBikeController>();
+    ASSERT_NE(bike, nullptr);
     start();
     hold("ForwardInput");
     auto* sampler = run.engine().world().create("Sampler")->add<StepSampler>();

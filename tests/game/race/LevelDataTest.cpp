@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "race/BikeData.h"
 #include "race/LevelData.h"
@@ -41,6 +44,19 @@ TEST(LevelData, ShippedLevelsLoadAndGrowHarder) {
         return worst;
     };
     EXPECT_GT(steepestDrop(levels[14]), steepestDrop(levels[0]));
+    // The four- and six-rider fields ride faster on later levels.
+    EXPECT_GT(levels[14].fieldPace, levels[0].fieldPace);
+}
+
+TEST(LevelData, ACliffFallsByItsDepthTwoUnitsForEachUnitAhead) {
+    LevelData l;
+    l.segments = {{TerrainSegment::Kind::flat, 20, 0, 0},
+                  {TerrainSegment::Kind::cliff, 5, 10, 0},
+                  {TerrainSegment::Kind::flat, 20, 0, 0}};
+    const TerrainProfile p = buildProfile(l, 0.25f);
+    EXPECT_NEAR(p.heightAt(19.9f), 0.0f, 1e-3f);
+    EXPECT_NEAR(p.heightAt(22.5f), -5.0f, 0.05f) << "half way down";
+    EXPECT_NEAR(p.heightAt(25.1f), -10.0f, 1e-3f) << "and flat below";
 }
 
 class BrokenLevel : public ::testing::Test {
@@ -71,6 +87,8 @@ TEST_F(BrokenLevel, MessagesNameTheFileAndTheField) {
          "segments[0].length: expected a number"},
         {"{" + good + R"(, "segments": [{"type": "loop", "length": 5}]})", "segments[0].type: unknown segment type"},
         {"{" + good + R"(, "segments": [{"type": "kicker", "length": 4, "height": 9}]})", "segments[0].height"},
+        {"{" + good + R"(, "segments": [{"type": "cliff", "depth": 40}]})", "segments[0].depth"},
+        {"{" + good + R"(, "fieldPace": 4, "segments": [{"type": "flat", "length": 5}]})", "fieldPace"},
         {R"({"number": 1, "name": "T", "theme": "lava", "reward": 1, "segments": []})", "theme: must be desert"},
         {R"({"number": 2, "name": "T", "theme": "snow", "reward": 1, "segments": [{"type": "flat", "length": 5}]})",
          "number: expected 1"},
@@ -104,6 +122,111 @@ TEST_F(BrokenLevel, SyntaxErrorsNameTheLineAndColumnAndDoNotRepeatTheFile) {
         EXPECT_LT(err.size(), 400u) << "the message does not carry the file's text";
         EXPECT_EQ(err.find('\x01'), std::string::npos);
     }
+}
+
+// One level file read on its own, as a level from a player is: each field of the format missing, of the
+// wrong type and out of range is refused with a message naming that field.
+TEST_F(BrokenLevel, EachFieldIsCheckedByTheOneLoader) {
+    const auto file = dir / "mine.json";
+    auto load = [&](const nlohmann::json& j, std::string& err) {
+        std::ofstream(file, std::ios::trunc) << j.dump();
+        LevelData level;
+        return loadLevelFile(file, level, err);
+    };
+    const nlohmann::json good = {
+        {"format", 1},
+        {"number", 3},
+        {"name", "Mine"},
+        {"theme", "snow"},
+        {"reward", 0},
+        {"segments", {{{"type", "flat"}, {"length", 20}}, {{"type", "kicker"}, {"length", 10}, {"height", 2}}}}};
+    std::string err;
+    ASSERT_TRUE(load(good, err)) << err;
+    nlohmann::json noFormat = good;
+    noFormat.erase("format");
+    EXPECT_TRUE(load(noFormat, err)) << "a file without a format is of format 1: " << err;
+
+    struct Case {
+        const char* pointer;  // the field changed, as a JSON pointer
+        nlohmann::json value;  // null: the field is removed
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/number", nullptr, "mine.json: number: missing"},
+        {"/name", nullptr, "mine.json: name: missing"},
+        {"/theme", nullptr, "mine.json: theme: missing"},
+        {"/reward", nullptr, "mine.json: reward: missing"},
+        {"/segments", nullptr, "mine.json: segments: missing"},
+        {"/segments/1/type", nullptr, "segments[1].type: missing"},
+        {"/segments/1/height", nullptr, "segments[1].height: missing"},
+        {"/format", "1", "format: expected a whole number"},
+        {"/number", 2.5, "number: expected a whole number"},
+        {"/name", 7, "name: expected a text"},
+        {"/theme", true, "theme: expected a text"},
+        {"/reward", "lots", "reward: expected a whole number"},
+        {"/segments", "flat", "segments: expected a list"},
+        {"/segments/0", 5, "segments[0].type: expected an object"},
+        {"/segments/0/length", "far", "segments[0].length: expected a number"},
+        {"/format", 2, "format: format 2 is newer than this game reads (1)"},
+        {"/format", 0, "format: must lie in 1 to 1000, got 0"},
+        {"/number", 0, "number: must lie in 1 to 999, got 0"},
+        {"/number", 4294967297LL, "number: must lie in 1 to 999"},
+        {"/theme", "lava", "theme: must be desert, jungle or snow"},
+        {"/reward", -1, "reward: must lie in 0 to 1000000, got -1"},
+        {"/segments", nlohmann::json::array(), "segments: the track needs at least one segment"},
+        {"/segments/0/length", 0.5, "segments[0].length: must lie in 1 to 2000"},
+        {"/segments/0/length", 1e300, "segments[0].length: must lie in 1 to 2000"},
+        {"/segments/1/height", 20, "segments[1].height: must lie in 0.2 to 15"},
+        {"/segments/1/height", 6, "segments[1].height: too steep for its length"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointer);
+        nlohmann::json j = good;
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.value.is_null())
+            j[at.parent_pointer()].erase(at.back());
+        else
+            j[at] = c.value;
+        err.clear();
+        EXPECT_FALSE(load(j, err));
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST_F(BrokenLevel, TooManySegmentsOrTooLongATrackOrTooLargeAFileIsRefused) {
+    const auto file = dir / "mine.json";
+    auto loadText = [&](const std::string& text) {
+        std::ofstream(file, std::ios::trunc | std::ios::binary) << text;
+        LevelData level;
+        std::string err;
+        EXPECT_FALSE(loadLevelFile(file, level, err));
+        return err;
+    };
+    auto withSegments = [](size_t n, double length) {
+        nlohmann::json j = {{"number", 1}, {"name", "L"}, {"theme", "desert"}, {"reward", 0}};
+        for (size_t i = 0; i < n; ++i) j["segments"].push_back({{"type", "flat"}, {"length", length}});
+        return j.dump();
+    };
+    EXPECT_NE(loadText(withSegments(LevelData::kMaxSegments + 1, 1)).find("segments: more than 400 segments (401)"),
+              std::string::npos);
+    // Eleven segments of 2000 m pass the segment cap but not the track's length.
+    EXPECT_NE(loadText(withSegments(11, 2000)).find("segments[10].length: the track grows longer than 20000 m"),
+              std::string::npos);
+    // At the caps the level loads.
+    std::ofstream(file, std::ios::trunc) << withSegments(LevelData::kMaxSegments, 50);
+    LevelData level;
+    std::string err;
+    EXPECT_TRUE(loadLevelFile(file, level, err)) << err;
+    EXPECT_EQ(level.segments.size(), LevelData::kMaxSegments);
+
+    // 50 MB of valid JSON (one long name) is refused unread, quickly and with a short message.
+    const std::string big = R"({"name": ")" + std::string(50u << 20, 'a') + R"("})";
+    const auto t0 = std::chrono::steady_clock::now();
+    err = loadText(big);
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5));
+    EXPECT_NE(err.find("mine.json: larger than 4 MB, not read"), std::string::npos) << err.substr(0, 200);
+    EXPECT_LT(err.size(), 300u);
 }
 
 TEST(BikeData, ASyntaxErrorNamesTheLineAndColumn) {

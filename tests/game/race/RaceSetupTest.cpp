@@ -4,10 +4,12 @@
 
 #include "../RaceFixture.h"
 #include "bike/DirtBikeController.h"
+#include "bike/RiderPace.h"
 #include "engine/ui/Image.h"
 #include "lobby/Multiplayerpage.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
+#include "race/Level_Details.h"
 #include "race/RaceManager.h"
 #include "race/RankManager.h"
 #include "race/SlotsHolder.h"
@@ -72,6 +74,39 @@ TEST(RaceSetup, TwoRacerRivalSkillFollowsTheLevel) {
         EXPECT_EQ(run.d().get("RaceManager.currentAiBikes[0]@DirtBikeController.difficulty").print(),
                   enumNames(want)[size_t(want)])
             << "level " << level;
+    }
+}
+
+// Each computer rider rides at its template's pace times the level's in the four- and six-rider
+// fields (the lone rival of two at its skill alone), moved by at most 1 % by the race's seed: two seeds
+// race differently, one seed always alike.
+TEST(RaceSetup, RiderPaceFollowsTemplateLevelAndSeed) {
+    struct Grid {
+        std::vector<float> pace, damping;
+    };
+    auto grid = [](uint64_t seed, Mode mode, int level) {
+        GameRun run(seed);
+        run.race(mode, level);
+        run.d().frames(1);
+        Grid g;
+        const float levelPace = GameManager::_instance->myLevel->get<Level_Details>()->fieldPace;
+        for (auto& rider : RaceManager::_instance->currentAiBikes) {
+            auto* p = rider->get<RiderPace>();
+            auto* bike = rider->get<DirtBikeController>();
+            const float base = mode == Mode::twoPlayers ? 1.0f : p->fieldPace * levelPace;
+            EXPECT_NEAR(p->pace / base, 1.0f, 0.0101f) << "seed " << seed;
+            EXPECT_FLOAT_EQ(bike->frontwheel->angularDamping, p->wheelDamping / p->pace);
+            EXPECT_FLOAT_EQ(bike->backwheel->angularDamping, p->wheelDamping / p->pace);
+            g.pace.push_back(p->pace);
+        }
+        return g;
+    };
+    for (auto [mode, level] :
+         {std::pair{Mode::sixPlayers, 14}, std::pair{Mode::fourPlayers, 2}, std::pair{Mode::twoPlayers, 7}}) {
+        const Grid a = grid(1, mode, level), again = grid(1, mode, level), b = grid(2, mode, level);
+        ASSERT_EQ(a.pace.size(), size_t(GameManager::RiderCount(mode)));
+        EXPECT_EQ(a.pace, again.pace) << "a seed races alike";
+        EXPECT_NE(a.pace, b.pace) << "two seeds do not";
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/ui/Button.h"
+#include "race/RaceAutopilot.h"
 #include "race/LevelData.h"
 
 namespace {
@@ -73,9 +74,10 @@ bool fromLip(float takeoffX, const std::vector<float>& lips) {
     return std::any_of(lips.begin(), lips.end(), [&](float lip) { return takeoffX > lip - 1 && takeoffX < lip + 20; });
 }
 
-/// Rides `level` alone from the countdown to the finish with the throttle key held all the way, and
-/// taps the stunt button in every air it shows in: as soon as it shows, or late (the rear wheel will
-/// touch down within 0.15 s on the way it is going). The stunt that plays is always the shortest one.
+/// Rides `level` alone from the countdown to the finish with the throttle key held all the way and the
+/// lean keys keeping the bike level in the air (a bike never leant turns over off a lip), and taps the
+/// stunt button in every air it shows in: as soon as it shows, or late (the rear wheel will touch down
+/// within 0.15 s on the way it is going). The stunt that plays is always the shortest one.
 std::vector<Air> ride(int level, Press when, float& clipLength) {
     test::PlayRace p;
     p.race(Mode::onePlayer, level);
@@ -97,6 +99,20 @@ std::vector<Air> ride(int level, Press when, float& clipLength) {
         return bool(physics->raycast(lowest, v / speed, speed * 0.15f));
     };
 
+    // The lean keys, held as the autopilot holds the lean buttons: toward the lean it wants, by tenths.
+    bool leaningBack = false, leaningForward = false;
+    auto holdLean = [&](bool& held, const char* key, bool want) {
+        if (held == want) return;
+        want ? p.keyDown(key) : p.keyUp(key);
+        held = want;
+    };
+    auto keepLevel = [&] {
+        const float tilt = test::pitchOf(bike.object());
+        const float want = RaceAutopilot::wantedLean(tilt, !bike.rayHit_back && !bike.rayHit_front);
+        holdLean(leaningForward, "DownArrow", want > bike._horizontal + 0.05f);
+        holdLean(leaningBack, "UpArrow", want < bike._horizontal - 0.05f);
+    };
+
     std::vector<Air> airs;
     test::WreckLog wrecks;
     bool inAir = false, tapped = false, wasShown = false, shownThisAir = false;
@@ -106,6 +122,7 @@ std::vector<Air> ride(int level, Press when, float& clipLength) {
     const double limit = p.now() + 400;
     while (!bike.reachedFinish && p.now() < limit) {
         p.frames(1);
+        keepLevel();
         const double now = p.now();
         wrecks.look(bike, now);
         const bool riding = bike.bikeBody->activeSelf();

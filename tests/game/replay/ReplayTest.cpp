@@ -80,6 +80,14 @@ protected:
                "\"MenuScene_KTB\"\n";
     }
     static int lines(const std::string& s) { return int(std::count(s.begin(), s.end(), '\n')); }
+    // Script lines: from the menu, a race of `racers` ("Two", "Four": ModeSelection's operations) on level
+    // 1 under the profile name `player`, to six seconds after the race scene loaded.
+    static std::string menuRace(const std::string& player, const std::string& racers) {
+        return "load MenuScene_KTB\npref set help string false\npref set playername string \"" + player +
+               "\"\nadvance 0.2\ncall PageHandler.Open_ModeSelectionPage\nadvance 0.1\ncall ModeSelection." + racers +
+               "Players\nadvance 0.2\ntap SelectBtn\nadvance 0.1\ntap Level1\nadvance 17\n"
+               "expect scene == \"GameScene\"\nadvance 6\n";
+    }
 
     fs::path dir;
 };
@@ -92,8 +100,8 @@ TEST_F(Replay, AnAutopilotRaceReplaysToTheSameResultAndPoseHash) {
         bool stunts;  // the autopilot taps the stunt button, which skips the input queue
         int width, height;  // the screen the touches were on
     };
-    for (const Case c : {Case{3, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
-                         Case{12, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
+    for (const Case c : {Case{1, "six", GameManager::playVs::sixPlayers, false, 1280, 720},
+                         Case{8, "two", GameManager::playVs::twoPlayers, true, 1024, 768}}) {
         SCOPED_TRACE(c.level);
         json raced;
         const std::string bytes =
@@ -177,6 +185,25 @@ TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
     EXPECT_NE(parted.err.find("parted from the recorded race"), std::string::npos) << parted.err;
 }
 
+TEST_F(Replay, ARaceRiddenOnRemappedKeysReplaysWithThem) {
+    // The player's throttle is K (kept in the data folder's settings); the replay plays on a store of
+    // its own, where the throttle would be the default keys, and still reads K as the throttle.
+    std::ofstream(dir / "data" / "settings.json") << R"({"keys": "throttle=K,"})";
+    std::ofstream(dir / "ride.txt") << "pref set help string \"false\"\nload GameScene\nadvance 6\n"
+                                       "keydown K\nadvance 10\nkeyup K\nprint RaceManager.rank\ntap HomeButton\n"
+                                       "advance 2\n";
+    const Outcome rode =
+        game("--headless --seed 3 --level 1 --mode two --data-dir data --script ride.txt --record r.rep");
+    ASSERT_EQ(rode.code, 0) << rode.err;
+    const Outcome o = game("--headless --replay r.rep");
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.err.find("parted from the recorded race"), std::string::npos) << o.err;
+    const json replayed = result(o);
+    const json standing = result(game("--race --level 1 --mode two --seed 3 --time-limit 16"));
+    EXPECT_LT(replayed["playerDistanceToFinish"].get<double>() + 50, standing["playerDistanceToFinish"].get<double>())
+        << "K drove the bike in the replay too";
+}
+
 TEST_F(Replay, APadRaceWithPausesReplaysToWhereItWasLeft) {
     // A pad player's race: A past the help page, the trigger part-way, a pause from Start left with B,
     // a pause from a lost focus left with Start, the trigger again, then HOME.
@@ -227,21 +254,7 @@ TEST_F(Replay, APadRaceWithPausesReplaysToWhereItWasLeft) {
 
 TEST_F(Replay, ARaceFromTheMenuReplaysWithTheNamesItWasRacedUnder) {
     // Four riders named by the lobby and the profile; the player rides to the finish, then goes home.
-    std::ofstream(dir / "menu.txt") << "load MenuScene_KTB\n"
-                                       "pref set help string false\n"
-                                       "pref set playername string \"Zo\xC3\xAB Ramp\"\n"
-                                       "advance 0.2\n"
-                                       "call PageHandler.Open_ModeSelectionPage\n"
-                                       "advance 0.1\n"
-                                       "call ModeSelection.FourPlayers\n"
-                                       "advance 0.2\n"
-                                       "tap SelectBtn\n"
-                                       "advance 0.1\n"
-                                       "tap Level1\n"
-                                       "advance 17\n"
-                                       "expect scene == \"GameScene\"\n"
-                                       "advance 6\n"
-                                    << rideThenHome(75);
+    std::ofstream(dir / "menu.txt") << menuRace("Zo\xC3\xAB Ramp", "Four") << rideThenHome(95);
     const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
     ASSERT_EQ(raced.code, 0) << raced.err;
     const std::string said = "RaceManager.rank = ";
@@ -275,6 +288,24 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
     crowded.racerNames.assign(9, "rider");
     ReplayFile notAHash = file;
     notAHash.poseHash = "not a pose hash";
+    // Edited by hand with the checksum made good again: each plays no race this game can record.
+    ReplayFile badName = file;
+    badName.racerNames.at(0) = "Va\xFFrok";
+    ReplayFile longName = file;
+    longName.racerNames.at(0) = std::string(ReplayFile::kMaxName + 1, 'n');
+    ReplayFile fastClock = file;
+    fastClock.clock.scale = 1e300;
+    ReplayFile emptyFrames = file;
+    emptyFrames.poseHash.clear();
+    emptyFrames.input = eng::InputRecording();
+    for (uint32_t i = 0; i < eng::InputRecording::kMaxFrames; ++i) emptyFrames.input.addFrame(0);
+    ReplayFile crowdedFrame = file;
+    crowdedFrame.poseHash.clear();
+    crowdedFrame.input = eng::InputRecording();
+    for (int i = 0; i < 10; ++i) crowdedFrame.input.addFrame(0.02);
+    for (int i = 0; i < (1 << 20); ++i)
+        crowdedFrame.input.addEvent(
+            {0, 0, {eng::InputEvent::Kind::TouchDown, i, {100.0f + float(i % 500), 100.0f}, ""}});
     std::string altered = good;
     altered[good.size() / 2] = char(altered[good.size() / 2] ^ 0x01);
     struct Case {
@@ -288,10 +319,15 @@ TEST_F(Replay, DamagedCutShortOrForeignFilesAreRefusedWithOneLine) {
         {"cut inside the header", good.substr(0, 12), "damaged (cut short)"},
         {"a byte altered", altered, "checksum"},
         {"bytes added", good + "x", "damaged"},
-        {"another version", older.encode(), std::string("'0.0.1' and this is ") + game::kGameVersion},
+        {"another version", older.encode(), std::string("'0.0.1' and this is '") + game::kGameVersion + "'"},
         {"a level out of range", outOfRange.encode(), "out of range"},
         {"a pose hash that is not one", notAHash.encode(), "out of range"},
-        {"more racers than a race has", crowded.encode(), "damaged"},
+        {"more racers than a race has", crowded.encode(), "9 racers: too many"},
+        {"a name that is not UTF-8", badName.encode(), "is not text of at most 256 bytes"},
+        {"a name longer than the writer keeps", longName.encode(), "is not text of at most 256 bytes"},
+        {"a clock scale far past the game's", fastClock.encode(), "its clock is out of range"},
+        {"16777216 empty frames", emptyFrames.encode(), "too many frames"},
+        {"a million touches in one frame", crowdedFrame.encode(), "too many inputs in frame 0"},
         {"a level the game does not have", noSuchLevel.encode(), "its race cannot run: --level 500"},
         {"not a replay", "#!/bin/sh\necho hi\n", "not a replay"},
     };
@@ -319,6 +355,42 @@ TEST_F(Replay, AReplayTakesNoFlagThatWouldChangeItsRace) {
         EXPECT_EQ(lines(o.err), 1) << extra << ": " << o.err;
         EXPECT_NE(o.err.find("--replay plays the race its file holds"), std::string::npos) << o.err;
     }
+}
+
+TEST_F(Replay, AProfileNameLongerThanAReplayKeepsIsCutToFitAndTheRaceStillReplays) {
+    // 254 bytes, then a four-byte character across the limit: the name keeps its first 254 bytes.
+    const std::string longName = std::string(254, 'N') + "\xF0\x9F\x8F\x8D" + std::string(60, 'n');
+    std::ofstream(dir / "menu.txt") << menuRace(longName, "Two") << rideThenHome(3);
+    const Outcome raced = game("--headless --ads none --seed 2 --data-dir data --script menu.txt");
+    ASSERT_EQ(raced.code, 0) << raced.err;
+    const Outcome replayed = game("--headless --replay data/last.replay");
+    ASSERT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(result(replayed)["player"], std::string(254, 'N'));
+}
+
+TEST_F(Replay, ARunThatPartsFromItsRecordingSaysSoInOneLine) {
+    const std::string good = recorded("--race --level 1 --mode two --autopilot --seed 4 --time-limit 12");
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(good, file, err)) << err;
+    ASSERT_FALSE(file.input.events().empty());
+    // Every input one physics step later than the race had run: the run parts at the first of them.
+    eng::InputRecording shifted;
+    for (const auto& run : file.input.frameRuns())
+        for (uint32_t i = 0; i < run.count; ++i) shifted.addFrame(run.seconds);
+    for (auto e : file.input.events()) {
+        ++e.step;
+        shifted.addEvent(e);
+    }
+    shifted.setStepCount(file.input.stepCount() + 1);
+    file.input = shifted;
+    file.poseHash = "0123456789abcdef";
+    std::ofstream(dir / "parted.rep", std::ios::binary) << file.encode();
+    const Outcome o = game("--headless --replay parted.rep");
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(lines(o.err), 1) << o.err;
+    EXPECT_NE(o.err.find("parted from the recorded race (at frame "), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("the recording's at 0123456789abcdef"), std::string::npos) << o.err;
 }
 
 }  // namespace

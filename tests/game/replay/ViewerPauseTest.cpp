@@ -143,7 +143,7 @@ TEST(ViewerPause, AWatchedReplayPausedAnyNumberOfTimesEndsOnTheRecordedRace) {
     fs::create_directories(dir);
     const std::string cmd = "cd " + dir.string() + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 240 " +
                             DR_GAME_BINARY +
-                            " --race --level 12 --mode two --autopilot --seed 1 --screen 1280x720 --record r.rep"
+                            " --race --level 8 --mode two --autopilot --seed 1 --screen 1280x720 --record r.rep"
                             " > out.txt 2> err.txt";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
