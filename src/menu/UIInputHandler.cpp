@@ -107,6 +107,12 @@ bool UIInputHandler::Answers(const std::string& name) {
     return actions().contains(name);
 }
 
+bool UIInputHandler::FeedbackOnly(const std::string& name) {
+    if (PageHandler::_instance.exists() && PageHandler::_instance->hasButton(name)) return false;
+    auto it = actions().find(name);
+    return it != actions().end() && !it->second;
+}
+
 void UIInputHandler::addvideocoins() {
     StorePage::AddCoins(kStoreVideoCoins);
     AdManagerCall::SetRewardCode(RewardCode::none);
