@@ -38,6 +38,7 @@ void buildAwardsPage(MenuBuild& b) {
     awards->sizes = {.levels = data.levels, .bikes = int(data.bikeNames.size())};
     awards->barWidth = kBar;
 
+    // Its bottom stays above the BACK button in the corner.
     auto* card = art::element(*page, "Panel", {0, 20}, {1150, 540});
     art::panel(*card, art::cardColor());
     art::label(*art::element(*card, "Title", {0, 236}, {1000, 52}), "AWARDS", 42, Color(1, 1, 1, 1),
