@@ -22,6 +22,7 @@ const Awards::Sizes kSizes{.levels = 3, .bikes = 4};
 
 std::vector<std::string> ids(const std::vector<size_t>& indices) {
     std::vector<std::string> out;
+    out.reserve(indices.size());
     for (size_t i : indices) out.emplace_back(Awards::List()[i].id);
     return out;
 }
