@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string why;
     const auto decoded = GameSettings::decode(text, why);
     if (!decoded) {
-        // At most what one log line shows of an input.
-        if (why.empty() || why.size() > 400 || eng::printableLine(why, why.size()) != why) std::abort();
+        // A short line however long the file (escaped bytes take four characters each).
+        if (why.empty() || why.size() > 1024 || eng::printableLine(why, why.size()) != why) std::abort();
     } else {
         std::string again;
         const auto reread = GameSettings::decode(GameSettings::encode(*decoded), again);
