@@ -1,6 +1,7 @@
 // The house-ad service's settings file (the app maker's, never written by the game) as a launch reads
-// it: every setting it takes is in its range, the others keep their defaults, and what it had to
-// ignore is said in printable text, since it goes to the log as it is.
+// it: every setting it ends with is usable (finite seconds, counts not negative), reading the file
+// agrees with parsing its text, and what it had to ignore is said in printable text, since it goes
+// to the log as it is.
 #include <cmath>
 #include <cstdlib>
 
