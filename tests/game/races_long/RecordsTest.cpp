@@ -276,8 +276,9 @@ TEST(Records, OnlyAFasterCountedTimeReplacesTheRecordAndDamagedTextIsNone) {
     EXPECT_TRUE(RaceRecords::AfterCountedFinish(4, 2, {39.0f, "2027-01-05", 0, 3}));
     EXPECT_EQ(RaceRecords::Read(4, 2)->date, "2027-01-05");
     EXPECT_FALSE(RaceRecords::AfterCountedFinish(4, 3, {0.0f, "2027-01-05", 0, 3})) << "no time is no record";
-    for (const char* bad : {"", "abc", "40.5;2027-01-03;1", "40.5;2027-01-03;1;2x", "-3;2027-01-03;1;2",
-                            "nan;2027-01-03;1;2", "40.5;2027-01-03;-1;2"}) {
+    for (const char* bad :
+         {"", "abc", "40.5;2027-01-03;1", "40.5;2027-01-03;1;2x", "-3;2027-01-03;1;2", "nan;2027-01-03;1;2",
+          "40.5;2027-01-03;-1;2", "40.5;2027-01-03;2147483647;2", "40.5;2027-01-03;1;99999999999"}) {
         eng::Prefs::setString(RaceRecords::Key(2, 1), bad);
         EXPECT_FALSE(RaceRecords::Read(2, 1)) << bad;
     }
