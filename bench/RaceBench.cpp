@@ -67,32 +67,32 @@ struct Race {
 
 // ---- the same bodies straight on Box2D ----
 
-bool isBike(const b2Body* b, const std::map<const b2Body*, int>& bikeOf) { return bikeOf.count(b) > 0; }
+// A rig body's user data marks the bikes' bodies: as cheap a test as the game's own layer check (a
+// map look-up in every query and pair filter would slow the floor down).
+constexpr uintptr_t kBikeMark = 1;
+bool isBike(b2Body* b) { return b->GetUserData().pointer == kBikeMark; }
 
 // Bikes never touch each other (one layer that does not collide with itself), as in the game.
 struct BikeFilter final : b2ContactFilter {
-    const std::map<const b2Body*, int>* bikeOf = nullptr;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (isBike(a->GetBody(), *bikeOf) && isBike(b->GetBody(), *bikeOf)) return false;
+        if (isBike(a->GetBody()) && isBike(b->GetBody())) return false;
         return b2ContactFilter::ShouldCollide(a, b);
     }
 };
 
 struct PointHit final : b2QueryCallback {
     b2Vec2 p;
-    const std::map<const b2Body*, int>* bikeOf = nullptr;
     bool hit = false;
     bool ReportFixture(b2Fixture* f) override {
-        if (f->IsSensor() || isBike(f->GetBody(), *bikeOf) || !f->TestPoint(p)) return true;
+        if (f->IsSensor() || isBike(f->GetBody()) || !f->TestPoint(p)) return true;
         hit = true;
         return false;
     }
 };
 struct RayHit final : b2RayCastCallback {
-    const std::map<const b2Body*, int>* bikeOf = nullptr;
     bool hit = false;
     float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
-        if (f->IsSensor() || isBike(f->GetBody(), *bikeOf)) return -1;
+        if (f->IsSensor() || isBike(f->GetBody())) return -1;
         hit = true;
         return fraction;
     }
@@ -106,18 +106,15 @@ struct RawBike {
 
 struct RawRace {
     b2World world{b2Vec2(0, eng::Physics2D::kGravity)};
-    std::map<const b2Body*, int> bikeOf;
     BikeFilter filter;
     std::vector<RawBike> bikes;
 
     bool probe(b2Vec2 from, b2Vec2 dir, float len) {
         PointHit q;
         q.p = from;
-        q.bikeOf = &bikeOf;
         world.QueryAABB(&q, b2AABB{from, from});
         if (q.hit) return true;
         RayHit r;
-        r.bikeOf = &bikeOf;
         world.RayCast(&r, from, from + len * dir);
         return r.hit;
     }
@@ -189,7 +186,6 @@ struct RawRace {
             jd.upperTranslation = w->GetUpperLimit();
             world.CreateJoint(&jd);
         }
-        int k = 0;
         for (auto& racer : RaceManager::_instance->allRacers) {
             auto* bike = racer->get<DirtBikeController>();
             RawBike rb{copy[bike->body->box2dBody()],
@@ -200,12 +196,10 @@ struct RawRace {
                        bike->controltype == DirtBikeController::controlType::AI};
             DirtBikeController::AiTuning t{};
             if (rb.ai && DirtBikeController::aiTuning(bike->difficulty, t)) rb.throttle = t.ceiling;
-            for (b2Body* b : {rb.chassis, rb.front, rb.rear}) bikeOf[b] = k;
+            for (b2Body* b : {rb.chassis, rb.front, rb.rear}) b->GetUserData().pointer = kBikeMark;
             // The rest of the rig (sensors on the chassis body) is on the same bodies.
             bikes.push_back(rb);
-            ++k;
         }
-        filter.bikeOf = &bikeOf;
         world.SetContactFilter(&filter);
     }
 
