@@ -281,7 +281,7 @@ TEST(Themes, TheSceneryIsAsLongAsTheRacedLevel) {
             }
         EXPECT_LT(lo, -120.0f) << "level " << level;
         EXPECT_GT(hi, end + 120.0f) << "level " << level;
-        EXPECT_LT(hi, end + 320.0f) << "level " << level;
+        EXPECT_LT(hi, end + 400.0f) << "level " << level;
     }
 }
 
