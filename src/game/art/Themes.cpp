@@ -209,9 +209,9 @@ eng::SceneObject* buildTerrain(eng::SceneObject& parent, ThemeKind t, const std:
     auto shadedQuads = [&](eng::SceneObject& o, int a, int b, auto&& upper, auto&& lower, Color cu, Color cl) {
         auto* p = o.add<eng::PolygonRenderer>();
         quads(*p, a, b, upper, lower);
-        const size_t m = size_t(b - a + 1);
-        p->pointColors.assign(m, cu);
-        p->pointColors.resize(2 * m, cl);
+        const int m = b - a + 1;
+        p->pointColors.assign(size_t(m), cu);
+        p->pointColors.resize(2 * size_t(m), cl);
         return p;
     };
 
