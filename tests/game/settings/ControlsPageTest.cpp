@@ -139,8 +139,12 @@ TEST_P(ControlsPageClash, AKeyAnotherControlHoldsIsRefusedItsSlotShownRedAndNoth
     EXPECT_EQ(KeyBindings::table(), before);
     EXPECT_EQ(m.file(), fileBefore);
     EXPECT_EQ(m.run.d().text(kPage + "/Panel/Status:text"), c.status);
-    for (const auto& [op, n] : {std::pair<std::string, int>{"throttle", 1}, {"throttle", 2}, {"brake", 2},
-                                {"stunt", 1}, {"restart", 1}, {"pause", 2}}) {
+    for (const auto& [op, n] : {std::pair<std::string, int>{"throttle", 1},
+                                {"throttle", 2},
+                                {"brake", 2},
+                                {"stunt", 1},
+                                {"restart", 1},
+                                {"pause", 2}}) {
         auto* panel = m.run.engine().world().find(ControlsMenu::slot(op, n))->get<eng::Image>();
         const bool red = op + " " + std::to_string(n) == c.holder;
         EXPECT_EQ(panel->color == m.page().clashColor, red) << op << " " << n;

@@ -48,24 +48,35 @@ TEST(KeyBindings, ARemappedKeyDrivesTheThrottleTheOldOneNoLongerDoesAndARelaunch
     r.p.untilStart();
     EXPECT_FLOAT_EQ(r.throttleAfterHolding("K"), 1.0f);
     EXPECT_FLOAT_EQ(r.throttleAfterHolding("D"), 0.0f);
-    GameSettings::resetKeys();
+    GameSettings::resetBindings();
     EXPECT_FLOAT_EQ(r.throttleAfterHolding("D"), 1.0f) << "back to the defaults";
 }
 
-TEST(KeyBindings, TheHelpCardShowsTheKeysAsBound) {
+TEST(KeyBindings, TheHelpCardAndThePausePanelShowTheKeysAndButtonsAsBound) {
     test::GameRun run;
     ASSERT_TRUE(GameSettings::bindKey(Op::Throttle, 1, "K"));
     ASSERT_TRUE(GameSettings::bindKey(Op::Restart, 0, "Backspace"));
+    ASSERT_TRUE(GameSettings::bindPad(Op::Throttle, 1, "LeftShoulder"));
+    ASSERT_TRUE(GameSettings::bindPad(Op::Restart, 0, "RightStick"));
+    ASSERT_TRUE(GameSettings::bindKey(Op::Pause, 1, ""));
     run.race(test::Mode::twoPlayers, 1, 0, /*skipHelp=*/false);
     run.d().frames(3);
-    std::vector<eng::Text*> texts;
-    GameManager::_instance->helpImg->getAllInChildren<eng::Text>(texts);
-    std::string card;
-    for (auto* t : texts) card += t->text + "\n";
-    EXPECT_NE(card.find("\u2192 or K"), std::string::npos) << card;
-    EXPECT_NE(card.find("Backspace restarts the race"), std::string::npos) << card;
+    auto textsUnder = [](eng::SceneObject& o) {
+        std::vector<eng::Text*> texts;
+        o.getAllInChildren<eng::Text>(texts, /*includeInactive=*/true);
+        std::string all;
+        for (auto* t : texts) all += t->text + "\n";
+        return all;
+    };
+    const std::string card = textsUnder(*GameManager::_instance->helpImg);
+    EXPECT_NE(card.find("\u2192 or K\npad A or LB\n"), std::string::npos) << card;
+    EXPECT_NE(card.find("Backspace, pad RS restarts the race"), std::string::npos) << card;
     EXPECT_EQ(card.find("\u2192 or D"), std::string::npos) << card;
-    GameSettings::resetKeys();
+
+    const std::string panel = textsUnder(*RacePause::_instance->panel);
+    EXPECT_NE(panel.find("THROTTLE\n\u2192 or K\nA or LB\n"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("RESTART\nBackspace\nRS\n"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("Escape or Start resumes"), std::string::npos) << "P no longer pauses:\n" << panel;
 }
 
 TEST(KeyBindings, OtherControlsFollowTheirKeysToo) {
@@ -80,7 +91,7 @@ TEST(KeyBindings, OtherControlsFollowTheirKeysToo) {
     r.p.press("Tab");
     r.p.frames(2);
     EXPECT_FALSE(RacePause::paused());
-    GameSettings::resetKeys();
+    GameSettings::resetBindings();
 }
 
 TEST(KeyBindings, AKeyIsNeverGivenToTwoControls) {
@@ -94,7 +105,7 @@ TEST(KeyBindings, AKeyIsNeverGivenToTwoControls) {
     // The same key in an operation's other slot moves over instead of counting twice.
     ASSERT_TRUE(GameSettings::bindKey(Op::Brake, 0, "A"));
     EXPECT_EQ(KeyBindings::keys(Op::Brake), (KeyBindings::Keys{"A", ""}));
-    GameSettings::resetKeys();
+    GameSettings::resetBindings();
 }
 
 TEST(KeyBindings, TheLineOfBindingsReadsBackAndRefusesWhatDoesNotFit) {
