@@ -7,11 +7,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/InputField.h"
 
 namespace eng {
 
 class SceneObject;
-class InputField;
 
 class EventSystem {
 public:

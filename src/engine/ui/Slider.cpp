@@ -8,7 +8,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/InputField.h"  // EventSystem.h keeps a handle to one
 #include "engine/ui/UIRect.h"
 
 namespace eng {

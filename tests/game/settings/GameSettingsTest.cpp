@@ -193,7 +193,9 @@ TEST(GameSettings, FileValuesThatDoNotFitAreRefusedAsAWhole) {
                    Case{R"({"fpsCap": 0})", true}, Case{R"({"musicVolume": 101})", false},
                    Case{R"({"engineVolume": -1})", false}, Case{R"({"effectsVolume": 50.5})", false},
                    Case{R"({"fullscreen": 1})", false}, Case{R"({"fpsCap": 5})", false},
-                   Case{R"({"fpsCap": 100000})", false}, Case{R"([1, 2])", false}, Case{"not json", false}}) {
+                   Case{R"({"fpsCap": 100000})", false}, Case{R"([1, 2])", false}, Case{"not json", false},
+                   Case{R"({"pad": "brake=LeftShoulder,"})", true}, Case{R"({"pad": "brake=Guide,"})", false},
+                   Case{R"({"pad": 3})", false}, Case{R"({"keys": "throttle=,"})", false}}) {
         SCOPED_TRACE(c.text);
         std::string why;
         auto v = GameSettings::decode(c.text, why);

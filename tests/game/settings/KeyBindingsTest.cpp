@@ -7,6 +7,7 @@
 
 #include "../PlayRace.h"
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "engine/input/Input.h"
 #include "menu/GameSettings.h"
 #include "game/GameInfo.h"
@@ -118,9 +119,19 @@ TEST(KeyBindings, TheLineOfBindingsReadsBackAndRefusesWhatDoesNotFit) {
     EXPECT_EQ((*partial)[size_t(Op::Throttle)], (KeyBindings::Keys{"K", ""}));
     EXPECT_EQ((*partial)[size_t(Op::Brake)], KeyBindings::defaults()[size_t(Op::Brake)]) << "the rest keep defaults";
     for (const char* bad :
-         {"throttle=A,", "throttle=Q,Q", "warp=Q,", "throttle=Nope,", "throttle", "brake=LeftArrow"}) {
+         {"throttle=A,", "throttle=Q,Q", "warp=Q,", "throttle=Nope,", "throttle", "brake=LeftArrow", "throttle=,"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(KeyBindings::decode(bad, why));
+        EXPECT_FALSE(why.empty());
+    }
+    // The pad's line likewise, of pad buttons (Guide is the desktop's).
+    auto pad = PadBindings::decode("throttle=LeftShoulder,A", why);
+    ASSERT_TRUE(pad) << why;
+    EXPECT_EQ((*pad)[size_t(Op::Throttle)], (PadBindings::Buttons{"LeftShoulder", "A"}));
+    EXPECT_EQ(PadBindings::decode(PadBindings::encode(PadBindings::defaults()), why), PadBindings::defaults());
+    for (const char* bad : {"throttle=X,", "throttle=Guide,", "throttle=K,", "stunt=,", "pause=Start,Start"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(PadBindings::decode(bad, why));
         EXPECT_FALSE(why.empty());
     }
 }
@@ -133,9 +144,16 @@ TEST(KeyBindings, ARecordedRaceCarriesItsBindingsAndAFileWithBadOnesIsRefused) {
     for (uint32_t i = 0; i < 4; ++i) f.random.words[i] = i + 1;  // a state the generator can have
     ASSERT_TRUE(ReplayFile::decode(f.encode(), g, err)) << err;
     EXPECT_EQ(g.keyBindings, "throttle=K,");
+    f.padBindings = "throttle=LeftShoulder,";
+    ASSERT_TRUE(ReplayFile::decode(f.encode(), g, err)) << err;
+    EXPECT_EQ(g.padBindings, "throttle=LeftShoulder,");
     f.keyBindings = "throttle=D,D";
     EXPECT_FALSE(ReplayFile::decode(f.encode(), g, err));
     EXPECT_NE(err.find("key bindings"), std::string::npos) << err;
+    f.keyBindings = "";
+    f.padBindings = "throttle=X,";
+    EXPECT_FALSE(ReplayFile::decode(f.encode(), g, err));
+    EXPECT_NE(err.find("pad bindings"), std::string::npos) << err;
 }
 
 TEST(KeyBindings, KeysAreMatchedByPositionOnAnyLayout) {
