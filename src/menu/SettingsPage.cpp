@@ -118,8 +118,6 @@ void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
     t.op("SetFpsChoice", &SettingsPage::SetFpsChoice);
     t.op("ShowVolumes", &SettingsPage::ShowVolumes);
     t.op("ShowFpsCap", &SettingsPage::ShowFpsCap);
-    t.op("TermsAndConditions", &SettingsPage::TermsAndConditions);
-    t.op("PrivacyPolicy", &SettingsPage::PrivacyPolicy);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
 

@@ -55,8 +55,6 @@ public:
     /// The sliders and their texts from the kept settings.
     void ShowVolumes();
     void ShowFpsCap();
-    void TermsAndConditions() {}
-    void PrivacyPolicy() {}
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<SettingsPage>& t);
