@@ -57,14 +57,14 @@ PausePanelParts buildPausePanel(eng::SceneObject& canvas) {
         eng::SceneObject* o = element(*keys, name, at, {width, 30});
         label(*o, text, 17, hex(colour), eng::TextAlign::MiddleLeft, bold)->shadowColor = Color::clear();
     };
-    cell("HeadKeys", {15, 165}, 150, "KEYS", 0x6C757D, true);
+    cell("HeadKeys", {25, 165}, 150, "KEYS", 0x6C757D, true);
     cell("HeadPad", {160, 165}, 140, "PAD", 0x6C757D, true);
     const auto& ops = BindingTable::ops();
     for (size_t i = 0; i < ops.size(); ++i) {
         const float y = 125 - 40 * float(i);
         const std::string row = PadControls::name(ops[i]);
-        cell("Name_" + row, {-140, y}, 160, PadControls::caption(ops[i]), 0x343A40, true);
-        cell("Keys_" + row, {15, y}, 150, KeyBindings::describeForPlayer(ops[i]), 0x212529, false);
+        cell("Name_" + row, {-150, y}, 160, PadControls::caption(ops[i]), 0x343A40, true);
+        cell("Keys_" + row, {25, y}, 150, KeyBindings::describeForPlayer(ops[i]), 0x212529, false);
         cell("Pad_" + row, {160, y}, 140, PadBindings::describeForPlayer(ops[i]), 0x212529, false);
     }
     P.panel->setActive(false);
