@@ -4,6 +4,7 @@
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "bike/PadControls.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -29,9 +30,11 @@ void RacePause::onFrame() {
     if (!in) return;
     // A replay's viewer: only the pause keys, read apart from the recorded input they never reach.
     if (in->replayLocked()) {
-        bool viewer = in->viewerPadWentDown(eng::PadButton::Start);
+        bool viewer = false;
         for (const std::string& key : KeyBindings::keys(PadControls::Op::Pause))
             viewer = viewer || (!key.empty() && in->viewerWentDown(key));
+        for (const std::string& name : PadBindings::buttons(PadControls::Op::Pause))
+            if (auto button = eng::PadNames::button(name)) viewer = viewer || in->viewerPadWentDown(*button);
         viewerToggleDue_ = viewerToggleDue_ || viewer;
     }
     bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -55,6 +56,7 @@ void ReplayKeeper::sceneUnloading() {
     clock_ = e.time().clock();
     helpSeen_ = eng::Prefs::getString(GameManager::help) == "false";
     keyBindings_ = KeyBindings::encode(KeyBindings::table());
+    padBindings_ = PadBindings::encode(PadBindings::table());
     // The screen as it is (a window may have been resized): touches are points on it. Kept inside
     // the sizes a replay file holds.
     screenWidth_ = std::clamp(eng::Screen::width(), 160, 8192);
@@ -84,6 +86,7 @@ bool ReplayKeeper::finish() {
     }
     f.helpSeen = helpSeen_;
     f.keyBindings = keyBindings_;
+    f.padBindings = padBindings_;
     f.autopilot = autopilot_;
     f.stunts = stunts_;
     f.ads = app_.config().ads;
