@@ -1,7 +1,11 @@
 #include "race/LevelData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
 
 #include "race/DataFile.h"
 
@@ -16,15 +20,11 @@ const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", 
 constexpr float kCliffSteepness = 2.0f;
 }  // namespace
 
-bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error) {
-    DataFile f;
-    if (!f.load(file)) {
-        error = f.error();
-        return false;
-    }
+namespace {
+bool readLevel(DataFile& f, const std::string& origin, LevelData& out, std::string& error) {
     const auto& j = f.root();
     out = LevelData{};
-    out.file = file.string();
+    out.file = origin;
     if (int format = f.integer(j, "format", "format", 1, 1000, 1); f.ok() && format > LevelData::kFormat)
         f.fail("format", "format " + std::to_string(format) + " is newer than this game reads (" +
                              std::to_string(LevelData::kFormat) + ")");
@@ -105,8 +105,8 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
             }
             trackLength += seg.length;
             if (f.ok() && trackLength > LevelData::kMaxTrackLength)
-                f.fail(where + ".length", "the track grows longer than " +
-                                              std::to_string(int(LevelData::kMaxTrackLength)) + " m here");
+                f.fail(where + ".length",
+                       "the track grows longer than " + std::to_string(int(LevelData::kMaxTrackLength)) + " m here");
             out.segments.push_back(seg);
         }
     if (!f.ok()) {
@@ -114,6 +114,89 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
         return false;
     }
     return true;
+}
+}  // namespace
+
+bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error) {
+    DataFile f;
+    if (!f.load(file)) {
+        error = f.error();
+        return false;
+    }
+    return readLevel(f, file.string(), out, error);
+}
+
+bool loadLevelText(std::string_view text, const std::string& origin, LevelData& out, std::string& error) {
+    DataFile f;
+    if (!f.parse(text, origin)) {
+        error = f.error();
+        return false;
+    }
+    return readLevel(f, origin, out, error);
+}
+
+namespace {
+// The shortest text that reads back (as the loader reads it: a double, then a float) to `v`.
+std::string numberText(float v) {
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    double back = 0;
+    std::from_chars(buf, end, back);
+    if (float(back) != v) end = std::to_chars(buf, buf + sizeof buf, double(v)).ptr;
+    return std::string(buf, end);
+}
+
+const char* kThemeNames[] = {"desert", "jungle", "snow"};
+}  // namespace
+
+std::string levelFileText(const LevelData& level) {
+    using K = TerrainSegment::Kind;
+    auto field = [](const char* key, const std::string& value) { return std::string(", \"") + key + "\": " + value; };
+    std::string out = "{\n";
+    out += "  \"format\": " + std::to_string(LevelData::kFormat) + ",\n";
+    out += "  \"number\": " + std::to_string(level.number) + ",\n";
+    // Dumped by the JSON library: quotes, backslashes and control characters escaped.
+    out += "  \"name\": " + nlohmann::json(level.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           ",\n";
+    const bool knownTheme = level.theme >= 0 && size_t(level.theme) < std::size(kThemeNames);
+    // A theme out of the list is written as its number, which the loader refuses as it should.
+    out += std::string("  \"theme\": ") +
+           (knownTheme ? "\"" + std::string(kThemeNames[level.theme]) + "\"" : std::to_string(level.theme)) + ",\n";
+    out += "  \"reward\": " + std::to_string(level.reward) + ",\n";
+    out += "  \"fieldPace\": " + numberText(level.fieldPace) + ",\n";
+    out += "  \"segments\": [";
+    for (size_t i = 0; i < level.segments.size(); ++i) {
+        const auto& seg = level.segments[i];
+        const size_t kind = size_t(seg.kind);
+        out += i ? ",\n    " : "\n    ";
+        out += std::string("{\"type\": \"") + (kind < std::size(kKindNames) ? kKindNames[kind] : "?") + "\"";
+        switch (seg.kind) {
+            case K::flat: out += field("length", numberText(seg.length)); break;
+            case K::hills:
+                out += field("length", numberText(seg.length)) + field("amplitude", numberText(seg.height)) +
+                       field("wavelength", numberText(seg.spacing));
+                break;
+            case K::bumps:
+                out += field("length", numberText(seg.length)) + field("height", numberText(seg.height)) +
+                       field("spacing", numberText(seg.spacing));
+                break;
+            case K::slope:
+                out += field("length", numberText(seg.length)) + field("rise", numberText(seg.height));
+                break;
+            case K::kicker:
+                out += field("length", numberText(seg.length)) + field("height", numberText(seg.height));
+                break;
+            case K::gap: out += field("width", numberText(seg.length)) + field("depth", numberText(seg.height)); break;
+            case K::drop:
+                out += field("length", numberText(seg.length)) + field("depth", numberText(seg.height));
+                break;
+            case K::cliff: out += field("depth", numberText(seg.height)); break;
+        }
+        out += "}";
+    }
+    out += level.segments.empty() ? "]\n" : "\n  ]\n";
+    out += "}\n";
+    return out;
 }
 
 bool loadAllLevels(const std::filesystem::path& assetsDir, std::vector<LevelData>& out, std::string& error) {
