@@ -12,6 +12,7 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/GhostStore.h"
+#include "race/RaceRequest.h"
 #include "race/RaceManager.h"
 
 namespace {
@@ -37,7 +38,9 @@ void GhostRider::prepare() {
     run_.level = gm->levelNumber;
     run_.mode = gm->PlayVs;
     run_.bike = lookOf(*gm);
-    if (!GhostStore::enabled() || !buildFigure) return;
+    // A test ride keeps nothing: its level is still being made.
+    testRide_ = gm->raced() && gm->raced()->testRide;
+    if (testRide_ || !GhostStore::enabled() || !buildFigure) return;
     auto best = GhostStore::load(run_.level, run_.mode);
     if (!best || best->poses.empty()) return;
     ghost_ = std::move(*best);
@@ -109,7 +112,7 @@ void GhostRider::finish() {
     auto* details = bike->object().get<BikeManDetails>();
     if (!details) return;
     run_.time = details->currentTime;
-    newBest = GhostStore::offer(run_);
+    if (!testRide_) newBest = GhostStore::offer(run_);
 }
 
 void GhostRider::show(const GhostPose& p) {

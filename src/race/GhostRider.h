@@ -57,6 +57,7 @@ private:
     void show(const GhostPose& p);
 
     eng::FoundBehaviour<DirtBikeController> player_;
+    bool testRide_ = false;
     bool prepared_ = false, finished_ = false;
     GhostRun ghost_;  // the best run, ridden
     GhostRun run_;  // this race's run, recorded

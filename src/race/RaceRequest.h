@@ -19,6 +19,11 @@ struct RaceRequest {
     /// A level file raced instead of the built-in level `level` (the race scene then races it as the
     /// level after the built-in ones); empty: none.
     std::string levelFile;
+    /// A test ride of a level being made (the editor's RIDE): the player alone, nothing kept (no ghost,
+    /// no best time), and Escape leaves at once for `homeScene`.
+    bool testRide = false;
+    /// Where HOME, the result page and a test ride's Escape lead; empty: the menu.
+    std::string homeScene;
     /// The garage index of the player's bike, counting from 0.
     int bike = 0;
     /// The player's racer name (may be empty: a player who skipped the profile).
