@@ -150,8 +150,8 @@ void LevelEditor::zoom() {
     if (eng::UIInput::hitTest(at)) return;  // the panel does not zoom the track
     auto& s = EditorSession::current();
     const glm::vec2 before = toWorld(at);
-    s.viewHalfHeight = std::clamp(s.viewHalfHeight * std::pow(kZoomStep, -float(in->wheelDelta())), kMinHalfHeight,
-                                  kMaxHalfHeight);
+    s.viewHalfHeight =
+        std::clamp(s.viewHalfHeight * std::pow(kZoomStep, -float(in->wheelDelta())), kMinHalfHeight, kMaxHalfHeight);
     applyView();
     // The point under the pointer stays under it.
     s.viewCentre += before - toWorld(at);
@@ -327,8 +327,8 @@ void LevelEditor::rebuild() {
             const float x = profile_.startX + *level.stuckAt, y = profile_.heightAt(x);
             const float w = unit * 0.008f, top = y + unit * 0.3f;
             quad(*m, {x - w, y}, {x + w, y}, {x + w, top}, {x - w, top}, -0.4f);
-            quad(*m, {x + w, top}, {x + w + unit * 0.12f, top - unit * 0.04f}, {x + w + unit * 0.12f, top - unit * 0.05f},
-                 {x + w, top - unit * 0.09f}, -0.4f);
+            quad(*m, {x + w, top}, {x + w + unit * 0.12f, top - unit * 0.04f},
+                 {x + w + unit * 0.12f, top - unit * 0.05f}, {x + w, top - unit * 0.09f}, -0.4f);
         }
     }
 }
