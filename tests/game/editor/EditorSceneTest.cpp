@@ -154,7 +154,7 @@ TEST_F(EditorScene, AKickerAddedMovedUndoneRedoneSavedRiddenAndBackWhereItWas) {
     // SAVE: kept under its name at once, then checked while the editor runs on.
     click("Save");
     EXPECT_TRUE(panel().checking);
-    EXPECT_TRUE(panel().saveRing->object().activeSelf()) << "the ring turns on SAVE";
+    EXPECT_TRUE(panel().saveRing->object().activeInHierarchy()) << "the ring turns on SAVE";
     waitForTheCheck();
     ASSERT_TRUE(s.verdict().has_value()) << s.status;
     EXPECT_TRUE(s.verdict()->finishable) << s.verdict()->json;
