@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "editor/EditorSession.h"
 #include "menu/PageHandler.h"
 #include "progress/CoinWallet.h"
 #include "progress/LevelUnlocks.h"
@@ -18,7 +19,6 @@
 
 namespace {
 constexpr const char* kRaceScene = "GameScene";
-constexpr const char* kEditorScene = "editor";
 
 void showChild(eng::Image& level, size_t i, bool on) {
     if (auto* c = level.object().child(i)) c->setActive(on);
@@ -176,8 +176,8 @@ void LevelSelectionPage::NewLevel() { openEditor(""); }
 
 void LevelSelectionPage::openEditor(const std::string& name) {
     if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
-    eng::log().info("levels: the editor opens {}", name.empty() ? std::string("a new level") : "\"" + name + "\"");
-    eng::engine().loadScene(kEditorScene);
+    EditorRequest::pending() = EditorRequest{name};
+    eng::engine().loadScene(EditorSession::kSceneName);
 }
 
 void LevelSelectionPage::AllImagesScaleOne() {

@@ -12,6 +12,7 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/GhostStore.h"
+#include "race/RaceRequest.h"
 #include "race/RaceManager.h"
 
 namespace {

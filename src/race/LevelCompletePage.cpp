@@ -197,7 +197,7 @@ void LevelCompletePage::GoToHome() {
     invoke(&LevelCompletePage::LoadMainMenu, 3.0);
 }
 
-void LevelCompletePage::LoadMainMenu() { eng::engine().loadScene(kMenuScene); }
+void LevelCompletePage::LoadMainMenu() { eng::engine().loadScene(GameManager::HomeScene()); }
 
 // The advertising service is reached by name: a race started on its own has none, and the race goes
 // on without videos then.

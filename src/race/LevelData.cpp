@@ -109,6 +109,11 @@ bool readLevel(DataFile& f, const std::string& origin, LevelData& out, std::stri
                        "the track grows longer than " + std::to_string(int(LevelData::kMaxTrackLength)) + " m here");
             out.segments.push_back(seg);
         }
+    // The check's verdict on the track: optional, one or the other.
+    if (f.ok() && j.contains("par")) out.par = float(f.number(j, "par", "par", 0, 3600));
+    if (f.ok() && j.contains("stuckAt"))
+        out.stuckAt = float(f.number(j, "stuckAt", "stuckAt", -100, double(LevelData::kMaxTrackLength) + 100));
+    if (f.ok() && out.par && out.stuckAt) f.fail("stuckAt", "a level checked finishable (par) got stuck nowhere");
     if (!f.ok()) {
         error = f.error();
         return false;
@@ -164,6 +169,8 @@ std::string levelFileText(const LevelData& level) {
            (knownTheme ? "\"" + std::string(kThemeNames[level.theme]) + "\"" : std::to_string(level.theme)) + ",\n";
     out += "  \"reward\": " + std::to_string(level.reward) + ",\n";
     out += "  \"fieldPace\": " + numberText(level.fieldPace) + ",\n";
+    if (level.par) out += "  \"par\": " + numberText(*level.par) + ",\n";
+    if (level.stuckAt) out += "  \"stuckAt\": " + numberText(*level.stuckAt) + ",\n";
     out += "  \"segments\": [";
     for (size_t i = 0; i < level.segments.size(); ++i) {
         const auto& seg = level.segments[i];
@@ -309,6 +316,7 @@ TerrainProfile buildProfile(const LevelData& level, float step) {
     for (float x = -kRunUp; x < 0; x += step) add(x, 0);
     float x0 = 0, y0 = 0;
     for (const auto& s : level.segments) {
+        p.segmentX.push_back(x0);
         int n = std::max(1, int(std::ceil(s.length / step)));
         for (int i = 0; i < n; ++i) {
             float lx = s.length * float(i) / float(n);
@@ -326,6 +334,7 @@ TerrainProfile buildProfile(const LevelData& level, float step) {
             y0 -= s.height;
         }
     }
+    p.segmentX.push_back(x0);
     p.startX = 0;
     p.finishX = x0 + 10;
     for (float x = x0; x < x0 + kRunOut; x += step) add(x, y0);

@@ -2,6 +2,7 @@
 // A level as its data file describes it: number, theme, reward and the track as a list of terrain
 // segments, which `buildProfile` turns into the ground's height profile.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ struct LevelData {
     /// (1: as their templates ride).
     float fieldPace = 1;
     std::vector<TerrainSegment> segments;
+    /// The autopilot's check of this very track, when it has been checked (a user level, by the editor's
+    /// save): its finish time (par, seconds) or where it got stuck (metres from the start line).
+    std::optional<float> par, stuckAt;
     std::string file;  // where it was read from (not written to a file)
     bool operator==(const LevelData&) const = default;
 };
@@ -42,6 +46,9 @@ struct TerrainProfile {
     float startX = 0;  // where the grid stands
     float finishX = 0;  // the finish line
     float lowestY = 0;
+    /// Where each segment starts, then where the last one ends (a kicker's face included): one more
+    /// entry than the level has segments.
+    std::vector<float> segmentX;
     /// Height of the ground at x (linear between points; ends clamp).
     float heightAt(float x) const;
 };

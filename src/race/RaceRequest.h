@@ -22,6 +22,11 @@ struct RaceRequest {
     /// A level of the player's own (UserLevels, by name) raced instead of the built-in level `level`,
     /// also as the level after the built-in ones; empty: none. The menu's way to a player's level.
     std::string userLevel;
+    /// A test ride of a level being made (the editor's RIDE): the player alone, nothing kept (no ghost,
+    /// no best time), and Escape leaves at once for `homeScene`.
+    bool testRide = false;
+    /// Where HOME, the result page and a test ride's Escape lead; empty: the menu.
+    std::string homeScene;
     /// The garage index of the player's bike, counting from 0.
     int bike = 0;
     /// The player's racer name (may be empty: a player who skipped the profile).
