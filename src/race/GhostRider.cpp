@@ -30,6 +30,8 @@ void GhostRider::inspect(eng::Inspector& in) {
     in("ghostTime", ghostTime);
     in("step", step, {0, double(GhostRun::kMaxPoses)});
     in("newBest", newBest);
+    in("trackKey", trackKey);
+    in("keepsRuns", keepsRuns);
 }
 
 void GhostRider::prepare() {
@@ -38,10 +40,9 @@ void GhostRider::prepare() {
     run_.level = gm->levelNumber;
     run_.mode = gm->PlayVs;
     run_.bike = lookOf(*gm);
-    // A test ride keeps nothing: its level is still being made.
-    testRide_ = gm->raced() && gm->raced()->testRide;
-    if (testRide_ || !GhostStore::enabled() || !buildFigure) return;
-    auto best = GhostStore::load(run_.level, run_.mode);
+    if (trackKey.empty()) trackKey = GhostStore::levelKey(run_.level);
+    if (!keepsRuns || !GhostStore::enabled() || !buildFigure) return;
+    auto best = GhostStore::load(trackKey, run_.mode);
     if (!best || best->poses.empty()) return;
     ghost_ = std::move(*best);
     figure_ = buildFigure(eng::engine().world(), ghost_.bike);
@@ -112,7 +113,7 @@ void GhostRider::finish() {
     auto* details = bike->object().get<BikeManDetails>();
     if (!details) return;
     run_.time = details->currentTime;
-    if (!testRide_) newBest = GhostStore::offer(run_);
+    newBest = keepsRuns && GhostStore::offer(trackKey, run_);
 }
 
 void GhostRider::show(const GhostPose& p) {

@@ -18,6 +18,7 @@
 #include "race/GameManager.h"
 #include "race/LevelCompleteTrigger.h"
 #include "race/RaceManager.h"
+#include "race/RaceRequest.h"
 
 namespace {
 using Mode = GameManager::playVs;
@@ -121,12 +122,16 @@ void LevelCompletePage::CheckPlayerRank() {
     if (!GameManager::_instance.exists()) return;
     const Mode mode = GameManager::_instance->PlayVs;
     if (mode == Mode::onePlayer) return;
+    // A player's own level is outside the unlock rules: it opens no level and asks for no place.
+    const auto* raced = GameManager::_instance->raced();
+    const bool ownLevel = raced && raced->ownLevel();
     if (RaceCounts(mode, playerPosition())) {
-        UpdateLevelsUnlock();
+        if (!ownLevel) UpdateLevelsUnlock();
         if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
         GiveRewards(levelCoins);
     } else {
-        if (auto* help = completeHelpTxt.get()) help->text = NeededPositionMessage(int(mode));
+        if (auto* help = completeHelpTxt.get())
+            help->text = ownLevel ? std::string() : NeededPositionMessage(int(mode));
         if (auto* label = continueBtnTxt.get()) label->text = "RETRY";
         GiveRewards(levelCoins / 3);
     }
