@@ -253,7 +253,9 @@ void LevelEditor::keys() {
     auto* in = eng::Input::current();
     if (!in || eng::EventSystem::focused()) return;  // the name field has the keyboard
     auto& model = EditorSession::current().model;
-    const bool ctrl = in->isHeld("LeftControl") || in->isHeld("RightControl");
+    // Control held, or let go of in this very frame (a quick chord can come down and up within one).
+    bool ctrl = false;
+    for (const char* k : {"LeftControl", "RightControl"}) ctrl = ctrl || in->isHeld(k) || in->wentUp(k);
     if (in->wentDown("Delete")) model.removeSelected();
     if (ctrl && in->wentDown("Z")) model.undo();
     if (ctrl && in->wentDown("Y")) model.redo();

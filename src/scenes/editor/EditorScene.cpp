@@ -89,7 +89,7 @@ void buildTrackView(eng::World& w, LevelEditor& editor) {
     editor.heightHandle = handle("HeightHandle", eng::Color::bytes(253, 126, 20));
 }
 
-void buildPanel(eng::World& w, EditorPanel& p) {
+void buildPanel(eng::World& w, EditorPanel& p, LevelEditor& editor) {
     auto* canvas = w.create("Canvas");
     canvas->add<eng::Canvas>();
     p.object().setParent(canvas);
@@ -161,8 +161,10 @@ void buildPanel(eng::World& w, EditorPanel& p) {
     p.saveRing = ring;
     ro->setActive(false);
     p.status = caption(*side, "Status", {0, -308}, 16);
-    eng::Button* back = button(*side, "BackButton", "BACK", {0, -342}, {kPanelWidth - 24, 30}, kQuiet, p, "Back");
-    (void)back;
+    // The whole track in view again, and the way back.
+    art::panelButton(*side, "FitView", "WHOLE TRACK", {-half / 2 - 4, -342}, {half - 4, 30}, kQuiet)
+        ->addOnClick(eng::ClickBinding::call(editor, "FrameTrack"));
+    button(*side, "BackButton", "BACK", {half / 2 + 4, -342}, {half - 4, 30}, kQuiet, p, "Back");
 }
 }  // namespace
 
@@ -177,7 +179,7 @@ void buildEditorScene() {
     auto* editor = root->add<LevelEditor>();
     buildTrackView(w, *editor);
     auto* panelObj = w.create("EditorPanel");
-    buildPanel(w, *panelObj->add<EditorPanel>());
+    buildPanel(w, *panelObj->add<EditorPanel>(), *editor);
 }
 
 }  // namespace scenes
