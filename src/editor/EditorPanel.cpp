@@ -10,6 +10,7 @@
 #include "editor/EditorSession.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -19,6 +20,8 @@
 
 namespace {
 const char* kThemeNames[] = {"DESERT", "JUNGLE", "SNOW"};
+const eng::Color kFinishable = eng::Color::bytes(105, 219, 124);
+const eng::Color kStuck = eng::Color::bytes(255, 107, 107);
 // One turn of the save ring, in seconds of real time.
 constexpr double kRingTurn = 1.2;
 
@@ -138,9 +141,14 @@ void EditorPanel::onFrame() {
             f->setText(s.model.level().name);
         }
     }
+    // Escape is BACK, as on the menu's pages (not while the name field has the keyboard).
+    if (auto* in = eng::Input::current(); in && in->wentDown("Escape") && !eng::EventSystem::focused()) {
+        Back();
+        return;
+    }
     checking = s.check.running();
     if (auto* ring = saveRing.get()) {
-        ring->object().setActive(checking);
+        if (auto* holder = ring->object().parent()) holder->setActive(checking);
         if (checking) {
             const double turn = std::fmod(eng::engine().time().realTime(), kRingTurn) / kRingTurn;
             ring->fillAmount = float(turn);
@@ -174,5 +182,10 @@ void EditorPanel::refresh() {
     if (auto* b = undoButton.get()) b->interactable = m.canUndo();
     if (auto* b = redoButton.get()) b->interactable = m.canRedo();
     if (auto* b = deleteButton.get()) b->interactable = seg && m.level().segments.size() > 1;
-    if (auto* t = status.get()) t->text = s.status;
+    if (auto* t = status.get()) {
+        t->text = s.status;
+        // The verdict reads at a glance: green for a level that can be finished, red for one that cannot.
+        const auto& v = s.verdict();
+        t->color = !v ? eng::Color(1, 1, 1, 1) : v->finishable ? kFinishable : kStuck;
+    }
 }

@@ -44,7 +44,7 @@ public:
     /// A test race of the player alone on the level as it stands; Escape comes back here.
     void Ride();
     void Save();
-    /// Back to the menu.
+    /// Back to the menu (also Escape).
     void Back();
 
     void inspect(eng::Inspector& in) override;

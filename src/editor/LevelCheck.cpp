@@ -47,9 +47,8 @@ void LevelCheck::start(const LevelData& level) {
     shared_ = shared;
     // One file per check, in the system's temporary folder; the worker removes it.
     static std::atomic<int> counter{0};
-    const fs::path file =
-        fs::temp_directory_path() /
-        ("dirt-rush-check-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + ".json");
+    const fs::path file = fs::temp_directory_path() / ("dirt-rush-check-" + std::to_string(::getpid()) + "-" +
+                                                       std::to_string(counter.fetch_add(1)) + ".json");
     std::string text = levelFileText(level);
     std::thread([shared, file, text = std::move(text), prog = program()] {
         Verdict v;

@@ -48,6 +48,7 @@ void LevelEditor::inspect(eng::Inspector& in) {
     in("highlight", highlight);
     in("ticks", ticks);
     in("stuckMarker", stuckMarker);
+    in("sky", sky);
     in("lengthHandle", lengthHandle);
     in("heightHandle", heightHandle);
     in("drag", drag);
@@ -150,8 +151,8 @@ void LevelEditor::zoom() {
     if (eng::UIInput::hitTest(at)) return;  // the panel does not zoom the track
     auto& s = EditorSession::current();
     const glm::vec2 before = toWorld(at);
-    s.viewHalfHeight = std::clamp(s.viewHalfHeight * std::pow(kZoomStep, -float(in->wheelDelta())), kMinHalfHeight,
-                                  kMaxHalfHeight);
+    s.viewHalfHeight =
+        std::clamp(s.viewHalfHeight * std::pow(kZoomStep, -float(in->wheelDelta())), kMinHalfHeight, kMaxHalfHeight);
     applyView();
     // The point under the pointer stays under it.
     s.viewCentre += before - toWorld(at);
@@ -266,21 +267,29 @@ void LevelEditor::rebuild() {
     builtHalfHeight_ = s.viewHalfHeight;
     const art::ThemeLook look = art::themeLook(art::ThemeKind(std::clamp(level.theme, 0, 2)));
     if (auto* cam = camera.get()) cam->background = look.skyBottom;
+    if (auto* g = sky.get()) g->top = look.skyTop, g->bottom = look.skyBottom;
     const float unit = s.viewHalfHeight;  // sizes of marks follow the zoom, so they read the same on screen
-    const float bottom = profile_.lowestY - 40;
     if (auto* g = ground.get()) {
+        // Four rows under the surface line: the theme's edge, its top soil, its body, and its deep ground
+        // far enough down that no view of the track reaches the bottom.
         g->points.clear();
         g->indices.clear();
         g->pointColors.clear();
+        const float edge = std::min(0.35f, unit * 0.012f);
+        const float depths[] = {0, edge, edge + 0.01f, 6, 3000};
+        const eng::Color colors[] = {look.groundEdge, look.groundEdge, look.groundTop, look.groundBody,
+                                     look.groundDeep};
+        constexpr int kRows = int(std::size(depths));
         const auto& pts = profile_.points;
         for (size_t i = 0; i < pts.size(); ++i) {
-            g->points.emplace_back(pts[i].x, pts[i].y, 0);
-            g->points.emplace_back(pts[i].x, bottom, 0);
-            g->pointColors.push_back(look.groundTop);
-            g->pointColors.push_back(look.groundDeep);
+            for (int r = 0; r < kRows; ++r) {
+                g->points.emplace_back(pts[i].x, pts[i].y - depths[r], 0);
+                g->pointColors.push_back(colors[r]);
+            }
             if (i == 0) continue;
-            const int b = int(2 * i);
-            for (int k : {b - 2, b, b + 1, b - 2, b + 1, b - 1}) g->indices.push_back(k);
+            const int b = kRows * int(i), a = b - kRows;
+            for (int r = 0; r + 1 < kRows; ++r)
+                for (int k : {a + r, b + r, b + r + 1, a + r, b + r + 1, a + r + 1}) g->indices.push_back(k);
         }
     }
     if (auto* h = highlight.get()) {
@@ -327,8 +336,8 @@ void LevelEditor::rebuild() {
             const float x = profile_.startX + *level.stuckAt, y = profile_.heightAt(x);
             const float w = unit * 0.008f, top = y + unit * 0.3f;
             quad(*m, {x - w, y}, {x + w, y}, {x + w, top}, {x - w, top}, -0.4f);
-            quad(*m, {x + w, top}, {x + w + unit * 0.12f, top - unit * 0.04f}, {x + w + unit * 0.12f, top - unit * 0.05f},
-                 {x + w, top - unit * 0.09f}, -0.4f);
+            quad(*m, {x + w, top}, {x + w + unit * 0.12f, top - unit * 0.04f},
+                 {x + w + unit * 0.12f, top - unit * 0.05f}, {x + w, top - unit * 0.09f}, -0.4f);
         }
     }
 }

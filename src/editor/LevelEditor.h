@@ -13,6 +13,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Handle.h"
 #include "engine/render/PolygonRenderer.h"
+#include "engine/render/SkyGradient.h"
 #include "race/LevelData.h"
 
 /// What a press on the track drags.
@@ -32,6 +33,7 @@ public:
 
     eng::Handle<eng::Camera> camera;
     eng::Handle<eng::PolygonRenderer> ground, highlight, ticks, stuckMarker;
+    eng::Handle<eng::SkyGradient> sky;
     eng::Handle<eng::SceneObject> lengthHandle, heightHandle;
 
     using Drag = EditorDrag;

@@ -38,8 +38,8 @@ void RacePause::onFrame() {
     bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);
     toggle = toggle || KeyBindings::wentDown(*in, PadControls::Op::Pause);
     // A test ride of a level being made: Escape is straight back to where it is made.
-    if (const auto* gm = GameManager::_instance.get(); gm && gm->raced() && gm->raced()->testRide &&
-                                                       in->wentDown("Escape")) {
+    if (const auto* gm = GameManager::_instance.get();
+        gm && gm->raced() && gm->raced()->testRide && in->wentDown("Escape")) {
         GameManager::GoHome();
         return;
     }

@@ -11,7 +11,17 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kInside = 0.999f;
 constexpr float kKickerFace = 3.0f;  // buildProfile's face behind a kicker's lip
 
-// Steepness rules as the loader checks them: the largest height a length allows.
+// The steepness rules exactly as the loader checks them (the same float arithmetic).
+bool steepnessHolds(const TerrainSegment& s) {
+    switch (s.kind) {
+        case K::slope: return !(std::fabs(s.height) * kPi / 2 > s.length * 0.85f);
+        case K::kicker: return !(s.height * 2 > s.length * 1.0f);
+        case K::drop: return !(s.height * kPi / 2 > s.length * 1.0f);
+        default: return true;
+    }
+}
+
+// The largest height a length allows, a little inside the rule.
 float maxHeightFor(const TerrainSegment& s) {
     switch (s.kind) {
         case K::slope: return s.length * 0.85f / (kPi / 2) * kInside;
@@ -57,7 +67,8 @@ const std::vector<SegmentField>& fields(K kind) {
         {"length", Slot::length, 1, 2000}, {"amplitude", Slot::height, 0, 30}, {"wavelength", Slot::spacing, 8, 400}};
     static const std::vector<SegmentField> bumps = {
         {"length", Slot::length, 1, 2000}, {"height", Slot::height, 0, 5}, {"spacing", Slot::spacing, 2, 100}};
-    static const std::vector<SegmentField> slope = {{"length", Slot::length, 1, 2000}, {"rise", Slot::height, -200, 200}};
+    static const std::vector<SegmentField> slope = {{"length", Slot::length, 1, 2000},
+                                                    {"rise", Slot::height, -200, 200}};
     static const std::vector<SegmentField> kicker = {{"length", Slot::length, 2, 100},
                                                      {"height", Slot::height, 0.2f, 15}};
     static const std::vector<SegmentField> gap = {{"width", Slot::length, 4, 80}, {"depth", Slot::height, 0.5f, 8}};
@@ -111,12 +122,9 @@ void fit(TerrainSegment& s, Slot keep) {
         s.length = s.height / 2;  // the loader's cliff steepness: two down for one ahead
         return;
     }
-    if (std::fabs(s.height) <= maxHeightFor(s)) return;
-    if (keep == Slot::height) {
-        const float hi = fs[0].hi;
-        s.length = std::min(hi, std::ceil(minLengthFor(s) * 4) / 4);
-    }
-    if (std::fabs(s.height) > maxHeightFor(s)) {
+    if (steepnessHolds(s)) return;
+    if (keep == Slot::height) s.length = std::min(fs[0].hi, std::ceil(minLengthFor(s)));
+    if (!steepnessHolds(s)) {
         const float most = std::floor(maxHeightFor(s) * 100) / 100;
         s.height = s.height < 0 ? -most : most;
     }

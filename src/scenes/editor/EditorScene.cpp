@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/CircleRenderer.h"
 #include "engine/render/PolygonRenderer.h"
+#include "engine/render/SkyGradient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClickBinding.h"
@@ -25,7 +26,7 @@
 namespace scenes {
 
 namespace {
-const eng::Color kPanel = eng::Color(0.08f, 0.09f, 0.11f, 0.86f);
+const eng::Color kPanel = eng::Color(0.08f, 0.09f, 0.11f, 1.0f);
 const eng::Color kButton = eng::Color::bytes(58, 134, 255);
 const eng::Color kQuiet = eng::Color::bytes(73, 80, 87);
 const eng::Color kGo = eng::Color::bytes(43, 147, 72);
@@ -61,6 +62,9 @@ void buildTrackView(eng::World& w, LevelEditor& editor) {
         p->fogged = false;
         return p;
     };
+    auto* sky = w.create("Sky", track)->add<eng::SkyGradient>();
+    sky->fogged = false;
+    editor.sky = sky;
     editor.ground = poly("Ground");
     editor.highlight = poly("Selection");
     editor.highlight->color = eng::Color(1.0f, 0.85f, 0.1f, 0.8f);
@@ -147,8 +151,11 @@ void buildPanel(eng::World& w, EditorPanel& p) {
     button(*side, "Ride", "RIDE", {-half / 2 - 4, -266}, {half - 4, 52}, kGo, p, "Ride");
     p.saveButton = button(*side, "Save", "SAVE", {half / 2 + 4, -266}, {half - 4, 52}, kButton, p, "Save");
     // The ring that turns on SAVE while the check rides.
-    eng::SceneObject* ro = art::element(*p.saveButton->owner(), "CheckRing", {-52, 0}, {36, 36});
-    eng::Image* ring = art::image(*ro, art::ringSprite(), eng::Color(1, 1, 1, 1));
+    eng::SceneObject* ro = art::element(*p.saveButton->owner(), "CheckRing", {-48, 0}, {44, 44});
+    art::image(*art::element(*ro, "Track", {0, 0}, {44, 44}), art::ringSprite(), eng::Color(1, 1, 1, 0.3f))
+        ->raycastTarget = false;
+    eng::SceneObject* fill = art::element(*ro, "Fill", {0, 0}, {44, 44});
+    eng::Image* ring = art::image(*fill, art::ringSprite(), eng::Color(1, 1, 1, 1));
     ring->fillMethod = eng::FillMethod::Radial;
     ring->raycastTarget = false;
     p.saveRing = ring;
