@@ -27,7 +27,6 @@
 namespace {
 using Mode = GameManager::playVs;
 
-constexpr const char* kMenuScene = "MenuScene_KTB";
 constexpr int kFreeVideoCoins = 2500;
 
 // The row object of a table cell: the cell's parent, which carries the row's background.

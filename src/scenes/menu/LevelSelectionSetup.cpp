@@ -11,6 +11,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "lobby/Multiplayerpage.h"
 #include "menu/ButtonNames.h"
 #include "menu/LevelListScroller.h"
 #include "menu/LevelSelectionPage.h"
@@ -68,6 +69,31 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
     best->raycastTarget = false;
 }
 
+// A player's name on a card: a long one on two lines (at the space nearest the middle, else the
+// middle), the longer line shrunk to the card's width as the lobby fits its names.
+void fitName(eng::Text& t, const std::string& name, float size) {
+    constexpr size_t kOneLine = 14;
+    std::string first = name, second;
+    if (name.size() > kOneLine) {
+        size_t cut = name.size() / 2;
+        for (size_t d = 0; d < name.size() / 2; ++d) {
+            if (name[name.size() / 2 - d] == ' ') {
+                cut = name.size() / 2 - d;
+                break;
+            }
+            if (name.size() / 2 + d < name.size() && name[name.size() / 2 + d] == ' ') {
+                cut = name.size() / 2 + d;
+                break;
+            }
+        }
+        first = name.substr(0, cut);
+        second = name.substr(name[cut] == ' ' ? cut + 1 : cut);
+    }
+    t.text = first.size() >= second.size() ? first : second;
+    Multiplayerpage::FitName(t, size);
+    t.text = second.empty() ? first : first + "\n" + second;
+}
+
 // A card of the player's own level `index`: its name, its best time and EDIT; a file that cannot be
 // read says so and cannot be raced.
 void myLevelButton(eng::SceneObject& content, LevelSelectionPage& page, size_t index, float x) {
@@ -86,8 +112,10 @@ void myLevelButton(eng::SceneObject& content, LevelSelectionPage& page, size_t i
     auto* info = art::element(*o, "Info", {0, 0}, {190, 240});
     art::label(*art::element(*info, "Caption", {0, 80}, {180, 30}), "MY LEVEL", 20, kWhite, TextAlign::MiddleCenter)
         ->raycastTarget = false;
-    art::label(*art::element(*info, "Name", {0, 26}, {180, 70}), name, 24, kWhite, TextAlign::MiddleCenter)
-        ->raycastTarget = false;
+    auto* title =
+        art::label(*art::element(*info, "Name", {0, 26}, {180, 70}), name, 24, kWhite, TextAlign::MiddleCenter);
+    title->raycastTarget = false;
+    fitName(*title, name, 24);
     if (!readable)
         art::label(*art::element(*info, "Damaged", {0, -20}, {180, 30}), "CANNOT BE READ", 17, art::hex(0xFF6B6B),
                    TextAlign::MiddleCenter)
