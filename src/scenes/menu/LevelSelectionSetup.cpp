@@ -11,11 +11,13 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "lobby/Multiplayerpage.h"
 #include "menu/ButtonNames.h"
 #include "menu/LevelListScroller.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
+#include "menu/UnlockReveal.h"
 #include "progress/UserLevels.h"
 #include "race/GhostStore.h"
 #include "race/LevelData.h"
@@ -58,12 +60,38 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
                TextAlign::MiddleCenter);
     // Child 1: the lock; child 2: the unlocked badge.
     art::image(*art::element(*o, "Lock", {0, 0}, {190, 240}), art::levelLockSprite(), kWhite);
+    // A play mark: the level is open to ride (a tick would read as "done").
     art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}),
-               art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)), kWhite);
+               art::roundButtonSprite(art::Glyph::Play, art::hex(0x3A86FF)), kWhite);
     // Child 3: the best time of the chosen mode under the card (the page fills it; empty without one).
     auto* best =
         art::label(*art::element(*o, "BestTime", {0, -138}, {190, 30}), "", 20, kWhite, TextAlign::MiddleCenter);
     best->raycastTarget = false;
+}
+
+// A player's name on a card: a long one on two lines (at the space nearest the middle, else the
+// middle), the longer line shrunk to the card's width as the lobby fits its names.
+void fitName(eng::Text& t, const std::string& name, float size) {
+    constexpr size_t kOneLine = 14;
+    std::string first = name, second;
+    if (name.size() > kOneLine) {
+        size_t cut = name.size() / 2;
+        for (size_t d = 0; d < name.size() / 2; ++d) {
+            if (name[name.size() / 2 - d] == ' ') {
+                cut = name.size() / 2 - d;
+                break;
+            }
+            if (name.size() / 2 + d < name.size() && name[name.size() / 2 + d] == ' ') {
+                cut = name.size() / 2 + d;
+                break;
+            }
+        }
+        first = name.substr(0, cut);
+        second = name.substr(name[cut] == ' ' ? cut + 1 : cut);
+    }
+    t.text = first.size() >= second.size() ? first : second;
+    Multiplayerpage::FitName(t, size);
+    t.text = second.empty() ? first : first + "\n" + second;
 }
 
 // A card of the player's own level `index`: its name, its best time and EDIT; a file that cannot be
@@ -84,8 +112,10 @@ void myLevelButton(eng::SceneObject& content, LevelSelectionPage& page, size_t i
     auto* info = art::element(*o, "Info", {0, 0}, {190, 240});
     art::label(*art::element(*info, "Caption", {0, 80}, {180, 30}), "MY LEVEL", 20, kWhite, TextAlign::MiddleCenter)
         ->raycastTarget = false;
-    art::label(*art::element(*info, "Name", {0, 26}, {180, 70}), name, 24, kWhite, TextAlign::MiddleCenter)
-        ->raycastTarget = false;
+    auto* title =
+        art::label(*art::element(*info, "Name", {0, 26}, {180, 70}), name, 24, kWhite, TextAlign::MiddleCenter);
+    title->raycastTarget = false;
+    fitName(*title, name, 24);
     if (!readable)
         art::label(*art::element(*info, "Damaged", {0, -20}, {180, 30}), "CANNOT BE READ", 17, art::hex(0xFF6B6B),
                    TextAlign::MiddleCenter)
@@ -136,6 +166,7 @@ void buildLevelSelectionPage(MenuBuild& b) {
     }
     auto* pageObj = pageObject(b, "LevelSelectionPage");
     auto* page = pageObj->add<LevelSelectionPage>();
+    pageObj->add<UnlockReveal>();
     b.pages.add({.name = MenuPageNames::levelSelection,
                  .object = pageObj,
                  .announcedAs = PageHandler::pageTypeEnum::levelselection,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../MenuRun.h"
+#include "editor/EditorSession.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -104,13 +105,33 @@ TEST(MyLevels, ASavedLevelIsListedRacedInSixRiderModePaysNothingAndKeepsItsBestT
     EXPECT_EQ(text(levels->myLevelBestTimes.at(0)), "") << "the other level has none";
 }
 
+TEST(MyLevels, EditAndNewLevelOpenTheEditorOnTheirLevel) {
+    MenuRun run;
+    std::string error;
+    ASSERT_TRUE(UserLevels::save("Snow Kicker", shortLevel(), error)) << error;
+    run.open(true);
+    run.levels(N::two);
+    run.tap(std::string(kPage) + "/MyLevelsTab");
+    run.tap(std::string(kPage) + "/LevelsView/myLevelsContent/MyLevel0/Edit", 1);
+    ASSERT_EQ(run.scene(), "editor");
+    EXPECT_EQ(EditorSession::current().keptAs, "Snow Kicker");
+    EXPECT_EQ(EditorSession::current().model.level().segments, shortLevel().segments);
+
+    run.open(true);
+    run.levels(N::two);
+    EXPECT_TRUE(run.visible(std::string(kPage) + "/LevelsView/myLevelsContent")) << "the tab is kept";
+    run.tap(std::string(kPage) + "/LevelsView/myLevelsContent/NewLevel", 1);
+    ASSERT_EQ(run.scene(), "editor");
+    EXPECT_EQ(EditorSession::current().keptAs, "") << "a level never kept";
+    EditorSession::current().clear();
+}
+
 namespace {
 
 class LevelScroll : public ::testing::Test {
 protected:
     void SetUp() override {
         run.open(true);
-        LevelSelectionPage::showingMine = false;
         run.levels(N::two);
         run.d().advance(3.5);  // the page's own scroll toward the newest level has ended
         scroller = run.ls().scroller.get();
