@@ -5,13 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <signal.h>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "../../engine/prefs/KilledWriter.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/prefs/Prefs.h"
 #include "progress/UserLevels.h"
@@ -205,30 +203,18 @@ TEST_F(UserLevelsTest, ASaveKilledAtAnyMomentLeavesTheOldLevelOrTheNewOneWhole) 
     std::string error;
     ASSERT_TRUE(UserLevels::save("race", a, error)) << error;
     for (int round = 0; round < 12; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a failed test
-            close(fds[0]);
-            std::string err;
-            for (int i = 0; i < 100000; ++i) {
-                if (!UserLevels::save("race", i % 2 ? a : b, err)) _exit(4);
-                const char byte = 1;
-                if (i == 0 && write(fds[1], &byte, 1) != 1) _exit(5);
-            }
-            _exit(0);
-        }
-        close(fds[1]);
-        char byte = 0;
-        const bool ready = read(fds[0], &byte, 1) == 1;
-        close(fds[0]);
-        usleep(useconds_t(delayUs(rng)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(ready) << "the writer stopped before its first save, status " << status;
+        const auto k = prefs_test::KilledWriter::run(
+            [&](int readyFd) {
+                std::string err;
+                for (int i = 0; i < 100000; ++i) {
+                    if (!UserLevels::save("race", i % 2 ? a : b, err)) _exit(4);
+                    const char byte = 1;
+                    if (i == 0 && write(readyFd, &byte, 1) != 1) _exit(5);
+                }
+            },
+            useconds_t(delayUs(rng)));
+        ASSERT_TRUE(k.ok);
+        ASSERT_TRUE(k.ready) << "the writer stopped before its first save, status " << k.status;
         LevelData back;
         ASSERT_TRUE(UserLevels::load("race", back, error)) << "round " << round << ": " << error;
         EXPECT_TRUE(back.segments == a.segments || back.segments == b.segments) << "round " << round;
