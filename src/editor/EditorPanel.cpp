@@ -59,12 +59,9 @@ void EditorPanel::inspect(eng::Inspector& in) {
     in("selectedCaption", selectedCaption);
     in("status", status);
     in("trackLength", trackLength);
-    for (size_t i = 0; i < kFieldRows; ++i) {
-        const std::string n = std::to_string(i);
-        in(("fieldNames" + n).c_str(), fieldNames[i]);
-        in(("fieldValues" + n).c_str(), fieldValues[i]);
-        in(("fieldRows" + n).c_str(), fieldRows[i]);
-    }
+    in("fieldNames", fieldNames);
+    in("fieldValues", fieldValues);
+    in("fieldRows", fieldRows);
     in("undoButton", undoButton);
     in("redoButton", redoButton);
     in("deleteButton", deleteButton);

@@ -343,3 +343,8 @@ void LevelEditor::rebuild() {
         }
     }
 }
+
+namespace {
+// Registered at load time: scripts reach its process-wide fields before any object carries it.
+[[maybe_unused]] const bool kRegistered = (eng::ensureType<LevelEditor>(), true);
+}  // namespace
