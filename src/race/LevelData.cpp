@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "race/DataFile.h"
+#include "race/SegmentRules.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -15,9 +16,6 @@ constexpr float kRunUp = 40.0f;  // ground behind the start line
 constexpr float kRunOut = 70.0f;  // ground past the finish line
 constexpr float kWallHeight = 40.0f;
 
-const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop", "cliff"};
-// A cliff's face falls two units for every unit ahead: a bike flies off it rather than riding down.
-constexpr float kCliffSteepness = 2.0f;
 }  // namespace
 
 namespace {
@@ -55,54 +53,20 @@ bool readLevel(DataFile& f, const std::string& origin, LevelData& out, std::stri
             std::string where = "segments[" + std::to_string(i) + "]";
             TerrainSegment seg;
             std::string type = f.text(s, "type", where + ".type");
-            auto kind =
-                std::find_if(std::begin(kKindNames), std::end(kKindNames), [&](const char* n) { return type == n; });
+            const auto kind = segmentRules::kindNamed(type);
             if (!f.ok()) break;
-            if (kind == std::end(kKindNames)) {
+            if (!kind) {
                 f.fail(where + ".type", "unknown segment type \"" + type + "\"");
                 break;
             }
-            seg.kind = TerrainSegment::Kind(kind - std::begin(kKindNames));
-            using K = TerrainSegment::Kind;
-            switch (seg.kind) {
-                case K::flat: seg.length = float(f.number(s, "length", where + ".length", 1, 2000)); break;
-                case K::hills:
-                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
-                    seg.height = float(f.number(s, "amplitude", where + ".amplitude", 0, 30));
-                    seg.spacing = float(f.number(s, "wavelength", where + ".wavelength", 8, 400));
-                    break;
-                case K::bumps:
-                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
-                    seg.height = float(f.number(s, "height", where + ".height", 0, 5));
-                    seg.spacing = float(f.number(s, "spacing", where + ".spacing", 2, 100));
-                    break;
-                case K::slope:
-                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
-                    seg.height = float(f.number(s, "rise", where + ".rise", -200, 200));
-                    if (f.ok() && std::fabs(seg.height) * kPi / 2 > seg.length * 0.85f)
-                        f.fail(where + ".rise", "too steep for its length (steepest part above 40 degrees)");
-                    break;
-                case K::kicker:
-                    seg.length = float(f.number(s, "length", where + ".length", 2, 100));
-                    seg.height = float(f.number(s, "height", where + ".height", 0.2, 15));
-                    if (f.ok() && seg.height * 2 > seg.length * 1.0f)
-                        f.fail(where + ".height", "too steep for its length (lip above 45 degrees)");
-                    break;
-                case K::gap:
-                    seg.length = float(f.number(s, "width", where + ".width", 4, 80));
-                    seg.height = float(f.number(s, "depth", where + ".depth", 0.5, 8));
-                    break;
-                case K::cliff:
-                    seg.height = float(f.number(s, "depth", where + ".depth", 1, 30));
-                    seg.length = seg.height / kCliffSteepness;
-                    break;
-                case K::drop:
-                    seg.length = float(f.number(s, "length", where + ".length", 10, 600));
-                    seg.height = float(f.number(s, "depth", where + ".depth", 1, 200));
-                    if (f.ok() && seg.height * kPi / 2 > seg.length * 1.0f)
-                        f.fail(where + ".depth", "too deep for its length (steepest part above 45 degrees)");
-                    break;
-            }
+            seg.kind = *kind;
+            const auto& fields = segmentRules::fields(seg.kind);
+            for (const auto& field : fields)
+                field.of(seg) = float(f.number(s, field.name, where + "." + field.name, field.lo, field.hi));
+            if (f.ok() && !segmentRules::steepnessHolds(seg))
+                for (const auto& field : fields)
+                    if (field.isHeight()) f.fail(where + "." + field.name, segmentRules::steepnessRule(seg.kind));
+            segmentRules::deriveLength(seg);
             trackLength += seg.length;
             if (f.ok() && trackLength > LevelData::kMaxTrackLength)
                 f.fail(where + ".length",
@@ -155,7 +119,6 @@ const char* kThemeNames[] = {"desert", "jungle", "snow"};
 }  // namespace
 
 std::string levelFileText(const LevelData& level) {
-    using K = TerrainSegment::Kind;
     auto field = [](const char* key, const std::string& value) { return std::string(", \"") + key + "\": " + value; };
     std::string out = "{\n";
     out += "  \"format\": " + std::to_string(LevelData::kFormat) + ",\n";
@@ -174,31 +137,9 @@ std::string levelFileText(const LevelData& level) {
     out += "  \"segments\": [";
     for (size_t i = 0; i < level.segments.size(); ++i) {
         const auto& seg = level.segments[i];
-        const size_t kind = size_t(seg.kind);
         out += i ? ",\n    " : "\n    ";
-        out += std::string("{\"type\": \"") + (kind < std::size(kKindNames) ? kKindNames[kind] : "?") + "\"";
-        switch (seg.kind) {
-            case K::flat: out += field("length", numberText(seg.length)); break;
-            case K::hills:
-                out += field("length", numberText(seg.length)) + field("amplitude", numberText(seg.height)) +
-                       field("wavelength", numberText(seg.spacing));
-                break;
-            case K::bumps:
-                out += field("length", numberText(seg.length)) + field("height", numberText(seg.height)) +
-                       field("spacing", numberText(seg.spacing));
-                break;
-            case K::slope:
-                out += field("length", numberText(seg.length)) + field("rise", numberText(seg.height));
-                break;
-            case K::kicker:
-                out += field("length", numberText(seg.length)) + field("height", numberText(seg.height));
-                break;
-            case K::gap: out += field("width", numberText(seg.length)) + field("depth", numberText(seg.height)); break;
-            case K::drop:
-                out += field("length", numberText(seg.length)) + field("depth", numberText(seg.height));
-                break;
-            case K::cliff: out += field("depth", numberText(seg.height)); break;
-        }
+        out += std::string("{\"type\": \"") + segmentRules::kindName(seg.kind) + "\"";
+        for (const auto& f : segmentRules::fields(seg.kind)) out += field(f.name, numberText(f.of(seg)));
         out += "}";
     }
     out += level.segments.empty() ? "]\n" : "\n  ]\n";

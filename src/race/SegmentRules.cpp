@@ -11,16 +11,6 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kInside = 0.999f;
 constexpr float kKickerFace = 3.0f;  // buildProfile's face behind a kicker's lip
 
-// The steepness rules exactly as the loader checks them (the same float arithmetic).
-bool steepnessHolds(const TerrainSegment& s) {
-    switch (s.kind) {
-        case K::slope: return !(std::fabs(s.height) * kPi / 2 > s.length * 0.85f);
-        case K::kicker: return !(s.height * 2 > s.length * 1.0f);
-        case K::drop: return !(s.height * kPi / 2 > s.length * 1.0f);
-        default: return true;
-    }
-}
-
 // The largest height a length allows, a little inside the rule.
 float maxHeightFor(const TerrainSegment& s) {
     switch (s.kind) {
@@ -55,10 +45,43 @@ const std::vector<K>& kinds() {
     return all;
 }
 
+namespace {
+const char* kNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop", "cliff"};
+// A cliff's face falls two units for every unit ahead: a bike flies off it rather than riding down.
+constexpr float kCliffSteepness = 2.0f;
+}  // namespace
+
 const char* kindName(K kind) {
-    static const char* names[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop", "cliff"};
     const auto i = size_t(kind);
-    return i < std::size(names) ? names[i] : "?";
+    return i < std::size(kNames) ? kNames[i] : "?";
+}
+
+std::optional<K> kindNamed(const std::string& name) {
+    for (size_t i = 0; i < std::size(kNames); ++i)
+        if (name == kNames[i]) return K(i);
+    return std::nullopt;
+}
+
+bool steepnessHolds(const TerrainSegment& s) {
+    switch (s.kind) {
+        case K::slope: return !(std::fabs(s.height) * kPi / 2 > s.length * 0.85f);
+        case K::kicker: return !(s.height * 2 > s.length * 1.0f);
+        case K::drop: return !(s.height * kPi / 2 > s.length * 1.0f);
+        default: return true;
+    }
+}
+
+const char* steepnessRule(K kind) {
+    switch (kind) {
+        case K::slope: return "too steep for its length (steepest part above 40 degrees)";
+        case K::kicker: return "too steep for its length (lip above 45 degrees)";
+        case K::drop: return "too deep for its length (steepest part above 45 degrees)";
+        default: return "";
+    }
+}
+
+void deriveLength(TerrainSegment& s) {
+    if (s.kind == K::cliff) s.length = s.height / kCliffSteepness;
 }
 
 const std::vector<SegmentField>& fields(K kind) {
@@ -70,8 +93,8 @@ const std::vector<SegmentField>& fields(K kind) {
     static const std::vector<SegmentField> slope = {{"length", Slot::length, 1, 2000},
                                                     {"rise", Slot::height, -200, 200}};
     static const std::vector<SegmentField> kicker = {{"length", Slot::length, 2, 100},
-                                                     {"height", Slot::height, 0.2f, 15}};
-    static const std::vector<SegmentField> gap = {{"width", Slot::length, 4, 80}, {"depth", Slot::height, 0.5f, 8}};
+                                                     {"height", Slot::height, 0.2, 15}};
+    static const std::vector<SegmentField> gap = {{"width", Slot::length, 4, 80}, {"depth", Slot::height, 0.5, 8}};
     static const std::vector<SegmentField> drop = {{"length", Slot::length, 10, 600}, {"depth", Slot::height, 1, 200}};
     static const std::vector<SegmentField> cliff = {{"depth", Slot::height, 1, 30}};
     switch (kind) {
@@ -109,7 +132,7 @@ void fit(TerrainSegment& s, Slot keep) {
     auto clampAll = [&] {
         for (const auto& f : fs) {
             float& v = f.of(s);
-            v = std::isfinite(v) ? std::clamp(v, f.lo, f.hi) : f.lo;
+            v = std::isfinite(v) ? std::clamp(v, float(f.lo), float(f.hi)) : float(f.lo);
         }
     };
     clampAll();
@@ -118,12 +141,9 @@ void fit(TerrainSegment& s, Slot keep) {
         s.kind == K::cliff)
         s.spacing = 0;
     if (s.kind == K::flat) s.height = 0;
-    if (s.kind == K::cliff) {
-        s.length = s.height / 2;  // the loader's cliff steepness: two down for one ahead
-        return;
-    }
+    if (s.kind == K::cliff) return deriveLength(s);
     if (steepnessHolds(s)) return;
-    if (keep == Slot::height) s.length = std::min(fs[0].hi, std::ceil(minLengthFor(s)));
+    if (keep == Slot::height) s.length = std::min(float(fs[0].hi), std::ceil(minLengthFor(s)));
     if (!steepnessHolds(s)) {
         const float most = std::floor(maxHeightFor(s) * 100) / 100;
         s.height = s.height < 0 ? -most : most;

@@ -127,8 +127,8 @@ void buildPanel(eng::World& w, EditorPanel& p, LevelEditor& editor) {
         std::string text = name;
         for (char& c : text) c = char(c - 'a' + 'A');
         name[0] = char(name[0] - 'a' + 'A');
-        const size_t row = i / 2;  // two buttons a row
-        const glm::vec2 at{(i % 2 ? 1 : -1) * (half / 2 + 2), 176 - 44 * float(row)};
+        const size_t row = i / 2, column = i % 2;
+        const glm::vec2 at{(column ? 1 : -1) * (half / 2 + 2), 176 - 44 * float(row)};
         button(*side, "Add" + name, text, at, {half - 4, 38}, kButton, p, "Add", int(i));
     }
     // The selected segment and its fields.

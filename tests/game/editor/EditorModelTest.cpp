@@ -1,5 +1,5 @@
 // The editor's model without a scene: edits, drags and their undo and redo; every edit stays a level
-// the loader takes; the segment rules are the loader's ranges; every built-in level saved through the
+// the loader takes; each field loads at its bounds; every built-in level saved through the
 // editor's save reads back the same.
 #include <gtest/gtest.h>
 
@@ -118,20 +118,21 @@ TEST(EditorModel, EveryEditStaysALevelTheLoaderTakes) {
     expectLoads(longest.level(), "the longest track");
 }
 
-TEST(SegmentRules, TheRangesAreTheLoaders) {
-    // Each field at its bounds loads; a hair outside is refused by the loader, naming that field.
+TEST(SegmentRules, EachFieldLoadsAtItsBoundsAsAFloatAndIsRefusedPastThem) {
+    // Each field at its bounds, held as the editor holds it (a float) and written by the writer, loads;
+    // a hair outside is refused by the loader, naming that field.
     for (Kind kind : segmentRules::kinds()) {
         const auto& fields = segmentRules::fields(kind);
         for (size_t f = 0; f < fields.size(); ++f) {
             const SegmentField& field = fields[f];
-            for (float bound : {field.lo, field.hi})
-                for (float past : {0.0f, bound == field.lo ? -0.01f : 0.01f}) {
+            for (float bound : {float(field.lo), float(field.hi)})
+                for (float past : {0.0f, bound == float(field.lo) ? -0.01f : 0.01f}) {
                     LevelData l = EditorModel::blank();
                     TerrainSegment s = segmentRules::fresh(kind);
                     // The steepness rules ask for room: the longest length for a height, the least height
                     // for a length.
                     for (const auto& other : fields)
-                        if (&other != &field) other.of(s) = other.isHeight() ? std::max(other.lo, 0.0f) : other.hi;
+                        if (&other != &field) other.of(s) = float(other.isHeight() ? std::max(other.lo, 0.0) : other.hi);
                     field.of(s) = bound + past;
                     l.segments = {s};
                     LevelData back;

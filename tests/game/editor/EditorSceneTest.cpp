@@ -106,6 +106,7 @@ protected:
 }  // namespace
 
 TEST_F(EditorScene, AKickerAddedMovedUndoneRedoneSavedRiddenAndBackWhereItWas) {
+    std::string err;
     click("AddHills");
     click("AddKicker");
     ASSERT_EQ(kinds(), (std::vector<Kind>{Kind::flat, Kind::hills, Kind::kicker}));
@@ -135,13 +136,18 @@ TEST_F(EditorScene, AKickerAddedMovedUndoneRedoneSavedRiddenAndBackWhereItWas) {
     click("Undo");
     click("Redo");
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::kicker, Kind::flat, Kind::hills}));
+    // A quick chord: Control and Z down and up again before the next frame.
+    for (const char* k : {"LeftControl", "Z"}) ASSERT_TRUE(run.d().keyDown(k, err)) << err;
+    for (const char* k : {"Z", "LeftControl"}) ASSERT_TRUE(run.d().keyUp(k, err)) << err;
+    run.d().frames(1);
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::flat, Kind::hills, Kind::kicker}));
+    click("Redo");
 
     // The wheel zooms about the pointer; a drag of empty sky pans.
     auto& s = EditorSession::current();
     const glm::vec2 pointer{300, 200};
     const glm::vec2 under = editor().toWorld(pointer);
     const float before = s.viewHalfHeight;
-    std::string err;
     ASSERT_TRUE(run.d().wheel(3, pointer, err)) << err;
     run.d().frames(1);
     EXPECT_NEAR(s.viewHalfHeight, before / (1.2f * 1.2f * 1.2f), 1e-3f * before);
