@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
+#include "race/RaceRequest.h"
 
 void RacePause::describe(eng::TypeBuilder<RacePause>& t) {
     t.op("Pause", &RacePause::Pause);
@@ -39,6 +40,12 @@ void RacePause::onFrame() {
     }
     bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);
     toggle = toggle || KeyBindings::wentDown(*in, PadControls::Op::Pause);
+    // A test ride of a level being made: Escape is straight back to where it is made.
+    if (const auto* gm = GameManager::_instance.get();
+        gm && gm->raced() && gm->raced()->testRide && in->wentDown("Escape")) {
+        GameManager::GoHome();
+        return;
+    }
     if (isPaused) {
         focusPauseDue_ = false;
         // B backs out of the panel as Escape does.

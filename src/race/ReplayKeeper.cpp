@@ -79,6 +79,11 @@ bool ReplayKeeper::finish() {
     f.random = random_;
     f.clock = clock_;
     if (auto* gm = GameManager::_instance.get()) {
+        // A replay starts from a built-in level's number: a player's level cannot be raced again from one.
+        if (gm->raced() && gm->raced()->ownLevel()) {
+            eng::log().debug("a race of a player's level keeps no replay");
+            return !extraFailed_;
+        }
         f.level = gm->levelNumber;
         // The race as raced (its set-up ran); a race left before that keeps the set-up's bike.
         f.bike = gm->raced() ? gm->raced()->bike : gm->bikeNumber - 1;

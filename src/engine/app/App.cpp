@@ -290,6 +290,14 @@ void App::wireHooks() {
         if (!focused) Input::current()->releaseAll();
         Input::current()->focusChanged(focused);
     };
+    h.wheel = [](int notches, glm::vec2 at) { Input::current()->wheel(notches, at); };
+    h.mouse = [](bool down, glm::vec2 at) {
+        // The mouse's left button is touch 0, as the window's mouse events make it.
+        if (down)
+            Input::current()->touchDown(Input::kMouseTouchId, at);
+        else
+            Input::current()->touchUp(Input::kMouseTouchId);
+    };
     h.key = [](const std::string& key, bool down, std::string& err) {
         if (!KeyNames::isKnown(key)) return err = "unknown key " + quoteInput(key), false;
         if (down && key == "Backspace") UIInput::backspace();

@@ -261,6 +261,13 @@ bool UIInput::pointerUp(glm::vec2 screen) {
     return release(*target, inside);
 }
 
+bool UIInput::cancelPress() {
+    SceneObject* target = EventSystem::pressed();
+    if (!target) return false;
+    release(*target, false);
+    return true;
+}
+
 void UIInput::typeText(const std::string& utf8) {
     if (InputField* f = EventSystem::focused(); f && f->interactable) f->appendText(utf8);
 }

@@ -24,6 +24,9 @@ public:
     /// The pointer went up: the pressed element gets the release, and a click when the pointer is
     /// still over it. Returns whether a button clicked.
     static bool pointerUp(glm::vec2 screen);
+    /// The pointer's press is taken over (a list dragged under it): the pressed element gets its
+    /// release, and no click, now; the pointer's own release then does nothing. False when none is held.
+    static bool cancelPress();
     /// Typed text for the focused field (ignored without one).
     static void typeText(const std::string& utf8);
     static void backspace();
