@@ -16,6 +16,7 @@
 #include "progress/LevelUnlocks.h"
 #include "race/GameManager.h"
 #include "race/GhostStore.h"
+#include "ui/RefusalShake.h"
 
 namespace {
 constexpr const char* kRaceScene = "GameScene";
@@ -195,6 +196,10 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
         RaceChoice::level = currentLevel;
         RaceChoice::userLevel.clear();
         invoke(&LevelSelectionPage::OpenMultiplayerConnectingPage, 0.3);
+    } else if (listed) {
+        // A locked level refuses without a word: its lock shakes with the denied buzz.
+        if (auto* card = levels[size_t(currentLevel - 1)].get())
+            if (auto* refusal = card->object().get<RefusalShake>()) refusal->Refuse();
     }
     if (levelNumber > 1)
         if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
