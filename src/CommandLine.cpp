@@ -83,6 +83,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
                    "Play a recorded race again: headless with --headless (prints the result as JSON, as "
                    "--race does), else in a window at its own pace")
         ->type_name("FILE");
+    std::string captureAudio;
+    cli.add_option("--capture-audio", captureAudio,
+                   "Write what the sound device receives in this run (headless too) to a WAV file at the end")
+        ->type_name("FILE.wav");
     auto* timeLimitOpt =
         cli.add_option("--time-limit", timeLimitText, "With --race: end the race after this many seconds of game time")
             ->type_name("S");
@@ -134,6 +138,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
     if (bike >= 0) race.bike = int(bike);
     if (!mode.empty()) race.mode = raceModeFromName(mode);
     if ((autopilot || timeLimitOpt->count()) && !runRace) return refuse("--autopilot and --time-limit go with --race");
+    if (!captureAudio.empty()) cfg.captureAudio = captureAudio;
     if (!replayFile.empty()) {
         // Everything the race starts from comes from the file; a flag that would change it is refused.
         if (runRace || !scene.empty() || !script.empty() || !recordFile.empty() || !seedText.empty() ||

@@ -31,7 +31,16 @@ void AudioClipManager::Play(int soundIndex) {
     if (soundIndex == 0)
         eng::SoundPlayer::music().playMusic(Sounds[0]);
     else
-        eng::SoundPlayer::oneShot().playOneShot(Sounds[size_t(soundIndex)], 1.0f);
+        PlayAt(soundIndex, 1.0f, 0.0f);
+}
+
+void AudioClipManager::ContinueMusic() {
+    if (canPlay(0)) eng::SoundPlayer::music().continueMusic(Sounds[0]);
+}
+
+void AudioClipManager::PlayAt(int soundIndex, float volume, float pan) {
+    if (soundIndex == 0 || !canPlay(soundIndex)) return;
+    eng::SoundPlayer::oneShot().playOneShot(Sounds[size_t(soundIndex)], volume, pan);
 }
 
 void AudioClipManager::Play(MenuSounds sound) { Play(int(sound)); }

@@ -45,6 +45,12 @@ public:
     /// Cue 0: the background-music player loops entry 0 (restarting it). Other cues: the one-shot player
     /// plays the entry once at volume 1. An index without a clip plays nothing, silently.
     void Play(int soundIndex);
+    /// Cue 0 as `Play` does, unless its clip is the music playing now, which goes on where it is (a
+    /// scene that asks for its music on each of its pages starts it once).
+    void ContinueMusic();
+    /// A one-shot cue (not 0) at `volume` (0..1) and `pan` (-1..1): a sound heard from somewhere in
+    /// the race. Cue 0 and an index without a clip play nothing.
+    void PlayAt(int soundIndex, float volume, float pan);
     void Play(MenuSounds sound);
     void Play(InGameSounds sound);
     /// Next frame, the one-shot player plays entry `soundIndex` (cue 0 too) at volume 0.5.

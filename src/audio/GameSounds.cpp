@@ -14,6 +14,12 @@ eng::AudioClipRef onDemand(const char* name, double seconds, eng::AudioClipRef (
     return eng::makeLazyClip(name, SoundBuffer::kRate, SoundBuffer::framesFor(seconds),
                              [make] { return make()->samples(); });
 }
+// The clip `Make` makes, made on demand, once per process (one static per maker).
+template <eng::AudioClipRef (*Make)()>
+eng::AudioClipRef once(const char* name, double seconds) {
+    static const eng::AudioClipRef c = onDemand(name, seconds, Make);
+    return c;
+}
 }  // namespace
 
 // Each clip is made once per process, on first use (thread-safe statics), and shared by every scene that
@@ -26,30 +32,45 @@ eng::AudioClipRef GameSounds::raceMusic() {
     static const eng::AudioClipRef c = onDemand("raceMusic", MusicLoops::kRaceSeconds, &MusicLoops::race);
     return c;
 }
-eng::AudioClipRef GameSounds::click() {
-    static const eng::AudioClipRef c = onDemand("click", SoundEffects::Seconds::click, &SoundEffects::click);
-    return c;
-}
+eng::AudioClipRef GameSounds::click() { return once<&SoundEffects::click>("click", SoundEffects::Seconds::click); }
 eng::AudioClipRef GameSounds::connectChime() {
-    static const eng::AudioClipRef c =
-        onDemand("connectChime", SoundEffects::Seconds::connectChime, &SoundEffects::connectChime);
-    return c;
+    return once<&SoundEffects::connectChime>("connectChime", SoundEffects::Seconds::connectChime);
 }
 eng::AudioClipRef GameSounds::raceWon() {
-    static const eng::AudioClipRef c = onDemand("raceWon", SoundEffects::Seconds::raceWon, &SoundEffects::raceWon);
-    return c;
+    return once<&SoundEffects::raceWon>("raceWon", SoundEffects::Seconds::raceWon);
 }
 eng::AudioClipRef GameSounds::raceLost() {
-    static const eng::AudioClipRef c = onDemand("raceLost", SoundEffects::Seconds::raceLost, &SoundEffects::raceLost);
-    return c;
+    return once<&SoundEffects::raceLost>("raceLost", SoundEffects::Seconds::raceLost);
 }
-eng::AudioClipRef GameSounds::crash() {
-    static const eng::AudioClipRef c = onDemand("crash", SoundEffects::Seconds::crash, &SoundEffects::crash);
-    return c;
+eng::AudioClipRef GameSounds::crash() { return once<&SoundEffects::crash>("crash", SoundEffects::Seconds::crash); }
+eng::AudioClipRef GameSounds::engineIdle() {
+    return once<&SoundEffects::engineIdle>("engineIdle", SoundEffects::Seconds::engineLoop);
 }
-eng::AudioClipRef GameSounds::engineLoop() {
-    static const eng::AudioClipRef c = onDemand("engine", SoundEffects::Seconds::engineLoop, &SoundEffects::engineLoop);
-    return c;
+eng::AudioClipRef GameSounds::engineLow() {
+    return once<&SoundEffects::engineLow>("engineLow", SoundEffects::Seconds::engineLoop);
+}
+eng::AudioClipRef GameSounds::engineHigh() {
+    return once<&SoundEffects::engineHigh>("engineHigh", SoundEffects::Seconds::engineLoop);
+}
+eng::AudioClipRef GameSounds::countBeep() {
+    return once<&SoundEffects::countBeep>("countBeep", SoundEffects::Seconds::countBeep);
+}
+eng::AudioClipRef GameSounds::goBeep() { return once<&SoundEffects::goBeep>("goBeep", SoundEffects::Seconds::goBeep); }
+eng::AudioClipRef GameSounds::stuntStart() {
+    return once<&SoundEffects::stuntStart>("stuntStart", SoundEffects::Seconds::stuntStart);
+}
+eng::AudioClipRef GameSounds::stuntLanded() {
+    return once<&SoundEffects::stuntLanded>("stuntLanded", SoundEffects::Seconds::stuntLanded);
+}
+eng::AudioClipRef GameSounds::coin() { return once<&SoundEffects::coin>("coin", SoundEffects::Seconds::coin); }
+eng::AudioClipRef GameSounds::booster() {
+    return once<&SoundEffects::booster>("booster", SoundEffects::Seconds::booster);
+}
+eng::AudioClipRef GameSounds::respawn() {
+    return once<&SoundEffects::respawn>("respawn", SoundEffects::Seconds::respawn);
+}
+eng::AudioClipRef GameSounds::landing() {
+    return once<&SoundEffects::landing>("landing", SoundEffects::Seconds::landing);
 }
 
 std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() {
@@ -61,12 +82,20 @@ std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() {
 }
 
 std::vector<eng::AudioClipRef> GameSounds::makeRaceClipList() {
-    std::vector<eng::AudioClipRef> list(RaceCue::Wreck + 1);  // entry 2 stays empty
+    std::vector<eng::AudioClipRef> list(RaceCue::Landing + 1);  // entry 2 stays empty
     list[RaceCue::Music] = raceMusic();
     list[RaceCue::Click] = click();
     list[RaceCue::RaceWon] = raceWon();
     list[RaceCue::RaceLost] = raceLost();
     list[RaceCue::Wreck] = crash();
+    list[RaceCue::CountBeep] = countBeep();
+    list[RaceCue::GoBeep] = goBeep();
+    list[RaceCue::StuntStart] = stuntStart();
+    list[RaceCue::StuntLanded] = stuntLanded();
+    list[RaceCue::Coins] = coin();
+    list[RaceCue::Booster] = booster();
+    list[RaceCue::Respawn] = respawn();
+    list[RaceCue::Landing] = landing();
     return list;
 }
 

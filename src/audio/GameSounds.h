@@ -9,10 +9,18 @@
 //   2      lobby connect chime               (empty)
 //   3      -                                 race won
 //   4      -                                 race lost
-//   5      -                                 wreck crash
+//   5      -                                 wreck crash (the player's at full, computer riders' by distance)
+//   6      -                                 countdown beep ("3", "2", "1")
+//   7      -                                 countdown "GO"
+//   8      -                                 stunt start
+//   9      -                                 stunt landed
+//   10     -                                 coins counted
+//   11     -                                 booster
+//   12     -                                 respawn
+//   13     -                                 landing thud (louder for a harder landing)
 //
-// The menu list has 3 entries, the race list 6. The engine hum is not a cue: it is for the looping
-// sound player. Callers name a cue by MenuCue or RaceCue below, which the lists are built from: the
+// The menu list has 3 entries, the race list 14. The engine's loops are not cues: they are for the
+// looping sound player. Callers name a cue by MenuCue or RaceCue below, which the lists are built from: the
 // race list's 3, 4 and 5 are not the AudioClipManager::InGameSounds names that share their numbers.
 #include <vector>
 
@@ -26,7 +34,8 @@ struct MenuCue {
 };
 /// The cue indices of the race scene's list, by what they play.
 struct RaceCue {
-    static constexpr int Music = 0, Click = 1, RaceWon = 3, RaceLost = 4, Wreck = 5;
+    static constexpr int Music = 0, Click = 1, RaceWon = 3, RaceLost = 4, Wreck = 5, CountBeep = 6, GoBeep = 7,
+                         StuntStart = 8, StuntLanded = 9, Coins = 10, Booster = 11, Respawn = 12, Landing = 13;
 };
 
 class GameSounds {
@@ -38,7 +47,17 @@ public:
     static eng::AudioClipRef raceWon();
     static eng::AudioClipRef raceLost();
     static eng::AudioClipRef crash();
-    static eng::AudioClipRef engineLoop();
+    static eng::AudioClipRef engineIdle();
+    static eng::AudioClipRef engineLow();
+    static eng::AudioClipRef engineHigh();
+    static eng::AudioClipRef countBeep();
+    static eng::AudioClipRef goBeep();
+    static eng::AudioClipRef stuntStart();
+    static eng::AudioClipRef stuntLanded();
+    static eng::AudioClipRef coin();
+    static eng::AudioClipRef booster();
+    static eng::AudioClipRef respawn();
+    static eng::AudioClipRef landing();
 
     /// The `Sounds` list for the menu scene's AudioClipManager (table above).
     static std::vector<eng::AudioClipRef> makeMenuClipList();

@@ -12,9 +12,11 @@ namespace {
 using Wave = SoundBuffer::Wave;
 using Env = SoundBuffer::Envelope;
 
-// Both loops sit this far under the effects (integrated over the loop), with this peak at most.
-constexpr double kMusicLufs = -28;
-constexpr double kMusicCeiling = 0.24;
+// The most either loop peaks at; the mixer's limiter keeps the sums with the effects in bounds.
+constexpr double kMusicCeiling = 0.7;
+// The bass line and the kick sit at the chord roots, 80-150 Hz: the low cut keeps their overtones
+// (what small speakers play) and takes most of the fundamentals' weight out of the mix.
+constexpr double kMusicLowCut = 140;
 
 struct Chord {
     int root;  // bass note (MIDI)
@@ -103,7 +105,8 @@ eng::AudioClipRef MusicLoops::menu() {
         }
         drumBar(b, t0, beat, Beat::Straight, i % 2 == 1, i == chords.size() - 1, 1.0);
     }
-    b.level(kMusicLufs, kMusicCeiling);
+    b.highPass(kMusicLowCut);
+    b.level(kMenuLufs, kMusicCeiling);
     return b.toClip("menuMusic");
 }
 
@@ -161,7 +164,8 @@ eng::AudioClipRef MusicLoops::race() {
             drumBar(b, t0, beat, ph.beat, false, i == 3, 0.7);
         }
     }
-    b.level(kMusicLufs, kMusicCeiling);
+    b.highPass(kMusicLowCut);
+    b.level(kRaceLufs, kMusicCeiling);
     return b.toClip("raceMusic");
 }
 

@@ -154,6 +154,26 @@ void SoundBuffer::level(double lufs, double ceiling) {
     for (float& s : data_) s = float(s * k);
 }
 
+void SoundBuffer::highPass(double hz) {
+    if (data_.empty() || hz <= 0) return;
+    // A Butterworth biquad (Q = 0.707) from the bilinear transform.
+    const double k = std::tan(std::numbers::pi * hz / kRate), q = std::numbers::sqrt2 / 2;
+    const double a0 = 1 + k / q + k * k;
+    const double b0 = 1 / a0, b1 = -2 / a0, b2 = 1 / a0, a1 = 2 * (k * k - 1) / a0, a2 = (1 - k / q + k * k) / a0;
+    double z1 = 0, z2 = 0;
+    auto run = [&](double x) {
+        const double y = b0 * x + z1;
+        z1 = b1 * x - a1 * y + z2;
+        z2 = b2 * x - a2 * y;
+        return y;
+    };
+    // A loop runs through the filter once first, so that it is settled when the kept pass starts and
+    // the end flows into the start.
+    if (wrap_)
+        for (float x : data_) run(x);
+    for (float& x : data_) x = float(run(x));
+}
+
 void SoundBuffer::saturate(double drive) {
     const double peak = eng::AudioMeasure::peak(data_);
     if (peak <= 0 || drive <= 0) return;

@@ -45,6 +45,8 @@ public:
     /// whole loop (with `wrap`), then down to `ceiling` when its peak would be higher. The levels
     /// leave room for the music and two effects at once (see GameSounds).
     void level(double lufs, double ceiling);
+    /// Takes out the low end: a 12 dB per octave high-pass at `hz` (a loop is filtered round its seam).
+    void highPass(double hz);
     /// Rounds off the peaks (tanh with `drive` against the buffer's own peak): a denser sound that
     /// is louder for the same peak.
     void saturate(double drive);

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "menu/MainMenu.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 
 using eng::Prefs;
@@ -72,7 +73,8 @@ void AvatarSelection::ContinueBtnClick() {
 
 void AvatarSelection::OpenVsPage() {
     Prefs::setInt("entername", 1);
-    if (auto* pages = PageHandler::_instance.get(); PageHandler::_instance.exists()) pages->Open_ModeSelectionPage();
+    if (auto* pages = PageHandler::_instance.get(); PageHandler::_instance.exists())
+        pages->open(MenuPageNames::modeSelection);
     SavePlayerDetails();
     // Completed is completed: the page does not come back when the player returns to the main menu.
     if (auto* p = page()) p->setActive(false);

@@ -11,6 +11,7 @@
 #include "lobby/ConnectingStatus.h"
 #include "menu/LevelSelectionPage.h"
 #include "menu/RaceChoice.h"
+#include "race/BikeManDetails.h"
 #include "race/RaceRequest.h"
 
 int Multiplayerpage::OpponentCount() { return RaceChoice::Racers() - 1; }
@@ -47,7 +48,7 @@ void Multiplayerpage::onActivate() {
             eng::log().info("no avatar chosen; the player's slot shows the default picture");
     }
     if (auto* t = playerName.get()) {
-        t->text = eng::Prefs::getString("playername");
+        t->text = BikeManDetails::ShownName(eng::Prefs::getString("playername"));
         FitName(*t, t->fontSize);
     }
 

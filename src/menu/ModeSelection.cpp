@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "ads/AdManagerCall.h"
 #include "menu/LevelSelectionPage.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/RaceChoice.h"
 
@@ -17,7 +18,7 @@ bool chosenLevelAboveOne() {
 void ModeSelection::choose(NoOfRacers n, bool interstitial) {
     noOfRacers = n;
     RaceChoice::mode = n;
-    if (PageHandler::_instance.exists()) PageHandler::_instance->Open_Upgrade();
+    if (PageHandler::_instance.exists()) PageHandler::_instance->open(MenuPageNames::upgrade);
     if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
     if (interstitial) AdManagerCall::Call("ShowInterstitial");
 }

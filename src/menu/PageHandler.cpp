@@ -1,9 +1,12 @@
 #include "menu/PageHandler.h"
 
+#include <algorithm>
+
 #include "audio/AudioClipManager.h"
-#include "audio/GameSounds.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "ads/AdManagerCall.h"
+#include "menu/MenuPageNames.h"
 #include "progress/GameEnum.h"
 #include "race/LevelCompletePage.h"
 #include "race/LevelFailPage.h"
@@ -16,14 +19,15 @@ void PageHandler::onCreate() {
     if (LevelCompletePage::isLevelComplete || LevelFailPage::isLevelFail) {
         LevelCompletePage::isLevelComplete = false;
         LevelFailPage::isLevelFail = false;
-        Open_ModeSelectionPage();
+        open(MenuPageNames::modeSelection);
     } else {
-        Open_Menu();
+        open(MenuPageNames::menu);
     }
 }
 
 void PageHandler::onFirstFrame() {
-    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::BG);
+    // The menu's music starts here once; the pages that ask for it again let it play on.
+    if (auto* clips = AudioClipManager::Instance()) clips->ContinueMusic();
     AdManagerCall::Call("ShowBanner");
     adtime = AdPeriod();
     startRoutine(Callmainad());
@@ -40,11 +44,122 @@ eng::Routine PageHandler::Callmainad() {
 
 void PageHandler::SetStoreDefaults() { GameEnum::WriteFirstRunDefaults(); }
 
-void PageHandler::showOnly(eng::SceneObject* page) {
+const PageHandler::Page* PageHandler::find(std::string_view name) const {
+    for (const auto& p : pages_)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+bool PageHandler::add(Page page) {
+    auto buttonTaken = [this](const std::string& b) {
+        for (const auto& p : pages_) {
+            if (std::find(p.openButtons.begin(), p.openButtons.end(), b) != p.openButtons.end()) return true;
+            if (std::find(p.closeButtons.begin(), p.closeButtons.end(), b) != p.closeButtons.end()) return true;
+            for (const auto& [n, action] : p.buttons)
+                if (n == b) return true;
+        }
+        return false;
+    };
+    if (page.name.empty() || find(page.name)) {
+        eng::log().error("page \"{}\": a page of that name is registered already (or the name is empty)", page.name);
+        return false;
+    }
+    std::vector<std::string> names = page.openButtons;
+    names.insert(names.end(), page.closeButtons.begin(), page.closeButtons.end());
+    for (const auto& [n, action] : page.buttons) names.push_back(n);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (buttonTaken(names[i]) || std::find(names.begin(), names.begin() + std::ptrdiff_t(i), names[i]) !=
+                                         names.begin() + std::ptrdiff_t(i)) {
+            eng::log().error("page \"{}\": the button name \"{}\" is registered already", page.name, names[i]);
+            return false;
+        }
+    pages_.push_back(std::move(page));
+    return true;
+}
+
+bool PageHandler::open(std::string_view name) {
+    const Page* page = find(name);
+    if (!page) {
+        eng::log().info("no menu page \"{}\" in this scene", name);
+        return false;
+    }
     // Hide first, then show, so the shown page's activation sees the others already gone.
-    for (auto* h : {&menuPage, &upgradePage, &levelSelectionPage, &storePage, &settingsPages, &modeSelectionPage})
-        if (auto* p = h->get(); p && p != page) p->setActive(false);
-    if (page) page->setActive(true);
+    for (const auto& p : pages_)
+        if (auto* o = p.object.get(); o && &p != page) o->setActive(false);
+    if (auto* o = page->object.get()) o->setActive(true);
+    if (page->opened) page->opened(*this);
+    return true;
+}
+
+bool PageHandler::close(std::string_view name) {
+    const Page* page = find(name);
+    if (!page || !page->close) return false;
+    page->close(*this);
+    return true;
+}
+
+void PageHandler::show(std::string_view name, bool on) {
+    if (const Page* page = find(name))
+        if (auto* o = page->object.get()) o->setActive(on);
+}
+
+void PageHandler::OpenAnnounced() {
+    for (const auto& p : pages_)
+        if (p.announcedAs == pageType) {
+            open(p.name);
+            return;
+        }
+}
+
+bool PageHandler::press(const std::string& name) {
+    for (const auto& p : pages_) {
+        if (std::find(p.openButtons.begin(), p.openButtons.end(), name) != p.openButtons.end()) return open(p.name);
+        if (std::find(p.closeButtons.begin(), p.closeButtons.end(), name) != p.closeButtons.end()) return close(p.name);
+        for (const auto& [n, action] : p.buttons)
+            if (n == name) {
+                // Copied: the action may change the pages it was registered with.
+                if (auto run = action) run();
+                return true;
+            }
+    }
+    return false;
+}
+
+eng::SceneObject* PageHandler::pageObject(std::string_view name) const {
+    const Page* p = find(name);
+    return p ? p->object.get() : nullptr;
+}
+
+std::string PageHandler::shownPage() const {
+    for (size_t i = pages_.size(); i-- > 0;)
+        if (auto* o = pages_[i].object.get(); o && o->activeSelf()) return pages_[i].name;
+    return {};
+}
+
+const PageHandler::Page* PageHandler::pageOfOp(const std::string& op, bool& isClose) const {
+    constexpr std::string_view kOpen = "Open_", kClose = "Close_";
+    const std::string_view o = op;
+    isClose = o.starts_with(kClose);
+    if (!isClose && !o.starts_with(kOpen)) return nullptr;
+    const Page* p = find(o.substr(isClose ? kClose.size() : kOpen.size()));
+    return p && (!isClose || p->close) ? p : nullptr;
+}
+
+bool PageHandler::answersOp(const std::string& op) const {
+    bool isClose = false;
+    return pageOfOp(op, isClose) != nullptr;
+}
+
+void PageHandler::callAnswered(const std::string& op, const eng::OpArg&) {
+    bool isClose = false;
+    // Copied: a step may register or open pages.
+    if (const Page* p = pageOfOp(op, isClose)) {
+        const std::string name = p->name;
+        if (isClose)
+            close(name);
+        else
+            open(name);
+    }
 }
 
 void PageHandler::ShowMenuEnvironment() {
@@ -57,63 +172,16 @@ void PageHandler::ShowUpgradeEnvironment() {
     if (auto* e = upgradeEnvironment.get()) e->setActive(true);
 }
 
-void PageHandler::Open_Menu() {
-    showOnly(menuPage.get());
-    ShowMenuEnvironment();
-    if (auto* clips = AudioClipManager::Instance()) {
-        if (clips->Sounds.empty()) clips->Sounds.resize(1);
-        clips->Sounds[0] = MenuSound;
-        clips->Play(game::MenuCue::Music);
-    }
-}
-
-void PageHandler::Open_ModeSelectionPage() {
-    showOnly(modeSelectionPage.get());
+void PageHandler::HideUpgradeEnvironment() {
     if (auto* e = upgradeEnvironment.get()) e->setActive(false);
-}
-
-void PageHandler::Open_Upgrade() {
-    showOnly(upgradePage.get());
-    ShowUpgradeEnvironment();
-    AdManagerCall::Call("HideBanner");
-}
-
-void PageHandler::Open_LevelSelection() {
-    showOnly(levelSelectionPage.get());
-    if (auto* e = upgradeEnvironment.get()) e->setActive(false);
-}
-
-void PageHandler::Open_Store() {
-    showOnly(storePage.get());
-    if (auto* e = upgradeEnvironment.get()) e->setActive(false);
-}
-
-void PageHandler::Open_Settings() { showOnly(settingsPages.get()); }
-
-void PageHandler::Close_Settings() {
-    if (auto* p = settingsPages.get()) p->setActive(false);
-    if (auto* p = storePage.get()) p->setActive(false);
-    if (auto* p = menuPage.get()) p->setActive(true);
-}
-
-void PageHandler::Close_Store() {
-    switch (pageType) {
-        case pageTypeEnum::upgrade: Open_Upgrade(); break;
-        case pageTypeEnum::levelselection: Open_LevelSelection(); break;
-        case pageTypeEnum::settings: Open_Settings(); break;
-        case pageTypeEnum::menu: Open_Menu(); break;
-        default: break;
-    }
 }
 
 void PageHandler::inspect(eng::Inspector& in) {
     in("pageType", pageType);
-    in("menuPage", menuPage);
-    in("upgradePage", upgradePage);
-    in("levelSelectionPage", levelSelectionPage);
-    in("storePage", storePage);
-    in("settingsPages", settingsPages);
-    in("modeSelectionPage", modeSelectionPage);
+    std::string names;
+    for (const auto& p : pages_) names += (names.empty() ? "" : " ") + p.name;
+    in.readOnly("pages", eng::Value(names));
+    in.readOnly("shownPage", eng::Value(shownPage()));
     in("menuEnvironment", menuEnvironment);
     in("upgradeEnvironment", upgradeEnvironment);
     in("MenuSound", MenuSound);
@@ -121,14 +189,6 @@ void PageHandler::inspect(eng::Inspector& in) {
 }
 
 void PageHandler::describe(eng::TypeBuilder<PageHandler>& t) {
-    t.op("Open_Menu", &PageHandler::Open_Menu);
-    t.op("Open_ModeSelectionPage", &PageHandler::Open_ModeSelectionPage);
-    t.op("Open_Upgrade", &PageHandler::Open_Upgrade);
-    t.op("Open_LevelSelection", &PageHandler::Open_LevelSelection);
-    t.op("Open_Store", &PageHandler::Open_Store);
-    t.op("Open_Settings", &PageHandler::Open_Settings);
-    t.op("Close_Settings", &PageHandler::Close_Settings);
-    t.op("Close_Store", &PageHandler::Close_Store);
     t.op("ShowMenuEnvironment", &PageHandler::ShowMenuEnvironment);
     t.op("ShowUpgradeEnvironment", &PageHandler::ShowUpgradeEnvironment);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });

@@ -11,41 +11,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "ads/AdManagerCall.h"
-#include "progress/BikeOwnership.h"
 #include "menu/PageHandler.h"
-#include "menu/SettingsPage.h"
 #include "menu/StorePage.h"
-#include "menu/UpgradePage.h"
 #include "race/GameManager.h"
 
 namespace {
-
-void pages(void (PageHandler::*op)(), const char* name) {
-    if (PageHandler::_instance.exists())
-        (PageHandler::_instance.get()->*op)();
-    else
-        eng::log().info("button \"{}\": no page switcher in this scene", name);
-}
-
-// The garage's operations are reached by name: the page may not be part of this build yet.
-void garage(const char* op, const char* name, const eng::OpArg& arg = {}) {
-    if (!UpgradePage::_instance.exists()) {
-        eng::log().info("button \"{}\": the garage has not started in this scene", name);
-        return;
-    }
-    if (!UpgradePage::_instance->call(op, arg)) eng::log().info("button \"{}\": the garage has no {}", name, op);
-}
-
-void buyCar() {
-    if (!UpgradePage::_instance.exists()) return garage("BuyClick", "CarBuy");
-    const int index = UpgradePage::_instance->carIndex;
-    // A vehicle already owned is not bought again, however often "CarBuy" is dispatched.
-    if (BikeOwnership::Owns(index)) {
-        eng::log().info("button \"CarBuy\": vehicle {} is owned already", index);
-        return;
-    }
-    garage("BuyClick", "CarBuy", eng::OpArg(index));
-}
 
 void ads(const char* op, const char* name) {
     if (!AdManagerCall::Call(op)) eng::log().info("button \"{}\": no advertising service in this run", name);
@@ -53,26 +23,10 @@ void ads(const char* op, const char* name) {
 
 using Action = std::function<void()>;
 
+// The names that belong to no page: the race's home, the ad calls and the press-only buttons. A page's
+// own buttons are registered with the page switcher by the page's builder (PageHandler::Page).
 const std::map<std::string, Action>& actions() {
     static const std::map<std::string, Action> table = {
-        {"Play", [] { pages(&PageHandler::Open_Upgrade, "Play"); }},
-        {"Back", [] { pages(&PageHandler::Open_Menu, "Back"); }},
-        {"BackBtn", [] { pages(&PageHandler::Open_Upgrade, "BackBtn"); }},
-        {"Store", [] { pages(&PageHandler::Open_Store, "Store"); }},
-        {"StoreClose", [] { pages(&PageHandler::Close_Store, "StoreClose"); }},
-        {"SettingsOpen", [] { pages(&PageHandler::Open_Settings, "SettingsOpen"); }},
-        {"SettingsClose", [] { pages(&PageHandler::Close_Settings, "SettingsClose"); }},
-        {"CarSelect", [] { pages(&PageHandler::Open_LevelSelection, "CarSelect"); }},
-        {"NextCar", [] { garage("NextClick", "NextCar"); }},
-        {"PreviousCar", [] { garage("PreviousClick", "PreviousCar"); }},
-        {"CarBuy", buyCar},
-        {"Sound",
-         [] {
-             if (SettingsPage::_instance.exists())
-                 SettingsPage::_instance->CheckSound();
-             else
-                 eng::log().info("button \"Sound\": the settings page has not started in this scene");
-         }},
         {"Rate", [] { ads("RateUS", "Rate"); }},
         {"MoreGames", [] { ads("Morregames", "MoreGames"); }},
         {"WatchVideo200", [] { AdManagerCall::ShowRewarded(RewardCode::storeCoins, "store's free-coins"); }},
@@ -132,6 +86,8 @@ void UIInputHandler::ButtonClick() {
 }
 
 void UIInputHandler::Dispatch(const std::string& name) {
+    // The pages' own buttons first: each page registered them with the page switcher.
+    if (PageHandler::_instance.exists() && PageHandler::_instance->press(name)) return;
     const auto& table = actions();
     auto it = table.find(name);
     if (it != table.end() && it->second) it->second();

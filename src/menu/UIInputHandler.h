@@ -37,7 +37,8 @@ public:
     /// The store's rewarded video has paid: 2500 coins, and the reward code back to 0.
     void addvideocoins();
 
-    /// Runs the action of `name` at once; names without an action do nothing.
+    /// Runs the action of `name` at once: a button a page registered with the page switcher, else one
+    /// of the dispatcher's own names; names without an action do nothing.
     static void Dispatch(const std::string& name);
 
     void inspect(eng::Inspector& in) override;

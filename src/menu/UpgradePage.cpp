@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "ads/AdAvailability.h"
 #include "ads/AdManager.h"
 #include "audio/AudioClipManager.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/RaceChoice.h"
 #include "progress/BikeOwnership.h"
@@ -170,6 +172,8 @@ void UpgradePage::FillBikeDetails(float value) { addToBars(value); }
 void UpgradePage::DecreaseBikeDetails(float value) { addToBars(-value); }
 
 void UpgradePage::NextClick() {
+    // A press dispatched after the garage was left browses nothing: the bike was chosen as it left.
+    if (!object().activeInHierarchy()) return;
     playClick();
     FillBikeDetails(kBarStep);
     BikeTweenGo();
@@ -178,6 +182,7 @@ void UpgradePage::NextClick() {
 }
 
 void UpgradePage::PreviousClick() {
+    if (!object().activeInHierarchy()) return;
     playClick();
     DecreaseBikeDetails(kBarStep);
     BikeTweenGo();
@@ -201,7 +206,7 @@ void UpgradePage::BikeTweenComeBackNxt() {
 }
 
 void UpgradePage::ChangeNextCar() {
-    if (carIndex >= vehicleCount() - 1) return;
+    if (!object().activeInHierarchy() || carIndex >= vehicleCount() - 1) return;
     ++carIndex;
     show(previousBtn, true);
     show(myCars[size_t(carIndex)], true);
@@ -213,7 +218,7 @@ void UpgradePage::ChangeNextCar() {
 }
 
 void UpgradePage::ChangePreviousCar() {
-    if (carIndex <= 0 || carIndex >= vehicleCount()) return;
+    if (!object().activeInHierarchy() || carIndex <= 0 || carIndex >= vehicleCount()) return;
     --carIndex;
     show(nextBtn, true);
     show(myCars[size_t(carIndex)], true);
@@ -238,7 +243,8 @@ bool UpgradePage::CarUnlockCheck(int _index) {
 }
 
 void UpgradePage::CheckShareBtn() {
-    if (IsVideoBike(carIndex)) {
+    // Without videos a video bike is bought with coins, at the price the page shows for it.
+    if (IsVideoBike(carIndex) && ads::videosOffered()) {
         show(ShareBtn, true);
         show(buyBtn, false);
     } else {
@@ -317,5 +323,5 @@ void UpgradePage::SelectClick() {
         eng::log().info("bike {} is not owned: it cannot be selected", carIndex);
         return;
     }
-    if (PageHandler::_instance.exists()) PageHandler::_instance->Open_LevelSelection();
+    if (PageHandler::_instance.exists()) PageHandler::_instance->open(MenuPageNames::levelSelection);
 }

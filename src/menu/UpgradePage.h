@@ -18,7 +18,7 @@
 class UpgradePage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(UpgradePage)
 public:
-    /// Bikes unlocked by a video instead of coins.
+    /// Bikes unlocked by a video instead of coins (with coins in a run without videos).
     static bool IsVideoBike(int index) { return index == 1 || index == 3 || index == 7; }
 
     static inline eng::InstanceRef<UpgradePage> _instance;

@@ -40,7 +40,8 @@ std::string BikeManDetails::DistanceLabel(const std::string& n, float d) {
     return LabelName(n) + " : " + std::to_string(whole);
 }
 
-std::string BikeManDetails::LabelName(const std::string& name) {
+std::string BikeManDetails::LabelName(const std::string& stored) {
+    std::string name = ShownName(stored);
     // Byte offset after `count` characters: a character is a lead byte and the continuation bytes
     // (10xxxxxx) that follow it, so a cut never lands inside one.
     auto after = [&name](size_t count) {

@@ -30,9 +30,12 @@ public:
     static std::string DistanceLabel(const std::string& name, float distance);
     /// Characters (code points) of a name the race's labels show; longer names end in an ellipsis.
     static constexpr size_t kLabelChars = 12;
-    /// `name` as the race's labels show it: whole when it has at most kLabelChars characters, else its
-    /// first kLabelChars - 1 characters and "…". A multi-byte character is never split.
+    /// `name` as the race's labels show it: ShownName, whole when it has at most kLabelChars characters,
+    /// else its first kLabelChars - 1 characters and "…". A multi-byte character is never split.
     static std::string LabelName(const std::string& name);
+    /// What is drawn for a racer's name: the name, or kNoName for a player who left it empty.
+    static std::string ShownName(const std::string& name) { return name.empty() ? std::string(kNoName) : name; }
+    static constexpr const char* kNoName = "YOU";
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<BikeManDetails>& t) {

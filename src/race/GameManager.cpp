@@ -103,7 +103,6 @@ void GameManager::SetLevelsAndBikes() {
     if (race.source == RaceRequest::Source::menu) {
         race.KeepToProgress(int(levels.size()), int(playerBikes.size()));
         levelNumber = race.level;
-        bikeNumber = race.bike;
     }
     // A choice outside the lists is refused, said once in the log, and the first level or bike is
     // raced instead of leaving the race empty.
@@ -122,6 +121,7 @@ void GameManager::SetLevelsAndBikes() {
         levelNumber = 1;
     }
     race.level = levelNumber;
+    if (race.source == RaceRequest::Source::menu) bikeNumber = race.bike;  // from the menu it counts from 0
     currentPlayerBike = bike;
     myLevel = level;
     if (bike) bike->setActive(true);
@@ -286,11 +286,14 @@ eng::Routine GameManager::RaceCountDown(float /*waitTime*/) {
     countdownStart_ = eng::engine().time().time();
     co_await eng::wait(0.5);
     growCountdown("3");
+    if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::CountBeep);
     co_await eng::wait(0.1);
     fadeCountdown();
     co_await eng::wait(1.1);
     for (const char* label : {"2", "1", "GO"}) {
         popCountdown(label);
+        if (auto* cues = AudioClipManager::Instance())
+            cues->Play(label[0] == 'G' ? game::RaceCue::GoBeep : game::RaceCue::CountBeep);
         co_await eng::wait(0.1);
         fadeCountdown();
         co_await eng::wait(1.1);

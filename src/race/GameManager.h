@@ -32,7 +32,7 @@ public:
     std::vector<eng::Handle<eng::SceneObject>> levels;
     int levelNumber = 1;
     /// From the menu the garage index (from 0); standalone the scene set-up value (from 1). The race
-    /// itself goes by `raced().bike`, which always counts from 0.
+    /// itself goes by `raced()->bike`, which always counts from 0.
     int bikeNumber = 1;
     eng::Handle<eng::SceneObject> myLevel;
     eng::Handle<eng::SceneObject> currentPlayerBike;

@@ -141,6 +141,8 @@ void LevelCompletePage::UpdateLevelsUnlock() {
 void LevelCompletePage::GiveRewards(int reward) {
     // The page watches the wallet (see onFirstFrame): the credit shows itself.
     CoinWallet::Credit(reward);
+    if (reward > 0)
+        if (auto* cues = AudioClipManager::Instance()) cues->Play(game::RaceCue::Coins);
 }
 
 void LevelCompletePage::UpdateCoinText(int coins) {
@@ -171,10 +173,10 @@ void LevelCompletePage::onLateFrame() {
     for (size_t i = 0; i < shown; ++i) {
         auto* name = rankNames[i].get();
         if (!name) continue;
-        name->text = std::to_string(i + 1) + " . " + rm->rank[i];
+        name->text = std::to_string(i + 1) + " . " + BikeManDetails::ShownName(rm->rank[i]);
         if (i < timeDetails.size() && i < rm->racersTimeOfComplete.size())
             if (auto* time = timeDetails[i].get()) time->text = TimeText(rm->racersTimeOfComplete[i]);
-        if (name->text == std::to_string(i + 1) + " . " + myPlayerName)
+        if (rm->rank[i] == myPlayerName)
             if (auto* row = rowOf(rankNames[i]))
                 if (auto* bg = row->get<eng::Image>()) bg->color = eng::Color::bytes(105, 236, 97, 171);
     }

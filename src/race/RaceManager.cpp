@@ -1,5 +1,7 @@
 #include "race/RaceManager.h"
 
+#include <algorithm>
+
 #include "bike/DirtBikeController.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
@@ -34,7 +36,7 @@ void RaceManager::CheckRankingUpdate() {
     labels_.clear();
     for (auto& h : racer)
         if (auto* r = h.get()) {
-            standings_.push_back(Player{r->name, r->distance, 0});
+            standings_.push_back(Player{r->name, standingDistance(*r), 0});
             labels_.emplace_back(r, BikeManDetails::LabelName(r->name));
         }
     rk->SetRanks(standings_);
@@ -62,6 +64,15 @@ void RaceManager::CheckRankingUpdate() {
         for (auto& [r, label] : labels_)
             if (RankManager::IsRowText(t->text, int(j) + 1, label)) icon->sprite = r->icon;
     }
+}
+
+float RaceManager::standingDistance(const BikeManDetails& rider) const {
+    // A finished rider keeps the place of the finish order: a rider frozen just past the line may be
+    // farther from the finish point than one who crossed after it. Finished riders stand before every
+    // rider still riding (distances are never negative), earliest finisher first.
+    const auto it = std::find(rank.begin(), rank.end(), rider.name);
+    if (it == rank.end()) return rider.distance;
+    return -float(rank.end() - it);
 }
 
 void RaceManager::TweenOutSLotParent() {

@@ -52,6 +52,8 @@ public:
     }
 
 private:
+    /// The distance `rider` is ranked by (see CheckRankingUpdate).
+    float standingDistance(const BikeManDetails& rider) const;
     // Kept between updates so an update allocates nothing once the race runs.
     std::vector<Player> standings_;
     std::vector<std::pair<BikeManDetails*, std::string>> labels_;  // each racer and its label

@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "ads/AdAvailability.h"
 #include "engine/ads/HouseAds.h"
 #include "engine/app/App.h"
 #include "game/art/HouseAdArt.h"
@@ -15,6 +16,8 @@ void registerAll(eng::App& app) {
     registerRaceTemplates();
     // The house ads show the game's own levels and bikes, painted at their first show.
     eng::HouseAds::setContentProvider(art::houseAdContent);
+    // Its cap keeps interstitials off the lobby and the countdown.
+    eng::HouseAds::setBusyCheck(ads::busyMoment);
     // Build order: a plain start opens build index 0, the start scene.
     e.registerScene("StartScene", [] { start::buildStartScene(); });
     e.registerScene("MenuScene_KTB", [] { menu::buildMenuScene(); });

@@ -2,11 +2,13 @@
 // Starts the game headless in a fresh data folder and loads the race scene, for scene tests that
 // drive it through the test driver the way a player would.
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/HouseAds.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
@@ -42,6 +44,15 @@ public:
     void restart(const std::string& ads = "house") {
         app_.reset();
         start(ads);
+    }
+    /// Takes the house-ad service's frequency cap away, for this run and the restarts that follow (its
+    /// settings file in the data folder): for tests of the game's own ad rules.
+    void uncapAds() {
+        std::filesystem::create_directories(dir_);
+        std::ofstream(dir_ / eng::HouseAdSettings::kFileName)
+            << R"({"interstitialIntervalSeconds": 0, "firstLaunchQuietSeconds": 0})";
+        if (auto* h = eng::HouseAds::current())
+            h->cap().settings() = eng::HouseAdSettings::load(dir_ / eng::HouseAdSettings::kFileName);
     }
     /// Quits the game, keeping its data folder.
     void quit() { app_.reset(); }

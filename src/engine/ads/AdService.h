@@ -40,9 +40,13 @@ public:
     /// The window lost or regained the input focus (the app goes to the background and back).
     virtual void focusChanged(bool /*focused*/) {}
 
+    /// Whether this service ever shows rewarded videos (a page offers none when it does not).
+    virtual bool offersRewarded() const { return true; }
     virtual bool interstitialLoaded() const = 0;
     virtual bool rewardedLoaded() const = 0;
     virtual bool bannerShown() const = 0;
+    /// Whether a full-screen ad (interstitial, video, app-open card) covers the game now.
+    virtual bool fullScreenShown() const { return false; }
     /// The back end's name as `--ads` takes it.
     virtual const char* name() const = 0;
 

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "engine/ads/HouseAds.h"
-#include "engine/core/Engine.h"
 
 namespace eng {
 
-void HouseAdCard::onFrame() {
-    shownFor += engine().time().unscaledDeltaTime();
+void HouseAdCard::advance(double seconds) {
+    shownFor += seconds;
     refresh();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One house ad on screen (interstitial, rewarded video, banner or app-open card): its timers in real
-// time, so the game's time scale neither speeds nor freezes it, and its close button.
+// time, moved on by the service while the world stands still under the card, and its close button.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -29,7 +29,8 @@ public:
     Handle<Text> countdown;
     Handle<Image> progress;
 
-    void onFrame() override;
+    /// `seconds` more on screen: the close button, the video's progress and its reward.
+    void advance(double seconds);
     /// The close button: the card goes; a rewarded video closed before its end pays nothing.
     void Close();
 

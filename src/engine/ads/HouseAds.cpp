@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClickBinding.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 
@@ -17,6 +19,11 @@ namespace {
 std::function<HouseAdContent()>& provider() {
     static std::function<HouseAdContent()> p;
     return p;
+}
+
+std::function<std::string()>& busyCheck() {
+    static std::function<std::string()> c;
+    return c;
 }
 
 // An interface element under `parent`: a rectangle of `size` at `pos` from `anchor`.
@@ -83,8 +90,17 @@ const char* kindName(HouseAdKind k) {
 HouseAds::HouseAds() : appOpenLoadedAt_(WallClock::nowSeconds()) {}
 
 HouseAds::~HouseAds() {
+    cap_.save();
     if (Input* in = Input::current()) in->setBlocked(false);
+    if (Engine::exists()) engine().resumeWorld(this);
 }
+
+void HouseAds::open(const std::filesystem::path& dataDir) {
+    cap_.settings() = HouseAdSettings::load(dataDir / HouseAdSettings::kFileName);
+    cap_.open(dataDir / HouseAdCap::kStateFileName);
+}
+
+void HouseAds::setBusyCheck(std::function<std::string()> check) { busyCheck() = std::move(check); }
 
 HouseAds* HouseAds::current() { return dynamic_cast<HouseAds*>(AdService::current()); }
 
@@ -176,29 +192,64 @@ HouseAdCard* HouseAds::buildCard(HouseAdKind kind) {
     card->closeButton = closeButton(*box, s, *card, {-16, -16}, {72, 72}, "X");
     card->closeButton->get<UIRect>()->anchor = {1, 1};
     card->closeButton->get<UIRect>()->pivot = {1, 1};
-    card->onFrame();  // the countdown text from the first drawn frame
+    card->advance(0);  // the countdown text from the first drawn frame
     return card;
 }
 
-bool HouseAds::showFullScreen(HouseAdKind kind, bool& loaded, int& count) {
-    if (!loaded) {
-        log().info("ads: no {} loaded; nothing shown", kindName(kind));
+std::optional<std::string> HouseAds::interstitialDeclined() const {
+    if (auto why = cap_.interstitialDeclined()) return why;
+    if (InputField* f = EventSystem::focused(); f && f->interactable) return std::string("a text field has the focus");
+    if (busyCheck())
+        if (std::string busy = busyCheck()(); !busy.empty()) return busy;
+    return std::nullopt;
+}
+
+bool HouseAds::request(HouseAdKind kind) {
+    if (card_ || due_) {
+        log().info("ads: an ad is already on screen or due; the {} is not shown", kindName(kind));
         return false;
     }
-    if (card_) {
-        log().info("ads: an ad is already on screen; the {} is not shown", kindName(kind));
-        return false;
-    }
-    loaded = false;
-    card_ = buildCard(kind);
-    if (Input* in = Input::current()) in->setBlocked(true);
-    ++count;
-    log().info("ads: {} shown (#{}: {})", kindName(kind), count, card_->headline);
+    due_ = kind;
     return true;
 }
 
+void HouseAds::present(HouseAdKind kind) {
+    card_ = buildCard(kind);
+    // The game under the card stands still and hears nothing, as under another activity on a phone;
+    // the keyboard a text field had goes with it.
+    if (Input* in = Input::current()) in->setBlocked(true);
+    engine().suspendWorld(this);
+    EventSystem::setFocused(nullptr);
+    int count = 0;
+    switch (kind) {
+        case HouseAdKind::Interstitial:
+            cap_.interstitialShown();
+            count = ++counts_.interstitials;
+            break;
+        case HouseAdKind::Rewarded:
+            cap_.rewardedShown();
+            count = ++counts_.rewarded;
+            break;
+        case HouseAdKind::AppOpen:
+            appOpenLoadedAt_ = WallClock::nowSeconds();  // the next one starts loading
+            count = ++counts_.appOpen;
+            break;
+        case HouseAdKind::Banner: break;
+    }
+    log().info("ads: {} shown (#{}: {})", kindName(kind), count, card_->headline);
+}
+
 void HouseAds::showInterstitial() {
-    showFullScreen(HouseAdKind::Interstitial, interstitialLoaded_, counts_.interstitials);
+    if (!interstitialLoaded_) {
+        log().info("ads: no interstitial loaded; nothing shown");
+        return;
+    }
+    if (auto why = interstitialDeclined()) {
+        // Declined by the cap: to the game this is an interstitial that did not load.
+        log().info("ads: interstitial declined ({}); nothing shown", *why);
+        return;
+    }
+    if (request(HouseAdKind::Interstitial)) interstitialLoaded_ = false;
 }
 
 void HouseAds::loadInterstitial() {
@@ -206,7 +257,18 @@ void HouseAds::loadInterstitial() {
     interstitialLoaded_ = true;
 }
 
-void HouseAds::showRewarded() { showFullScreen(HouseAdKind::Rewarded, rewardedLoaded_, counts_.rewarded); }
+void HouseAds::showRewarded() {
+    if (!rewardedLoaded_) {
+        log().info("ads: no rewarded video loaded; nothing shown");
+        return;
+    }
+    if (cap_.rewardedLeftToday() <= 0) {
+        log().info("ads: no rewarded video available (today's {} are used); nothing shown",
+                   cap_.settings().rewardedPerDay);
+        return;
+    }
+    if (request(HouseAdKind::Rewarded)) rewardedLoaded_ = false;
+}
 
 void HouseAds::loadRewarded() {
     if (!rewardedLoaded_) log().debug("ads: rewarded video loaded");
@@ -238,22 +300,14 @@ void HouseAds::focusChanged(bool focused) {
     if (backgroundSince_ < 0) return;
     const int64_t away = now - backgroundSince_;
     backgroundSince_ = -1;
-    if (double(away) < kAppOpenAfterBackground || card_) return;
+    if (double(away) < kAppOpenAfterBackground || card_ || due_) return;
     if (double(now - appOpenLoadedAt_) > kAppOpenLifetime) {
         // Too old to be shown: it is dropped and a fresh one loaded for the next return.
         log().info("ads: the app-open ad loaded {} s ago has expired; a fresh one is loaded", now - appOpenLoadedAt_);
         appOpenLoadedAt_ = now;
         return;
     }
-    showAppOpen();
-}
-
-void HouseAds::showAppOpen() {
-    card_ = buildCard(HouseAdKind::AppOpen);
-    if (Input* in = Input::current()) in->setBlocked(true);
-    ++counts_.appOpen;
-    appOpenLoadedAt_ = WallClock::nowSeconds();  // the next one starts loading
-    log().info("ads: app-open ad shown (#{})", counts_.appOpen);
+    request(HouseAdKind::AppOpen);
 }
 
 void HouseAds::rewardWatched() { ++pendingRewards_; }
@@ -268,12 +322,36 @@ void HouseAds::closeCard(HouseAdCard& card) {
     if (card_.get() == &card) {
         card_.reset();
         if (Input* in = Input::current()) in->setBlocked(false);
+        engine().resumeWorld(this);
     }
     if (banner_.get() == &card) banner_.reset();
     engine().world().destroy(card.owner());
 }
 
+void HouseAds::suspendedFrame(double realSeconds) {
+    HouseAdCard* card = card_.get();
+    if (!card) return;
+    card->advance(realSeconds);
+    // Escape and pad B are the phone's back button: they close the card once it can be closed.
+    Input* in = Input::current();
+    SceneObject* close = card->closeButton.get();
+    if (in && close && close->activeInHierarchy() &&
+        (in->overlayWentDown("Escape") || in->overlayPadWentDown(PadButton::B)))
+        card->Close();
+}
+
 void HouseAds::endFrame() {
+    if (!engine().frameSuspended()) cap_.played(engine().time().unscaledDeltaTime());
+    // A card due appears between frames in which nothing is held: the press under way completes first.
+    if (due_ && !card_) {
+        // An interface element still pressed is a click under way, whatever pressed it.
+        Input* in = Input::current();
+        if ((!in || in->idle()) && !EventSystem::pressed()) {
+            const HouseAdKind kind = *due_;
+            due_.reset();
+            present(kind);
+        }
+    }
     // Rewards reach the game here, on the main thread, after the frame's own work is done.
     while (pendingRewards_ > 0) {
         --pendingRewards_;

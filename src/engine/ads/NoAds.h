@@ -13,6 +13,7 @@ public:
     void loadRewarded() override {}
     void requestBanner() override {}
     void removeBanner() override {}
+    bool offersRewarded() const override { return false; }
     bool interstitialLoaded() const override { return false; }
     bool rewardedLoaded() const override { return false; }
     bool bannerShown() const override { return false; }

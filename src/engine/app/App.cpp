@@ -24,6 +24,7 @@
 #include <thread>
 #include "engine/anim/Animators.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/QuoteInput.h"
@@ -55,9 +56,20 @@ App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
 }
 
 App::~App() {
+    if (cfg_.captureAudio)
+        if (auto* audio = engine_->module<AudioSystem>()) {
+            std::string error;
+            const AudioCapture sound = audio->backend().capture();
+            if (WavFile::write(*cfg_.captureAudio, sound, error))
+                log().info("audio: {:.1f} s captured to {}", double(sound.frames()) / sound.rate,
+                           cfg_.captureAudio->string());
+            else
+                log().error("audio: {}", error);
+        }
     driver_.reset();
     engine_.reset();
     AdService::use(nullptr);
+    ads_.reset();  // it keeps what its cap remembers in the data folder, which may go next
     LocalNotifications::use(nullptr);
     Prefs::use(nullptr);
     if (!throwawayDir_.empty()) {
@@ -71,6 +83,8 @@ void App::installServices() {
         ads_ = std::make_unique<NoAds>();
     } else {
         auto house = std::make_unique<HouseAds>();
+        // Its settings and what its cap remembers live in the data folder (in memory without one).
+        if (!dataDir_.empty()) house->open(dataDir_);
         engine_->addModule(static_cast<Module*>(house.get()));
         ads_ = std::move(house);
     }
@@ -96,6 +110,7 @@ void App::installServices() {
     Physics2D::install(*engine_);
     // Headless runs never open a sound device; a window run falls back to silence if none opens.
     AudioSystem::install(*engine_, !cfg_.headless);
+    if (cfg_.captureAudio) AudioSystem::of(*engine_).backend().startCapture();
     Animators::of(*engine_);
     Tweens::of(*engine_);
     // Sprite folders of the assets (the lobby's opponent pictures) are read from their PNG files.
@@ -266,7 +281,7 @@ void App::frame(double dt) {
 
 void App::takeDueScreenshots() {
     while (nextShot_ < cfg_.screenshots.size() &&
-           engine_->time().unscaledTime() + 1e-9 >= cfg_.screenshots[nextShot_].first) {
+           engine_->time().realTime() + 1e-9 >= cfg_.screenshots[nextShot_].first) {
         std::string err;
         auto& path = cfg_.screenshots[nextShot_].second;
         if (!driver_->screenshot(path.string(), err)) log().error("screenshot '{}' failed: {}", path.string(), err);
@@ -328,7 +343,7 @@ int App::runHeadless() {
     double until = cfg_.duration ? *cfg_.duration : -1;
     if (!cfg_.screenshots.empty()) until = std::max(until, cfg_.screenshots.back().first);
     while (!engine_->quitRequested()) {
-        if (until >= 0 && engine_->time().unscaledTime() + 1e-9 >= until) break;
+        if (until >= 0 && engine_->time().realTime() + 1e-9 >= until) break;
         frame(cfg_.frameTime);
     }
     return 0;
@@ -338,7 +353,7 @@ int App::runWindowed() {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!engine_->quitRequested()) {
-        if (cfg_.duration && engine_->time().unscaledTime() >= *cfg_.duration) break;
+        if (cfg_.duration && engine_->time().realTime() >= *cfg_.duration) break;
         auto start = clock::now();
         double dt = std::chrono::duration<double>(start - last).count();
         last = start;

@@ -51,6 +51,9 @@ struct AppConfig {
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
+    /// Keep what the sound device receives (or would, headless) and write it to this WAV file when the
+    /// application ends.
+    std::optional<std::filesystem::path> captureAudio;
 };
 
 class App {

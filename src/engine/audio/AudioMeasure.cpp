@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMeasure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -63,6 +64,21 @@ std::vector<double> blocks(const std::vector<double>& w, int rate, int hop, bool
     return out;
 }
 
+// The gated loudness of 400 ms blocks' mean squares: an absolute gate at -70 LUFS, then a relative
+// one 10 LU under what passed it.
+double gated(const std::vector<double>& bs) {
+    auto gatedMean = [&](double gate) {
+        double sum = 0;
+        int n = 0;
+        for (double m : bs)
+            if (lufs(m) > gate) sum += m, ++n;
+        return n ? sum / n : 0.0;
+    };
+    const double absolute = gatedMean(-70.0);
+    if (absolute <= 0) return -200.0;
+    return lufs(gatedMean(lufs(absolute) - 10.0));
+}
+
 void fft(std::vector<std::complex<double>>& a) {
     const size_t n = a.size();
     for (size_t i = 1, j = 0; i < n; ++i) {
@@ -119,17 +135,7 @@ double AudioMeasure::integrated(const std::vector<float>& s, int rate, bool loop
     auto w = kWeighted(s, rate, loop);
     const size_t len = size_t(0.4 * rate);
     if (w.size() < len && !loop) w.resize(len, 0.0);
-    auto bs = blocks(w, rate, rate / 10, loop);
-    auto gatedMean = [&](double gate) {
-        double sum = 0;
-        int n = 0;
-        for (double m : bs)
-            if (lufs(m) > gate) sum += m, ++n;
-        return n ? sum / n : 0.0;
-    };
-    double absolute = gatedMean(-70.0);
-    if (absolute <= 0) return -200.0;
-    return lufs(gatedMean(lufs(absolute) - 10.0));
+    return gated(blocks(w, rate, rate / 10, loop));
 }
 
 double AudioMeasure::energyShareBelow(const std::vector<float>& s, int rate, double hz) {
@@ -149,6 +155,57 @@ double AudioMeasure::energyShareBelow(const std::vector<float>& s, int rate, dou
         if (double(k) * rate / double(n) < hz) low += e;
     }
     return all > 0 ? low / all : 0;
+}
+
+double AudioMeasure::integratedStereo(const std::vector<float>& left, const std::vector<float>& right, int rate) {
+    const auto l = kWeighted(left, rate), r = kWeighted(right, rate);
+    std::vector<double> sum(std::min(l.size(), r.size()));
+    // The mean square of a block of the sum of the channels' squares is the sum of their mean squares.
+    for (size_t i = 0; i < sum.size(); ++i) sum[i] = std::sqrt(l[i] * l[i] + r[i] * r[i]);
+    if (sum.size() < size_t(0.4 * rate)) sum.resize(size_t(0.4 * rate), 0.0);
+    return gated(blocks(sum, rate, rate / 10, false));
+}
+
+std::vector<double> AudioMeasure::stretches(const std::vector<float>& left, const std::vector<float>& right, int rate,
+                                            double seconds) {
+    const auto l = kWeighted(left, rate), r = kWeighted(right, rate);
+    const size_t n = std::min(l.size(), r.size());
+    const size_t len = std::max<size_t>(1, size_t(seconds * rate));
+    std::vector<double> out;
+    for (size_t start = 0; start < n; start += len) {
+        const size_t end = std::min(n, start + len);
+        double total = 0;
+        for (size_t i = start; i < end; ++i) total += l[i] * l[i] + r[i] * r[i];
+        out.push_back(lufs(total / double(end - start)));
+    }
+    return out;
+}
+
+float AudioMeasure::truePeak(const std::vector<float>& s) {
+    // Three points between each pair of samples, by a 32-tap windowed sinc (16 samples either side).
+    constexpr int kTaps = 16, kPhases = 4;
+    static const auto taps = [] {
+        std::array<std::array<double, 2 * kTaps>, kPhases> t{};
+        for (int p = 1; p < kPhases; ++p)
+            for (int k = 0; k < 2 * kTaps; ++k) {
+                const double x = double(k - kTaps + 1) - double(p) / kPhases;
+                const double w = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kTaps);
+                t[size_t(p)][size_t(k)] = std::sin(std::numbers::pi * x) / (std::numbers::pi * x) * w;
+            }
+        return t;
+    }();
+    float best = peak(s);
+    const int64_t n = int64_t(s.size());
+    for (int64_t i = 0; i + 1 < n; ++i)
+        for (int p = 1; p < kPhases; ++p) {
+            double y = 0;
+            for (int k = 0; k < 2 * kTaps; ++k) {
+                const int64_t j = i + k - kTaps + 1;
+                if (j >= 0 && j < n) y += taps[size_t(p)][size_t(k)] * s[size_t(j)];
+            }
+            best = std::max(best, float(std::abs(y)));
+        }
+    return best;
 }
 
 float AudioMeasure::largestStep(const std::vector<float>& s, bool loop) {

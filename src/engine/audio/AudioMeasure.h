@@ -1,7 +1,8 @@
 #pragma once
 // Measurements of rendered sound, for setting levels by ear-like figures instead of peaks, and for the
-// tests and the sound report: sample peak, loudness (ITU-R BS.1770 K-weighting, in LUFS of one
-// channel), the share of energy below a frequency, and the largest sample-to-sample step.
+// tests and the sound report: sample and true peak, loudness (ITU-R BS.1770 K-weighting, in LUFS of one
+// channel, or of both channels of a stereo signal as a listener hears them: their powers summed), the
+// share of energy below a frequency, and the largest sample-to-sample step.
 #include <vector>
 
 namespace eng {
@@ -18,6 +19,13 @@ public:
     /// Gated loudness of the whole signal (absolute gate -70 LUFS, relative gate -10 LU), in LUFS.
     /// With `loop` the blocks wrap round the end, as a looped clip is heard.
     static double integrated(const std::vector<float>& s, int rate, bool loop = false);
+    /// Gated loudness of a stereo signal (both channels summed by power, as BS.1770 does), in LUFS.
+    static double integratedStereo(const std::vector<float>& left, const std::vector<float>& right, int rate);
+    /// The loudness of each `seconds`-long stretch of a stereo signal, one after another (ungated), LUFS.
+    static std::vector<double> stretches(const std::vector<float>& left, const std::vector<float>& right, int rate,
+                                         double seconds);
+    /// The largest magnitude between the samples too (4x oversampled, as BS.1770 measures true peak).
+    static float truePeak(const std::vector<float>& s);
     /// The share (0..1) of the signal's energy (DC left out) at frequencies below `hz`.
     static double energyShareBelow(const std::vector<float>& s, int rate, double hz);
     /// The largest |s[i+1] - s[i]|; with `loop` the step from the last sample to the first counts too.

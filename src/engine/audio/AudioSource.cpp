@@ -9,8 +9,8 @@
 namespace eng {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop), mute(o.mute),
-      playOnActivate(o.playOnActivate) {}
+    : Behaviour(o), clip(o.clip), volume(o.volume), pitch(o.pitch), pan(o.pan), group(o.group), loop(o.loop),
+      mute(o.mute), playOnActivate(o.playOnActivate) {}
 
 void AudioSource::describe(TypeBuilder<AudioSource>& t) {
     t.op("Play", &AudioSource::play);
@@ -21,6 +21,8 @@ void AudioSource::inspect(Inspector& in) {
     in("clip", clip);
     in("volume", volume);
     in("pitch", pitch);
+    in("pan", pan);
+    in("group", group);
     in("loop", loop);
     in("mute", mute);
     in("playOnActivate", playOnActivate);
@@ -40,7 +42,8 @@ void AudioSource::play() {
     if (!clip) return;
     sentGain_ = gain();
     sentPitch_ = std::isfinite(pitch) ? std::clamp(pitch, 0.1f, 4.0f) : 1.0f;
-    voice_ = audio.backend().play({clip, sentGain_, loop, sentPitch_, object().name});
+    sentPan_ = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    voice_ = audio.backend().play({clip, sentGain_, loop, sentPitch_, object().name, group, sentPan_});
     if (voice_) audio.track(*this);
 }
 
@@ -69,6 +72,11 @@ void AudioSource::setPitch(float p) {
     sync();
 }
 
+void AudioSource::setPan(float p) {
+    pan = p;
+    sync();
+}
+
 bool AudioSource::sync() {
     if (!voice_) return false;
     auto& backend = AudioSystem::of(engine()).backend();
@@ -85,6 +93,11 @@ bool AudioSource::sync() {
     if (p != sentPitch_) {
         backend.setPitch(voice_, p);
         sentPitch_ = p;
+    }
+    const float pn = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    if (pn != sentPan_) {
+        backend.setPan(voice_, pn);
+        sentPan_ = pn;
     }
     return true;
 }

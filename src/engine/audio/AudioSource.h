@@ -20,6 +20,10 @@ public:
     float volume = 1;
     /// Playback speed, 0.1..4 (1: the clip's own pitch).
     float pitch = 1;
+    /// -1 (left) .. 1 (right); 0 plays in full on both sides.
+    float pan = 0;
+    /// Whose volume setting applies; read when it starts playing.
+    AudioGroup group = AudioGroup::Effects;
     bool loop = false;
     bool mute = false;
     /// Starts playing each time the object is activated.
@@ -34,6 +38,7 @@ public:
     void setVolume(float v);
     void setMute(bool m);
     void setPitch(float p);
+    void setPan(float p);
     /// The gain the voice gets: volume, or 0 when muted.
     float gain() const;
     VoiceId voice() const { return voice_; }
@@ -52,6 +57,7 @@ private:
     VoiceId voice_ = 0;
     float sentGain_ = -1;
     float sentPitch_ = 1;
+    float sentPan_ = 0;
 };
 
 }  // namespace eng

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ads/AdService.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 
 namespace eng {
 
@@ -43,6 +46,24 @@ void AudioSystem::setMasterVolume(float volume) {
     backend_->setMasterVolume(master_);
 }
 
+void AudioSystem::setGroupVolume(AudioGroup group, float volume) {
+    if (size_t(group) >= kAudioGroups || !std::isfinite(volume)) return;
+    volumes_[size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
+    applyGroup(group, Mixer::kGlide);
+}
+
+void AudioSystem::applyGroup(AudioGroup group, double seconds) {
+    const bool duck = group == AudioGroup::Music && ducked_;
+    backend_->setGroupVolume(group, volumes_[size_t(group)] * (duck ? kDuckGain : 1.0f), seconds);
+}
+
+bool AudioSystem::duckWanted() const {
+    if (engine_.time().timeScale() <= 0) return true;
+    if (auto* ads = AdService::current(); ads && ads->fullScreenShown()) return true;
+    const auto* in = Input::current();
+    return in && !in->hasFocus();
+}
+
 void AudioSystem::track(AudioSource& source) {
     for (auto& h : playing_)
         if (h.get() == &source) return;
@@ -50,6 +71,15 @@ void AudioSystem::track(AudioSource& source) {
 }
 
 void AudioSystem::endFrame() {
+    // Sound stands still with the world (a full-screen ad over the game), music and effects alike.
+    if (const bool still = engine_.worldSuspended(); still != backend_->paused()) {
+        backend_->setPaused(still);
+        log().debug("audio: {}", still ? "paused with the world" : "resumed with the world");
+    }
+    if (const bool duck = duckWanted(); duck != ducked_) {
+        ducked_ = duck;
+        applyGroup(AudioGroup::Music, kDuckFade);
+    }
     std::erase_if(playing_, [](Handle<AudioSource>& h) { return !h || !h->sync(); });
     backend_->update();
 }

@@ -40,6 +40,9 @@ double Mixer::Glide::advance(int64_t n) {
 
 Mixer::Mixer(int rate) : rate_(rate > 0 ? rate : 44100) {
     master_.set(1, 0);
+    for (auto& g : groups_) g.set(1, 0);
+    need_.fill(1);
+    held_.fill(1);
     // The limiter lets go with a 50 ms time constant.
     release_ = float(1.0 - std::exp(-1.0 / (0.05 * rate_)));
 }
@@ -60,6 +63,8 @@ void Mixer::play(VoiceId id, const VoiceStart& s) {
     v.id = id;
     v.clip = s.clip;
     v.loop = s.loop;
+    v.group = size_t(s.group) < kAudioGroups ? s.group : AudioGroup::Effects;
+    v.pan.set(std::isfinite(s.pan) ? std::clamp(s.pan, -1.0f, 1.0f) : 0.0, 0);
     v.ratio = double(s.clip->sampleRate()) / rate_;
     v.gain.set(std::isfinite(s.gain) ? std::clamp(s.gain, 0.0f, 1.0f) : 0.0, 0);
     v.pitch.set(std::isfinite(s.pitch) ? std::clamp(s.pitch, 0.1f, 4.0f) : 1.0, 0);
@@ -89,8 +94,20 @@ void Mixer::setPitch(VoiceId id, float pitch) {
     v->pitch.set(std::clamp(pitch, 0.1f, 4.0f), glideFrames());
 }
 
+void Mixer::setPan(VoiceId id, float pan) {
+    Voice* v = find(id);
+    if (!v || !std::isfinite(pan)) return;
+    v->pan.set(std::clamp(pan, -1.0f, 1.0f), glideFrames());
+}
+
 void Mixer::setMasterVolume(float volume) {
     if (std::isfinite(volume)) master_.set(std::clamp(volume, 0.0f, 1.0f), glideFrames());
+}
+
+void Mixer::setGroupVolume(AudioGroup group, float volume, double seconds) {
+    if (size_t(group) >= kAudioGroups || !std::isfinite(volume)) return;
+    const int64_t frames = std::isfinite(seconds) ? int64_t(std::min(seconds, 60.0) * rate_) : 0;
+    groups_[size_t(group)].set(std::clamp(volume, 0.0f, 1.0f), std::max(glideFrames(), frames));
 }
 
 bool Mixer::isPlaying(VoiceId id) const {
@@ -109,15 +126,25 @@ float Mixer::sampleAt(const Voice& v, const std::vector<float>& d, double pos) {
 }
 
 void Mixer::render(float* out, int frames) {
-    std::fill(out, out + std::max(0, frames), 0.0f);
+    frames = std::max(0, frames);
+    std::fill(out, out + 2 * size_t(frames), 0.0f);
+    // Each group's gain for every frame of the block, so that every voice of a group reads the same ramp.
+    groupRamp_.resize(kAudioGroups * size_t(frames));
+    for (size_t g = 0; g < kAudioGroups; ++g)
+        for (int f = 0; f < frames; ++f) groupRamp_[g * size_t(frames) + size_t(f)] = float(groups_[g].next());
     for (auto& v : voices_) {
         if (v.done) continue;
         const auto& d = v.clip->samples();
         const double n = double(d.size());
+        const float* group = groupRamp_.data() + size_t(v.group) * size_t(frames);
         for (int f = 0; f < frames; ++f) {
             const double g = v.gain.next();
             const double step = v.ratio * v.pitch.next();
-            out[f] += float(g) * sampleAt(v, d, v.pos);
+            const float pan = float(v.pan.next());
+            const float x = float(g) * group[f] * sampleAt(v, d, v.pos);
+            // Centred, a voice is in full on both sides; panned, the far side fades out.
+            out[2 * f] += x * std::min(1.0f, 1.0f - pan);
+            out[2 * f + 1] += x * std::min(1.0f, 1.0f + pan);
             v.pos += step;
             if (v.pos >= n) {
                 if (!v.loop) {
@@ -133,19 +160,36 @@ void Mixer::render(float* out, int frames) {
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.done; });
+    limit(out, frames);
+}
+
+void Mixer::limit(float* out, int frames) {
+    constexpr size_t window = kLookAhead + 1;
     for (int f = 0; f < frames; ++f) {
-        const float x = out[f] * float(master_.next());
-        const float a = std::abs(x);
+        const float m = float(master_.next());
+        const float l = out[2 * f] * m, r = out[2 * f + 1] * m;
+        const float a = std::max(std::abs(l), std::abs(r));
         peakIn_ = std::max(peakIn_, a);
-        float g = limiterGain_ + (1.0f - limiterGain_) * release_;
-        if (a * g > kCeiling) {
-            limiterGain_ = kCeiling / a;
-            limited_ = true;
-            out[f] = std::copysign(kCeiling, x);
-        } else {
-            limiterGain_ = g;
-            out[f] = x * g;
-        }
+        // The gain this frame needs; the gain held for it is the least any frame in the look-ahead
+        // needs, released slowly upwards; the gain applied is the mean of the last window of held
+        // gains. Every held gain in that window is at most what the frame leaving the delay needs,
+        // so their mean is too, and it moves smoothly down before a peak.
+        need_[at_] = a > kCeiling ? kCeiling / a : 1.0f;
+        float least = 1;
+        for (float x : need_) least = std::min(least, x);
+        released_ = std::min(least, released_ + (1.0f - released_) * release_);
+        heldSum_ += double(released_) - double(held_[at_]);
+        held_[at_] = released_;
+        const float gain = std::min(1.0f, float(heldSum_ / double(window)));
+        delay_[2 * at_] = l;
+        delay_[2 * at_ + 1] = r;
+        at_ = (at_ + 1) % window;
+        // The oldest frame of the window leaves: `kLookAhead` frames ago.
+        const float outL = delay_[2 * at_], outR = delay_[2 * at_ + 1];
+        if (gain < 1.0f) limited_ = true;
+        // The mean is kept as a running sum; the last clamp takes out its rounding.
+        out[2 * f] = std::clamp(outL * gain, -kCeiling, kCeiling);
+        out[2 * f + 1] = std::clamp(outR * gain, -kCeiling, kCeiling);
     }
 }
 
@@ -165,7 +209,12 @@ void Mixer::skip(int64_t frames) {
     }
     std::erase_if(voices_, [](const Voice& v) { return v.done; });
     master_.advance(frames);
-    limiterGain_ = 1;
+    for (auto& g : groups_) g.advance(frames);
+    delay_.fill(0);
+    need_.fill(1);
+    held_.fill(1);
+    heldSum_ = double(need_.size());
+    released_ = 1;
 }
 
 }  // namespace eng

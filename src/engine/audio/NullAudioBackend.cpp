@@ -17,12 +17,23 @@ void NullAudioBackend::catchUp() const {
     int64_t n = now - mixed_;
     if (n <= 0) return;
     mixed_ = now;
+    if (paused_) {
+        // Paused: silence, and every voice stays where it stood.
+        if (capturing_) {
+            capture_.left.insert(capture_.left.end(), size_t(n), 0.0f);
+            capture_.right.insert(capture_.right.end(), size_t(n), 0.0f);
+        }
+        return;
+    }
     if (!capturing_) {
         mixer_.skip(n);
     } else {
-        size_t at = capture_.size();
-        capture_.resize(at + size_t(n));
-        mixer_.render(capture_.data() + at, int(n));
+        block_.resize(2 * size_t(n));
+        mixer_.render(block_.data(), int(n));
+        for (size_t f = 0; f < size_t(n); ++f) {
+            capture_.left.push_back(block_[2 * f]);
+            capture_.right.push_back(block_[2 * f + 1]);
+        }
     }
     std::erase_if(voices_, [&](const VoiceState& v) { return !mixer_.isPlaying(v.id); });
 }
@@ -32,8 +43,8 @@ VoiceId NullAudioBackend::play(const VoiceStart& s) {
     catchUp();
     VoiceId id = next_++;
     mixer_.play(id, s);
-    voices_.push_back({id, s.player, s.clip->name(), s.gain, s.loop, s.pitch});
-    plays_.push_back({s.player, s.clip->name(), s.gain, s.loop, time_.time(), time_.unscaledTime(), id});
+    voices_.push_back({id, s.player, s.clip->name(), s.gain, s.loop, s.pitch, s.pan, s.group});
+    plays_.push_back({s.player, s.clip->name(), s.gain, s.loop, s.pan, time_.time(), time_.unscaledTime(), id});
     return id;
 }
 
@@ -57,10 +68,27 @@ void NullAudioBackend::setPitch(VoiceId id, float pitch) {
         if (v.id == id) v.pitch = pitch;
 }
 
+void NullAudioBackend::setPan(VoiceId id, float pan) {
+    catchUp();
+    mixer_.setPan(id, pan);
+    for (auto& v : voices_)
+        if (v.id == id) v.pan = pan;
+}
+
+void NullAudioBackend::setGroupVolume(AudioGroup group, float volume, double seconds) {
+    catchUp();
+    mixer_.setGroupVolume(group, volume, seconds);
+}
+
 void NullAudioBackend::setMasterVolume(float volume) {
     catchUp();
     master_ = volume;
     mixer_.setMasterVolume(volume);
+}
+
+void NullAudioBackend::setPaused(bool paused) {
+    catchUp();
+    paused_ = paused;
 }
 
 bool NullAudioBackend::isPlaying(VoiceId id) const {
@@ -77,13 +105,14 @@ std::vector<NullAudioBackend::VoiceState> NullAudioBackend::sounding() const {
 
 bool NullAudioBackend::audible(const std::string& player) const {
     catchUp();
-    return std::any_of(voices_.begin(), voices_.end(),
-                       [&](const VoiceState& v) { return v.player == player && v.gain * master_ > 0; });
+    return std::any_of(voices_.begin(), voices_.end(), [&](const VoiceState& v) {
+        return v.player == player && v.gain * master_ * mixer_.groupVolume(v.group) > 0;
+    });
 }
 
 void NullAudioBackend::startCapture() {
     catchUp();
-    capture_.clear();
+    capture_ = {kRate, {}, {}};
     capturing_ = true;
 }
 
@@ -92,7 +121,7 @@ void NullAudioBackend::stopCapture() {
     capturing_ = false;
 }
 
-const std::vector<float>& NullAudioBackend::captured() const {
+const AudioCapture& NullAudioBackend::captured() const {
     catchUp();
     return capture_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The back end for headless runs and tests: no device. It records every play (player, clip, volume,
 // game time) and runs the game's mixer on the engine's unscaled clock, so it knows which voices sound
-// now; while capturing it renders what a device would have played (mono, `kRate`).
+// now; while capturing it renders what a device would have played (stereo, `kRate`).
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ public:
         /// The voice's gain at the start (0 when its source was muted), before the master volume.
         float volume = 0;
         bool loop = false;
+        float pan = 0;
         double gameTime = 0;
         double realTime = 0;
         VoiceId voice = 0;
@@ -33,6 +34,8 @@ public:
         float gain = 0;
         bool loop = false;
         float pitch = 1;
+        float pan = 0;
+        AudioGroup group = AudioGroup::Effects;
     };
 
     explicit NullAudioBackend(const Time& time) : time_(time), mixer_(kRate) {}
@@ -42,8 +45,12 @@ public:
     void stop(VoiceId voice) override;
     void setGain(VoiceId voice, float gain) override;
     void setPitch(VoiceId voice, float pitch) override;
+    void setPan(VoiceId voice, float pan) override;
+    void setGroupVolume(AudioGroup group, float volume, double seconds) override;
     bool isPlaying(VoiceId voice) const override;
     void setMasterVolume(float volume) override;
+    void setPaused(bool paused) override;
+    bool paused() const override { return paused_; }
     void update() override;
 
     float masterVolume() const { return master_; }
@@ -55,10 +62,13 @@ public:
     bool audible(const std::string& player) const;
 
     /// From now on the mix is rendered into `captured()` (cleared here) as the clock moves on.
-    void startCapture();
-    void stopCapture();
+    void startCapture() override;
+    void stopCapture() override;
     /// The output since `startCapture`, up to the current unscaled time.
-    const std::vector<float>& captured() const;
+    const AudioCapture& captured() const;
+    AudioCapture capture() const override { return captured(); }
+    /// The volume given to `group` last (its target).
+    float groupVolume(AudioGroup group) const { return mixer_.groupVolume(group); }
     /// The mixer (its meters tell whether the limiter had to act).
     const Mixer& mixer() const { return mixer_; }
 
@@ -70,8 +80,10 @@ private:
     mutable Mixer mixer_;
     mutable int64_t mixed_ = -1;
     mutable double caughtUpAt_ = 0;  // the unscaled clock of the last catch-up
-    mutable std::vector<float> capture_;
+    mutable AudioCapture capture_;
+    mutable std::vector<float> block_;  // interleaved frames of one catch-up
     bool capturing_ = false;
+    bool paused_ = false;
     std::vector<PlayRecord> plays_;
     mutable std::vector<VoiceState> voices_;
     float master_ = 1;

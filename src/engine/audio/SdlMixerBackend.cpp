@@ -83,21 +83,38 @@ void SdlMixerBackend::mixCallback(void* self, unsigned char* stream, int bytes) 
 void SdlMixerBackend::mix(unsigned char* stream, int bytes) {
     const int sampleBytes = SDL_AUDIO_BITSIZE(format_) / 8;
     const int frames = bytes / (sampleBytes * outChannels_);
-    if (silent_) {
+    std::lock_guard<std::mutex> guard(lock_);
+    if (paused_) {
+        // The world stands still (a full-screen ad): the device hears silence and the voices wait.
         std::memset(stream, 0, size_t(bytes));
-        std::lock_guard<std::mutex> guard(lock_);
+        if (capturing_) {
+            capture_.left.insert(capture_.left.end(), size_t(frames), 0.0f);
+            capture_.right.insert(capture_.right.end(), size_t(frames), 0.0f);
+        }
+        return;
+    }
+    if (silent_ && !capturing_) {
+        std::memset(stream, 0, size_t(bytes));
         mixer_.skip(frames);
         return;
     }
-    if (int(mono_.size()) < frames) mono_.resize(size_t(frames));
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        mixer_.render(mono_.data(), frames);
+    if (stereo_.size() < 2 * size_t(frames)) stereo_.resize(2 * size_t(frames));
+    mixer_.render(stereo_.data(), frames);
+    if (capturing_)
+        for (size_t f = 0; f < size_t(frames); ++f) {
+            capture_.left.push_back(stereo_[2 * f]);
+            capture_.right.push_back(stereo_[2 * f + 1]);
+        }
+    if (silent_) {
+        std::memset(stream, 0, size_t(bytes));
+        return;
     }
-    // The same mono mix on every output channel.
+    // Left and right on the first two channels (both halves averaged on a mono device); any further
+    // channels stay silent.
     for (int f = 0; f < frames; ++f) {
-        const float x = mono_[size_t(f)];
+        const float l = stereo_[2 * size_t(f)], r = stereo_[2 * size_t(f) + 1];
         for (int c = 0; c < outChannels_; ++c) {
+            const float x = outChannels_ == 1 ? 0.5f * (l + r) : c == 0 ? l : c == 1 ? r : 0.0f;
             unsigned char* at = stream + (size_t(f) * size_t(outChannels_) + size_t(c)) * size_t(sampleBytes);
             if (format_ == AUDIO_F32SYS) {
                 std::memcpy(at, &x, sizeof x);
@@ -114,12 +131,23 @@ void SdlMixerBackend::mix(unsigned char* stream, int bytes) {
 
 VoiceId SdlMixerBackend::play(const VoiceStart& s) {
     if (!s.clip || s.clip->frames() == 0) return 0;
-    // A clip made on demand is made here, on the main thread, before the audio thread mixes it.
-    if (!silent_) s.clip->samples();
+    // A clip made on demand is made here, on the main thread, before the audio thread mixes it (and
+    // outside the lock, so the device is not starved meanwhile). Only this thread writes `capturing_`.
+    if (!silent_ || capturing_) s.clip->samples();
     std::lock_guard<std::mutex> guard(lock_);
     VoiceId id = next_++;
     mixer_.play(id, s);
     return id;
+}
+
+void SdlMixerBackend::setPaused(bool paused) {
+    std::lock_guard<std::mutex> guard(lock_);
+    paused_ = paused;
+}
+
+bool SdlMixerBackend::paused() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return paused_;
 }
 
 void SdlMixerBackend::stop(VoiceId voice) {
@@ -145,6 +173,36 @@ bool SdlMixerBackend::isPlaying(VoiceId voice) const {
 void SdlMixerBackend::setMasterVolume(float volume) {
     std::lock_guard<std::mutex> guard(lock_);
     mixer_.setMasterVolume(volume);
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void SdlMixerBackend::setPan(VoiceId voice, float pan) {
+    std::lock_guard<std::mutex> guard(lock_);
+    mixer_.setPan(voice, pan);
+}
+
+void SdlMixerBackend::setGroupVolume(AudioGroup group, float volume, double seconds) {
+    std::lock_guard<std::mutex> guard(lock_);
+    mixer_.setGroupVolume(group, volume, seconds);
+}
+
+void SdlMixerBackend::startCapture() {
+    std::lock_guard<std::mutex> guard(lock_);
+    capture_ = {rate_, {}, {}};
+    capturing_ = true;
+}
+
+void SdlMixerBackend::stopCapture() {
+    std::lock_guard<std::mutex> guard(lock_);
+    capturing_ = false;
+}
+
+AudioCapture SdlMixerBackend::capture() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return capture_;
 }
 
 }  // namespace eng

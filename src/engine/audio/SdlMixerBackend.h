@@ -1,8 +1,9 @@
 #pragma once
 // The sound-device back end: SDL_mixer opens the device and calls the game's mixer (Mixer) from its
 // audio thread through its music hook; the mixer resamples every clip to the device's rate itself
-// (loop-aware, with pitch), fades stops, applies the master volume and limits the sum. Calls from the
-// main thread and the audio thread's mixing take turns on a lock.
+// (loop-aware, with pitch), pans, fades stops, applies the group and master volumes and limits the sum.
+// Calls from the main thread and the audio thread's mixing take turns on a lock. A capture keeps what
+// the device is handed (on the silent "dummy" driver the mixer then renders instead of skipping).
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,8 +28,15 @@ public:
     void stop(VoiceId voice) override;
     void setGain(VoiceId voice, float gain) override;
     void setPitch(VoiceId voice, float pitch) override;
+    void setPan(VoiceId voice, float pan) override;
+    void setGroupVolume(AudioGroup group, float volume, double seconds) override;
     bool isPlaying(VoiceId voice) const override;
     void setMasterVolume(float volume) override;
+    void setPaused(bool paused) override;
+    bool paused() const override;
+    void startCapture() override;
+    void stopCapture() override;
+    AudioCapture capture() const override;
 
     int deviceRate() const { return rate_; }
     /// True on SDL's "dummy" driver: nothing is heard, so the voices only move on (as on the null back
@@ -46,8 +54,11 @@ private:
     bool silent_;
     mutable std::mutex lock_;
     Mixer mixer_;
-    std::vector<float> mono_;
+    std::vector<float> stereo_;
+    bool capturing_ = false;
+    AudioCapture capture_;
     VoiceId next_ = 1;
+    bool paused_ = false;  // under lock_: the audio thread reads it
 };
 
 }  // namespace eng

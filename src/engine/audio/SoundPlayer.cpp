@@ -28,7 +28,11 @@ SoundPlayer& SoundPlayer::get(Kind kind, Engine& engine) {
     SceneObject* o = world.create(name);
     o->survivesLoad = true;
     auto* p = o->add<SoundPlayer>(kind);
-    if (kind == Kind::Music) o->add<AudioSource>()->loop = true;
+    if (kind == Kind::Music) {
+        auto* src = o->add<AudioSource>();
+        src->loop = true;
+        src->group = AudioGroup::Music;
+    }
     return *p;
 }
 
@@ -54,29 +58,39 @@ void SoundPlayer::playMusic(const AudioClipRef& clip) {
     src->stop();
     src->clip = clip;
     src->loop = true;
+    src->group = AudioGroup::Music;
     src->mute = muted_;
     if (clip) src->play();
+}
+
+void SoundPlayer::continueMusic(const AudioClipRef& clip) {
+    if (const AudioSource* src = musicSource(); src && clip && src->clip == clip && src->isPlaying()) return;
+    playMusic(clip);
 }
 
 void SoundPlayer::stopMusic() {
     if (auto* src = musicSource()) src->stop();
 }
 
-void SoundPlayer::playOneShot(const AudioClipRef& clip, float volume) {
+void SoundPlayer::playOneShot(const AudioClipRef& clip, float volume, float pan) {
     if (!clip || clip->frames() == 0) return;
     AudioSource& v = freeVoice();
     v.clip = clip;
     v.loop = false;
+    v.group = AudioGroup::Effects;
+    v.pan = pan;
     v.mute = muted_;
     v.volume = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f) * volume_;
     v.play();
 }
 
-AudioSource* SoundPlayer::playLoop(const AudioClipRef& clip, float volume) {
+AudioSource* SoundPlayer::playLoop(const AudioClipRef& clip, float volume, AudioGroup group) {
     if (!clip || clip->frames() == 0) return nullptr;
     AudioSource& v = freeVoice();
     v.clip = clip;
     v.loop = true;
+    v.group = group;
+    v.pan = 0;
     v.mute = muted_;
     v.volume = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f) * volume_;
     v.play();

@@ -8,6 +8,7 @@
 // Each player has a mute state (applied to every voice, new ones included) and a volume.
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
@@ -43,10 +44,14 @@ public:
     void playMusic(const AudioClipRef& clip);
     /// Music: stops it.
     void stopMusic();
-    /// One-shot: plays `clip` once at `volume` (0..1) times the player's volume; nothing for an empty clip.
-    void playOneShot(const AudioClipRef& clip, float volume = 1);
-    /// Looping: starts a looped voice; returns it (to stop it), or nullptr for an empty clip.
-    AudioSource* playLoop(const AudioClipRef& clip, float volume = 1);
+    /// One-shot: plays `clip` once at `volume` (0..1) times the player's volume, at `pan` (-1..1);
+    /// nothing for an empty clip.
+    void playOneShot(const AudioClipRef& clip, float volume = 1, float pan = 0);
+    /// Music: plays `clip` as `playMusic` does unless it is the clip playing now, which goes on where it
+    /// is (a scene that asks for its music on every page does not restart it).
+    void continueMusic(const AudioClipRef& clip);
+    /// Looping: starts a looped voice in `group`; returns it (to stop it), or nullptr for an empty clip.
+    AudioSource* playLoop(const AudioClipRef& clip, float volume = 1, AudioGroup group = AudioGroup::Effects);
     /// Stops every voice of this player.
     void stopAll();
 

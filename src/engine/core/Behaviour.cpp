@@ -40,10 +40,15 @@ void Behaviour::stopRoutine(RoutineId id) { Engine::current().scheduler().stop(i
 void Behaviour::stopAllRoutines() { Engine::current().scheduler().stopAll(*this); }
 
 bool Behaviour::call(const std::string& op, const OpArg& arg) {
-    const auto* fn = typeInfo().findOp(op);
-    if (!fn) return false;
-    (*fn)(*this, arg);
+    if (const auto* fn = typeInfo().findOp(op)) {
+        (*fn)(*this, arg);
+        return true;
+    }
+    if (!answersOp(op)) return false;
+    callAnswered(op, arg);
     return true;
 }
+
+bool Behaviour::hasOp(const std::string& op) const { return typeInfo().findOp(op) || answersOp(op); }
 
 }  // namespace eng

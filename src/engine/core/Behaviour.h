@@ -116,8 +116,17 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 
-    /// Calls a named operation of this behaviour's class. False when the class has none by that name.
+    /// Calls a named operation of this behaviour's class, or one this instance answers (answersOp).
+    /// False when it has none by that name.
     bool call(const std::string& op, const OpArg& arg = {});
+    /// Whether `call(op)` reaches an operation: the class's or this instance's.
+    bool hasOp(const std::string& op) const;
+
+protected:
+    /// Operations an instance learns at run time beyond its class's (a page switcher answers one per
+    /// page it was given). The class's operations are looked up first.
+    virtual bool answersOp(const std::string&) const { return false; }
+    virtual void callAnswered(const std::string&, const OpArg&) {}
 
 private:
     friend class World;

@@ -133,11 +133,31 @@ void Engine::abortScene(const std::string& message) {
     quit_ = true;
 }
 
+// ---- suspension ----
+
+void Engine::suspendWorld(const void* holder) {
+    if (std::find(suspendedBy_.begin(), suspendedBy_.end(), holder) == suspendedBy_.end())
+        suspendedBy_.push_back(holder);
+}
+
+void Engine::resumeWorld(const void* holder) { std::erase(suspendedBy_, holder); }
+
 // ---- the frame ----
 
 void Engine::frame(double realSeconds) {
     if (!(realSeconds >= 0)) realSeconds = 0;
     realSeconds = std::min(realSeconds, Time::kMaxFrame);
+    time_.realTime_ += realSeconds;
+    frameSuspended_ = worldSuspended();
+    if (frameSuspended_) {
+        if (pendingLoad_) loadHeld_ = true;
+        suspendedFrame(realSeconds);
+        return;
+    }
+    // A load that waited under an overlay happens first, so the scene it replaces ran no further
+    // frame than it had when the load was asked for. Any other load keeps its place at the frame's end.
+    if (pendingLoad_ && loadHeld_) performLoad(*pendingLoad_);
+    loadHeld_ = false;
     time_.unscaledDelta_ = realSeconds;
     time_.delta_ = realSeconds * time_.scale_;
     time_.unscaledTime_ += realSeconds;
@@ -168,7 +188,30 @@ void Engine::frame(double realSeconds) {
     for (auto* m : modules_) m->draw();
     world_->flushDestroys();
     for (auto* m : modules_) m->endFrame();
-    if (pendingLoad_) performLoad(*pendingLoad_);
+    // A load asked for in the frame an overlay came up in waits under it with the rest of the world.
+    if (pendingLoad_) {
+        if (worldSuspended())
+            loadHeld_ = true;
+        else
+            performLoad(*pendingLoad_);
+    }
+    validateWorld();
+}
+
+// The world stands still under an overlay: only what shows the overlay and feeds it input runs.
+void Engine::suspendedFrame(double realSeconds) {
+    time_.unscaledDelta_ = 0;
+    time_.delta_ = 0;
+    for (auto* m : modules_) m->beginFrame();
+    for (auto* m : modules_) m->suspendedFrame(realSeconds);
+    for (auto* m : modules_) m->draw();
+    world_->flushDestroys();
+    for (auto* m : modules_) m->endFrame();
+    // A scene load asked for now waits too: it happens at the end of the first frame that runs again.
+    validateWorld();
+}
+
+void Engine::validateWorld() {
 #ifdef DR_VALIDATE_WORLD
     // The sanitizer build checks the world's indices after every frame, so a fault shows where it starts.
     if (auto faults = world_->validate(); !faults.empty()) {

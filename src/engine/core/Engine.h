@@ -82,12 +82,27 @@ public:
     /// application prints it and exits with code 2.
     void abortScene(const std::string& message);
     const std::string& sceneError() const { return sceneError_; }
+    // ---- suspension ----
+    /// While any holder keeps the world suspended (a platform overlay such as a full-screen ad), a
+    /// frame runs only the modules' input stage, their suspendedFrame step, drawing and the end of the
+    /// frame: no first-frame step, physics step, frame update, timed call, routine, animation or tween
+    /// runs, and neither game nor unscaled time moves (realTime does); a scene load asked for waits
+    /// too, and happens before the first frame that runs again. Takes effect from the next frame (a
+    /// load due at the end of this one waits already); holding twice is holding once.
+    void suspendWorld(const void* holder);
+    void resumeWorld(const void* holder);
+    bool worldSuspended() const { return !suspendedBy_.empty(); }
+    /// Whether the frame running now (or the last one, between frames) ran suspended.
+    bool frameSuspended() const { return frameSuspended_; }
+
     /// Asks the application loop to end after this frame.
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
 private:
     void performLoad(const std::string& name);
+    void suspendedFrame(double realSeconds);
+    void validateWorld();
 
     Time time_;
     Random random_;
@@ -106,6 +121,10 @@ private:
     std::string sceneName_;
     std::optional<std::string> pendingLoad_;
     double physicsAccumulator_ = 0;
+    std::vector<const void*> suspendedBy_;
+    bool frameSuspended_ = false;
+    /// A requested load that an overlay held back: it happens first thing in the next frame that runs.
+    bool loadHeld_ = false;
     bool quit_ = false;
     std::string sceneError_;
     Engine* previous_ = nullptr;

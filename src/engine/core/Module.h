@@ -23,6 +23,9 @@ public:
     virtual void afterFrameSteps() {}
     /// After the late frame updates (tweens and fades run here).
     virtual void afterLateFrame() {}
+    /// In place of the world's steps while it is suspended (Engine::suspendWorld): the overlay that
+    /// holds it runs here, on `realSeconds` of real time.
+    virtual void suspendedFrame(double /*realSeconds*/) {}
     /// Drawing.
     virtual void draw() {}
     /// The end of the frame, after deferred destroys.

@@ -218,7 +218,7 @@ bool SceneObject::sendMessage(const std::string& op, const OpArg& arg) {
     // A handler may add or remove behaviours: walk a snapshot.
     auto snapshot = behaviours_;
     for (auto& b : snapshot)
-        if (b->alive() && b->typeInfo().findOp(op)) {
+        if (b->alive() && b->hasOp(op)) {
             b->call(op, arg);
             any = true;
         }

@@ -28,7 +28,7 @@ void Scheduler::clear() {
 }
 
 void Scheduler::invoke(Behaviour& owner, const std::string& op, double delay, double period, OpArg arg) {
-    if (!owner.typeInfo().findOp(op)) {
+    if (!owner.hasOp(op)) {
         log().error("timed call of '{}' on {}: the class has no such operation", op, owner.typeName());
         return;
     }

@@ -15,6 +15,9 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     double deltaTime() const { return inPhysics_ ? kFixedStep : delta_; }
     double unscaledDeltaTime() const { return unscaledDelta_; }
+    /// Real seconds of every frame run, also those in which the world stood still (Engine::suspendWorld):
+    /// for the application's own schedule (run length, screenshots), never for the game's.
+    double realTime() const { return realTime_; }
     double fixedDeltaTime() const { return kFixedStep; }
     double timeScale() const { return scale_; }
     /// Negative or non-finite scales are refused (kept at the previous value).
@@ -33,7 +36,7 @@ public:
 
 private:
     friend class Engine;
-    double time_ = 0, unscaledTime_ = 0, delta_ = 0, unscaledDelta_ = 0, scale_ = 1;
+    double time_ = 0, unscaledTime_ = 0, delta_ = 0, unscaledDelta_ = 0, scale_ = 1, realTime_ = 0;
     uint64_t frame_ = 0;
     bool inPhysics_ = false;
 };

@@ -223,7 +223,8 @@ void Input::beginFrame() {
     auto events = std::move(pending_);
     pending_.clear();
     for (auto& e : events) {
-        if (listener_) listener_(e);
+        // Under an overlay the game hears nothing, but a pad plugged in or out is still the game's pad.
+        if (listener_ && (!blocked_ || e.kind == Kind::PadAdded || e.kind == Kind::PadRemoved)) listener_(e);
         switch (e.kind) {
             case Kind::TouchDown:
                 if (Touch* t = find(e.id); t && t->phase != TouchPhase::Ended) {
@@ -297,6 +298,50 @@ void Input::beginFrame() {
         }
     }
     deliverColliderTouches();
+}
+
+void Input::setBlocked(bool on) {
+    if (blocked_ && !on) forgetHeld();
+    blocked_ = on;
+}
+
+void Input::forgetHeld() {
+    // Everything held now went down under the overlay (it appears only when nothing is held, and a
+    // lost focus lets go of everything): the game neither saw it go down nor sees it go up. Later
+    // events of these touches, keys and buttons find nothing held and change nothing, live or replayed.
+    touches_.clear();
+    endNextFrame_.clear();
+    pressed_.clear();
+    held_.clear();
+    wentDown_.clear();
+    wentUp_.clear();
+    for (auto& p : pads_) p.held = {};
+    padWentDown_ = {};
+    padWentUp_ = {};
+    // Sticks and triggers have no going down: the game (and a recording of it) takes them as they stand.
+    if (!listener_) return;
+    for (auto& p : pads_)
+        for (size_t a = 0; a < p.axes.size(); ++a)
+            listener_({Kind::PadAxis, p.id, {p.axes[a], 0}, PadNames::name(PadAxis(a))});
+}
+
+bool Input::idle() const {
+    for (const Touch& t : touches_)
+        if (t.phase != TouchPhase::Ended) return false;
+    if (!held_.empty()) return false;
+    for (const Pad& p : pads_) {
+        for (bool b : p.held)
+            if (b) return false;
+        for (float a : p.axes)
+            if (std::fabs(a) > 0.5f) return false;
+    }
+    for (const InputEvent& e : pending_) {
+        const bool down = e.kind == Kind::TouchDown || e.kind == Kind::KeyDown ||
+                          (e.kind == Kind::PadButton && e.position.x != 0) ||
+                          (e.kind == Kind::PadAxis && std::fabs(e.position.x) > 0.5f);
+        if (down) return false;
+    }
+    return true;
 }
 
 void Input::deliverColliderTouches() {

@@ -74,9 +74,19 @@ public:
     bool lostFocus() const { return lostFocus_; }
     bool hasFocus() const { return focused_; }
     /// While blocked (a full-screen overlay such as an ad is up), the game sees no touches and no keys
-    /// and colliders get no touch callbacks; the interface still gets its pointer presses.
-    void setBlocked(bool on) { blocked_ = on; }
+    /// and colliders get no touch callbacks; the interface still gets its pointer presses. What goes
+    /// down while blocked is the overlay's: the listener does not hear it (only pads coming and going),
+    /// and when the block ends whatever is still held is let go of silently, so the game never sees
+    /// it, not even going up.
+    void setBlocked(bool on);
     bool blocked() const { return blocked_; }
+    /// For the overlay that blocks the game: went down since the last frame, blocked or not.
+    bool overlayWentDown(const std::string& key) const { return wentDown_.count(key) > 0; }
+    bool overlayPadWentDown(PadButton b) const { return b < PadButton::Count && padWentDown_[size_t(b)]; }
+    /// Nothing is held or on its way down: no touch, key or pad button is down (a touch that ended
+    /// this frame has completed), no stick or trigger is pushed past half way, and no press waits in
+    /// the queue. An overlay that appears now eats no press.
+    bool idle() const;
 
     // ---- feeding: applied at the next beginFrame ----
     /// Takes a window event (mouse, finger, key, focus); others are ignored. Called by the window's
@@ -119,7 +129,7 @@ public:
     void setListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
     /// Input that bypasses the queue (an automation press on an interface element), told to the listener.
     void report(const InputEvent& e) {
-        if (listener_) listener_(e);
+        if (listener_ && !blocked_) listener_(e);
     }
     /// While locked, the feeders above (window events, tests, automation) queue nothing: a replay's
     /// events, queued with replay(), are the only input the game gets.
@@ -141,6 +151,7 @@ private:
     Touch* find(int id);
     Pad* findPad(int id);
     void deliverColliderTouches();
+    void forgetHeld();
 
     std::vector<InputEvent> pending_;
     std::vector<Touch> touches_;

@@ -29,7 +29,9 @@ void InputRecorder::physicsStep(double) {
 }
 
 void InputRecorder::endFrame() {
-    if (on_) recording_.addFrame(engine_.time().unscaledDeltaTime());
+    // A frame in which the world stood still (under a full-screen ad) is no frame of the game's: a
+    // replay, which has no ad, leaves it out, and the input it had was the ad's.
+    if (on_ && !engine_.frameSuspended()) recording_.addFrame(engine_.time().unscaledDeltaTime());
 }
 
 }  // namespace eng

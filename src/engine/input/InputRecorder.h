@@ -1,7 +1,8 @@
 #pragma once
 // Records what the input module applies, frame by frame, into an InputRecording: every queued touch
 // and key event (whatever fed it: the window, a test, automation) and every interface press reported
-// to it, with each frame's length and the physics steps run. Add it after the input module.
+// to it, with each frame's length and the physics steps run; frames in which the world stood still
+// are left out. Add it after the input module.
 #include "engine/core/Module.h"
 #include "engine/input/InputRecording.h"
 

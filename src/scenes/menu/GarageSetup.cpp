@@ -14,6 +14,9 @@
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
 #include "game/art/Workshop.h"
+#include "ads/AdManagerCall.h"
+#include "menu/GarageButtons.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/UpgradeHandHelp.h"
 #include "menu/UpgradePage.h"
@@ -174,7 +177,18 @@ void buildGaragePage(MenuBuild& b) {
     }
     auto* page = pageObject(b, "UpgradePage");
     auto* garage = page->add<UpgradePage>();
-    b.pages.upgradePage = page;
+    b.pages.add({.name = MenuPageNames::upgrade,
+                 .object = page,
+                 .announcedAs = PageHandler::pageTypeEnum::upgrade,
+                 .opened =
+                     [](PageHandler& h) {
+                         h.ShowUpgradeEnvironment();
+                         AdManagerCall::Call("HideBanner");
+                     },
+                 .openButtons = {"Play", "BackBtn"},
+                 .buttons = {{"NextCar", GarageButtons::Next},
+                             {"PreviousCar", GarageButtons::Previous},
+                             {"CarBuy", GarageButtons::Buy}}});
     if (auto* cam = engine.world().findWithTag("MainCamera")) garage->mainCam = cam->get<eng::Camera>();
     fillDetails(*garage, catalog);
     buildWorkshopBikes(b, *garage, std::min(int(catalog.bikes.size()), art::kBikeCount));

@@ -11,6 +11,7 @@
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
 #include "menu/LevelSelectionPage.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "race/LevelData.h"
 #include "scenes/menu/MenuPages.h"
@@ -69,7 +70,11 @@ void buildLevelSelectionPage(MenuBuild& b) {
     }
     auto* pageObj = pageObject(b, "LevelSelectionPage");
     auto* page = pageObj->add<LevelSelectionPage>();
-    b.pages.levelSelectionPage = pageObj;
+    b.pages.add({.name = MenuPageNames::levelSelection,
+                 .object = pageObj,
+                 .announcedAs = PageHandler::pageTypeEnum::levelselection,
+                 .opened = &PageHandler::HideUpgradeEnvironment,
+                 .openButtons = {"CarSelect"}});
     auto* backdrop = art::element(*pageObj, "Backdrop", {0, 0}, {0, 0});
     backdrop->get<eng::UIRect>()->fillParent = true;
     art::image(*backdrop, art::levelPageBackdropSprite(), kWhite)->raycastTarget = false;

@@ -10,6 +10,7 @@
 #include "game/art/UiSprites.h"
 #include "lobby/Multiplayerpage.h"
 #include "menu/LevelSelectionPage.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "lobby/OnlinePlayerDetails.h"
 #include "scenes/menu/MenuPages.h"
@@ -58,7 +59,7 @@ SlotParts buildSlot(eng::SceneObject& panel, const std::string& name, int k, eng
 void buildLobbyPage(MenuBuild& b) {
     eng::SceneObject* page = pageObject(b, "MultiplayerPage");
     // The level selection page opens the lobby 0.3 s after a playable level is chosen.
-    if (auto* levels = b.pages.levelSelectionPage.get())
+    if (auto* levels = b.pages.pageObject(MenuPageNames::levelSelection))
         if (auto* choice = levels->get<LevelSelectionPage>()) choice->multiPlayerConnectingPage = page;
     eng::SceneObject* bg = art::element(*page, "Background", {0, 0}, {0, 0});
     bg->get<eng::UIRect>()->fillParent = true;

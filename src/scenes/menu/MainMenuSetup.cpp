@@ -1,3 +1,5 @@
+#include "audio/AudioClipManager.h"
+#include "audio/GameSounds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -7,6 +9,7 @@
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
 #include "menu/MainMenu.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "scenes/menu/MenuPages.h"
 #include "ui/ButtonAnimation.h"
@@ -41,7 +44,19 @@ void caption(eng::SceneObject& button, const char* text) {
 void buildMainMenuPage(MenuBuild& b) {
     auto* page = pageObject(b, "MainMenu");
     auto* menu = page->add<MainMenu>();
-    b.pages.menuPage = page;
+    b.pages.add({.name = MenuPageNames::menu,
+                 .object = page,
+                 .announcedAs = PageHandler::pageTypeEnum::menu,
+                 .opened =
+                     [](PageHandler& h) {
+                         h.ShowMenuEnvironment();
+                         if (auto* clips = AudioClipManager::Instance()) {
+                             if (clips->Sounds.empty()) clips->Sounds.resize(1);
+                             clips->Sounds[0] = h.MenuSound;
+                             clips->ContinueMusic();
+                         }
+                     },
+                 .openButtons = {"Back"}});
     for (auto* bike : art::buildMenuBackdrop(b.menuBackdrop).bikes) menu->bikes.push_back(bike);
 
     auto* title = art::element(*page, "Title", {0, -96}, {900, 110}, {0.5f, 1.0f});

@@ -2,20 +2,24 @@
 
 namespace scenes::menu {
 
-void buildMainMenuPage(MenuBuild&);
-void buildModeSelectionPage(MenuBuild&);
-void buildGaragePage(MenuBuild&);
-void buildLevelSelectionPage(MenuBuild&);
-void buildLobbyPage(MenuBuild&);
-void buildStorePage(MenuBuild&);
-void buildSettingsPage(MenuBuild&);
-void buildProfilePage(MenuBuild&);
+// Every page of the menu scene, one line each, in drawing order: later pages draw over earlier ones.
+// A page's builder lives in its own set-up file and registers the page with the page switcher.
+#define DR_MENU_PAGES(PAGE)       \
+    PAGE(buildMainMenuPage)       \
+    PAGE(buildModeSelectionPage)  \
+    PAGE(buildGaragePage)         \
+    PAGE(buildLevelSelectionPage) \
+    PAGE(buildLobbyPage)          \
+    PAGE(buildStorePage)          \
+    PAGE(buildSettingsPage)       \
+    PAGE(buildProfilePage)
+
+#define DR_DECLARE_PAGE(builder) void builder(MenuBuild&);
+DR_MENU_PAGES(DR_DECLARE_PAGE)
 
 std::span<const PageBuilder> menuPages() {
-    static const PageBuilder pages[] = {
-        buildMainMenuPage, buildModeSelectionPage, buildGaragePage,   buildLevelSelectionPage,
-        buildLobbyPage,    buildStorePage,         buildSettingsPage, buildProfilePage,
-    };
+#define DR_LIST_PAGE(builder) builder,
+    static const PageBuilder pages[] = {DR_MENU_PAGES(DR_LIST_PAGE)};
     return pages;
 }
 

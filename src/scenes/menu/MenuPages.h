@@ -1,6 +1,8 @@
 #pragma once
 // The menu scene is built page by page: each page has its own set-up file with one builder, listed
-// once in MenuPageList.cpp. A new page is a new file and one line there.
+// once in MenuPageList.cpp. The builder makes the page's objects and registers the page with the page
+// switcher (PageHandler::add: open and close steps, named buttons). A new page is a new file and one
+// line there (docs/ARCHITECTURE.md, "Adding a menu page").
 #include <span>
 
 namespace eng {
@@ -13,7 +15,7 @@ class UIInputHandler;
 namespace scenes::menu {
 
 /// What every page builder is handed: the scene's interface canvas (pages go under it), the page
-/// switcher whose page field the builder fills, and the two backdrops.
+/// switcher the builder registers its page with, and the two backdrops.
 struct MenuBuild {
     eng::SceneObject& canvas;
     PageHandler& pages;

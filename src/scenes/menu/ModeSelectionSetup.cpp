@@ -6,6 +6,7 @@
 #include "game/art/Icons.h"
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
+#include "menu/MenuPageNames.h"
 #include "menu/ModeSelection.h"
 #include "menu/PageHandler.h"
 #include "engine/ui/UIRect.h"
@@ -37,7 +38,7 @@ constexpr Mode kModes[3] = {
 void buildModeSelectionPage(MenuBuild& b) {
     auto* page = pageObject(b, "ModeSelection");
     auto* modes = page->add<ModeSelection>();
-    b.pages.modeSelectionPage = page;
+    b.pages.add({.name = MenuPageNames::modeSelection, .object = page, .opened = &PageHandler::HideUpgradeEnvironment});
     auto* title = art::element(*page, "Title", {0, -80}, {900, 80}, {0.5f, 1.0f});
     art::label(*title, "CHOOSE A RACE", 60, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
 

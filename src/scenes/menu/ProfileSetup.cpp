@@ -11,6 +11,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "lobby/AvatarSelection.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/MainMenu.h"
 #include "scenes/menu/MenuPages.h"
@@ -53,7 +54,7 @@ void buildProfilePage(MenuBuild& b) {
 
     eng::SceneObject* page = pageObject(b, "AvatarSelectionPage");
     // A child of the main menu: it shows and hides with it.
-    if (auto* menu = b.pages.menuPage.get()) {
+    if (auto* menu = b.pages.pageObject(MenuPageNames::menu)) {
         page->setParent(menu, false);
         // The main menu decides at its creation whether the page shows (no profile stored yet).
         if (auto* mainMenu = menu->get<MainMenu>()) mainMenu->avatarSelectionPage = page;

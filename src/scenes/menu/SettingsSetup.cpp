@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -6,6 +7,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/SettingsPage.h"
 #include "scenes/menu/MenuPages.h"
@@ -17,6 +19,14 @@ namespace scenes::menu {
 namespace {
 using eng::Color;
 using eng::TextAlign;
+
+// "Sound": the switch's operation, while the page has started in this scene.
+void pressSound() {
+    if (SettingsPage::_instance.exists())
+        SettingsPage::_instance->CheckSound();
+    else
+        eng::log().info("button \"Sound\": the settings page has not started in this scene");
+}
 }  // namespace
 
 // The settings page: a panel that slides in with the sound switch, terms and privacy, the balance and
@@ -24,7 +34,19 @@ using eng::TextAlign;
 void buildSettingsPage(MenuBuild& b) {
     auto* page = pageObject(b, "SettingsPage");
     auto* settings = page->add<SettingsPage>();
-    b.pages.settingsPages = page;
+    b.pages.add({.name = "Settings",
+                 .object = page,
+                 .announcedAs = PageHandler::pageTypeEnum::settings,
+                 // Back to the main menu as it was left: neither the music nor the backdrops change.
+                 .close =
+                     [](PageHandler& h) {
+                         h.show("Settings", false);
+                         h.show(MenuPageNames::store, false);
+                         h.show(MenuPageNames::menu);
+                     },
+                 .openButtons = {"SettingsOpen"},
+                 .closeButtons = {"SettingsClose"},
+                 .buttons = {{"Sound", pressSound}}});
     settings->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
     auto* store = art::element(*page, "StoreButton", {-330, -56}, {80, 80}, {1.0f, 1.0f});
     art::image(*store, art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)), Color(1, 1, 1, 1));

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <string>
 
+#include "ads/AdAvailability.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -8,6 +10,7 @@
 #include "game/art/Painter.h"
 #include "game/art/UiParts.h"
 #include "game/art/UiSprites.h"
+#include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
 #include "menu/StorePage.h"
 #include "scenes/menu/MenuPages.h"
@@ -39,7 +42,12 @@ constexpr Offer kOffers[4] = {
 void buildStorePage(MenuBuild& b) {
     auto* page = pageObject(b, "StorePage");
     auto* store = page->add<StorePage>();
-    b.pages.storePage = page;
+    b.pages.add({.name = MenuPageNames::store,
+                 .object = page,
+                 .opened = &PageHandler::HideUpgradeEnvironment,
+                 .close = &PageHandler::OpenAnnounced,
+                 .openButtons = {"Store"},
+                 .closeButtons = {"StoreClose"}});
     auto* title = art::element(*page, "Title", {0, -80}, {900, 80}, {0.5f, 1.0f});
     art::label(*title, "STORE", 60, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
     store->coinsText = art::coinCounter(*page, {-150, -56}, {1.0f, 1.0f});
@@ -47,9 +55,14 @@ void buildStorePage(MenuBuild& b) {
     auto* row = art::element(*page, "Offers", {0, 0}, {1160, 340});
     auto* popIn = row->add<ScaleUI>();
     popIn->delay = 0;
+    // The video offer needs videos; the others close up in the middle without it.
+    const bool video = ads::videosOffered();
+    const int first = video ? 0 : 1;
     for (int i = 0; i < 4; ++i) {
         const Offer& o = kOffers[i];
-        auto* card = art::element(*row, o.object, {-435.0f + 290.0f * float(i), 0}, {260, 320});
+        const float slot = float(std::max(i, first) - first) - float(3 - first) / 2.0f;
+        auto* card = art::element(*row, o.object, {290.0f * slot, 0}, {260, 320});
+        if (i < first) card->setActive(false);
         art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
         auto* badge = art::element(*card, "Badge", {0, 80}, {120, 120});
         art::image(*badge, art::roundButtonSprite(i == 0 ? art::Glyph::Play : art::Glyph::Star, art::hex(o.color)),
@@ -61,7 +74,7 @@ void buildStorePage(MenuBuild& b) {
         art::label(*line, o.line, 19, Color(1, 1, 1, 0.9f), TextAlign::MiddleCenter)->raycastTarget = false;
         auto* go = art::panelButton(*card, "Button", o.action, {0, -112}, {200, 60}, art::hex(o.color));
         namedButton(b, go, o.name);
-        popIn->buttons.push_back(card);
+        if (i >= first) popIn->buttons.push_back(card);
     }
 
     // Sharing and the leader board: no service behind them on this platform, the press is all they do.

@@ -1,5 +1,6 @@
 #include "scenes/race/BikeRig.h"
 
+#include "audio/BikeEventSounds.h"
 #include "audio/EngineSound.h"
 #include "audio/GameSounds.h"
 #include "bike/AiCollisionTest.h"
@@ -122,7 +123,9 @@ eng::SceneObject* buildBikeRig(eng::World& w, eng::SceneObject* parent, const Bi
     }
     bike->rayCastPivote = pivot;
     bike->wheelradius = g.wheelRadius;
-    root->add<EngineSound>()->clip = game::GameSounds::engineLoop();
+    root->add<EngineSound>()->clips = {game::GameSounds::engineIdle(), game::GameSounds::engineLow(),
+                                       game::GameSounds::engineHigh()};
+    root->add<BikeEventSounds>();
 
     auto* details = root->add<BikeManDetails>();
     details->iconHolder = marker;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "ads/AdAvailability.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -52,6 +53,11 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     parts.next->addOnClick(eng::ClickBinding::call(*page, "ContinueBtnClick"));
     parts.doubleCoins->addOnClick(eng::ClickBinding::call(*page, "DoubleScore"));
     parts.freeCoins->addOnClick(eng::ClickBinding::call(*page, "WatchVideoButtonClick"));
+    // Both pay through a rewarded video: a run without videos offers neither.
+    if (!ads::videosOffered()) {
+        parts.doubleCoins->object().setActive(false);
+        parts.freeCoins->object().setActive(false);
+    }
     gm.raceCompletePage = parts.page;
 
     art::FailPageParts fail = art::buildFailPage(canvas);

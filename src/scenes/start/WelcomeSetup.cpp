@@ -1,5 +1,6 @@
 #include <string>
 
+#include "ads/AdAvailability.h"
 #include "ads/AdManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,11 +51,15 @@ void buildWelcome(StartBuild& b) {
     b.ads.Welcomebackpoup =
         popup(b.canvas, "WelcomeBackPopup", "WELCOME BACK!", "Your launch bonus is ready. A video makes it bigger!",
               AdManager::kWelcomeBackCoins, &card);
-    art::panelButton(*card, "WelcomeBackClaim", "CLAIM", {-170, -150}, {300, 90}, hex(0x2B9348))
+    // Without videos the claim stands alone in the middle.
+    const bool video = ads::videosOffered();
+    art::panelButton(*card, "WelcomeBackClaim", "CLAIM", {video ? -170.0f : 0.0f, -150}, {300, 90}, hex(0x2B9348))
         ->addOnClick(eng::ClickBinding::call(b.ads, "welcomebackclaim"));
-    art::panelButton(*card, "WelcomeBackVideo", "VIDEO: " + std::to_string(AdManager::kWelcomeBackVideoCoins),
-                     {170, -150}, {300, 90}, hex(0x3A86FF))
-        ->addOnClick(eng::ClickBinding::call(b.ads, "welcomebackvideo"));
+    auto* videoButton =
+        art::panelButton(*card, "WelcomeBackVideo", "VIDEO: " + std::to_string(AdManager::kWelcomeBackVideoCoins),
+                         {170, -150}, {300, 90}, hex(0x3A86FF));
+    videoButton->addOnClick(eng::ClickBinding::call(b.ads, "welcomebackvideo"));
+    videoButton->object().setActive(video);
 }
 
 }  // namespace scenes::start

@@ -26,11 +26,22 @@ AudioClipRef sineLoop(double cycles, double seconds, float amp) {
     return makeClip("sine", 44100, std::move(s));
 }
 
-std::vector<float> render(Mixer& m, double seconds) {
-    std::vector<float> out(size_t(seconds * m.rate()));
-    m.render(out.data(), int(out.size()));
+/// The next `seconds` of both channels, interleaved.
+std::vector<float> renderBoth(Mixer& m, double seconds) {
+    std::vector<float> both(2 * size_t(seconds * m.rate()));
+    m.render(both.data(), int(both.size() / 2));
+    return both;
+}
+
+/// One channel (0 left, 1 right) of interleaved frames.
+std::vector<float> channel(const std::vector<float>& both, size_t c) {
+    std::vector<float> out(both.size() / 2);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = both[2 * i + c];
     return out;
 }
+
+/// The next `seconds` of the left channel (a centred voice sounds the same on both).
+std::vector<float> render(Mixer& m, double seconds) { return channel(renderBoth(m, seconds), 0); }
 
 /// Rising zero crossings per second: the frequency of a plain tone.
 double frequency(const std::vector<float>& s, int rate) {
@@ -48,6 +59,8 @@ TEST(Mixer, ALoopWrapsWithoutAStepBiggerThanItsOwnAtTheClipRateAndAtADifferentDe
         Mixer m(rate);
         m.play(1, {loop, 1, true});
         auto out = render(m, 1.0);  // more than three passes of the seam
+        // The clip starts away from zero: the step into it (after the limiter's look-ahead) is not a seam.
+        out.erase(out.begin(), out.begin() + Mixer::kLookAhead + 1);
         // At a lower rate each step spans more of the waveform.
         EXPECT_LE(AudioMeasure::largestStep(out), ownStep * std::max(1.0f, 44100.0f / float(rate)) * 1.001f);
         EXPECT_NEAR(frequency(out, rate), 170, 2) << "the clip plays at its own speed on any device";
@@ -102,7 +115,48 @@ TEST(Mixer, TheLimiterKeepsAnOverloadUnderTheCeilingAndLeavesAMixWithHeadroomAlo
     quiet.play(2, {loop, 0.25f, true});
     out = render(quiet, 0.5);
     EXPECT_FALSE(quiet.limited());
-    for (size_t i = 0; i < out.size(); i += 97) EXPECT_NEAR(out[i], 0.75f * loop->samples()[i], 1e-5f) << i;
+    // Untouched, only delayed by the limiter's look-ahead.
+    for (size_t i = Mixer::kLookAhead; i < out.size(); i += 97)
+        EXPECT_NEAR(out[i], 0.75f * loop->samples()[i - Mixer::kLookAhead], 1e-5f) << i;
+}
+
+TEST(Mixer, TheLimiterHoldsASuddenOverloadUnderMinusOneDbTruePeakWithoutClippingTheWaveform) {
+    // A quiet tone, then three loud ones on top at once: the limiter must already be down when the
+    // loud ones leave the look-ahead, and bring the gain down smoothly rather than flat-topping.
+    const AudioClipRef quiet = sineLoop(220, 1.0, 0.2f);
+    const AudioClipRef loud = sineLoop(3100, 1.0, 0.9f);
+    Mixer m(44100);
+    m.play(1, {quiet, 1, true});
+    auto before = renderBoth(m, 0.2);
+    for (VoiceId v = 2; v <= 4; ++v) m.play(v, {loud, 1, true});
+    auto after = renderBoth(m, 0.3);
+    before.insert(before.end(), after.begin(), after.end());
+    const auto left = channel(before, 0);
+    EXPECT_TRUE(m.limited());
+    EXPECT_LE(AudioMeasure::dB(AudioMeasure::truePeak(left)), -1.0);
+    // A flat top would hold the ceiling for several samples in a row at 3.1 kHz (14 samples a cycle).
+    int run = 0, longest = 0;
+    for (float x : left) longest = std::max(longest, run = std::abs(x) >= Mixer::kCeiling * 0.999f ? run + 1 : 0);
+    EXPECT_LE(longest, 2);
+}
+
+TEST(Mixer, APannedVoiceLeavesTheFarSideAndAGroupsVolumeScalesOnlyItsOwnVoices) {
+    const AudioClipRef tone = sineLoop(100, 1.0, 0.4f);
+    Mixer m(44100);
+    m.play(1, {tone, 1, true, 1, "", AudioGroup::Engine, 1.0f});
+    m.play(2, {tone, 1, true, 1, "", AudioGroup::Music, -0.5f});
+    auto both = renderBoth(m, 0.2);
+    const auto l = channel(both, 0), r = channel(both, 1);
+    EXPECT_NEAR(AudioMeasure::peak(r), 0.4f + 0.2f, 0.01f) << "the right: all of the engine, half the music";
+    EXPECT_NEAR(AudioMeasure::peak(l), 0.4f, 0.01f) << "the left: the music in full, none of the engine";
+    m.setGroupVolume(AudioGroup::Music, 0.1f, 0.3);
+    auto during = channel(renderBoth(m, 0.1), 0);
+    EXPECT_GT(AudioMeasure::peak({during.end() - 441, during.end()}), 0.1f) << "a fade, not a jump";
+    renderBoth(m, 0.25);
+    const auto ducked = renderBoth(m, 0.1);
+    EXPECT_NEAR(AudioMeasure::peak(channel(ducked, 0)), 0.04f, 0.005f);
+    EXPECT_NEAR(AudioMeasure::peak(channel(ducked, 1)), 0.4f + 0.02f, 0.01f) << "the engine's group keeps its volume";
+    EXPECT_FLOAT_EQ(m.groupVolume(AudioGroup::Music), 0.1f);
 }
 
 TEST(Mixer, GainAndMasterChangesGlideInsteadOfJumping) {
@@ -130,7 +184,8 @@ TEST(Mixer, SkippingLeavesEveryVoiceWhereRenderingWouldHave) {
     render(a, 0.1);
     b.skip(4800);
     auto ra = render(a, 0.3), rb = render(b, 0.3);
-    for (size_t i = 0; i < ra.size(); i += 101) ASSERT_NEAR(ra[i], rb[i], 1e-4f) << i;
+    // A skip empties the limiter's look-ahead: the voices' own sound follows it.
+    for (size_t i = Mixer::kLookAhead; i < ra.size(); i += 101) ASSERT_NEAR(ra[i], rb[i], 1e-4f) << i;
 }
 
 TEST(AudioClip, AClipMadeOnDemandHasItsLengthAtOnceAndIsMadeOnceOnItsFirstReadFromAnyThread) {
@@ -183,7 +238,7 @@ TEST(NullAudioBackend, PlaysAClipMadeOnDemandThroughWithoutMakingItAndMakesItFor
     src->play();
     for (int i = 0; i < 3; ++i) e.frame(1.0 / 60);
     EXPECT_EQ(made, 1);
-    EXPECT_GT(AudioMeasure::peak(null->captured()), 0.45f) << "the capture heard the clip's own samples";
+    EXPECT_GT(AudioMeasure::peak(null->captured().left), 0.45f) << "the capture heard the clip's own samples";
 }
 
 TEST(NullAudioBackend, CapturesTheMixOnTheUnscaledClockWithTheTimeScaleNotStretchingIt) {
@@ -197,10 +252,12 @@ TEST(NullAudioBackend, CapturesTheMixOnTheUnscaledClockWithTheTimeScaleNotStretc
     src->play();
     e.time().setTimeScale(0.25);
     for (int i = 0; i < 12; ++i) e.frame(1.0 / 60);
-    const auto& out = null->captured();
+    const auto& out = null->captured().left;
     EXPECT_EQ(out.size(), size_t(12 * 735)) << "one sample per 1/44100 s of real time";
     EXPECT_GT(AudioMeasure::peak({out.begin(), out.begin() + 4400}), 0.45f);
-    EXPECT_EQ(AudioMeasure::peak({out.begin() + 4411, out.end()}), 0.0f) << "the clip lasts 0.1 s of real time";
+    // The limiter's look-ahead delays the output.
+    EXPECT_EQ(AudioMeasure::peak({out.begin() + 4411 + Mixer::kLookAhead, out.end()}), 0.0f)
+        << "the clip lasts 0.1 s of real time";
     EXPECT_FALSE(src->isPlaying());
 }
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Recorder.h"
@@ -172,6 +176,38 @@ TEST(Operations, NamedOperationsAcceptTheirArgumentKinds) {
     EXPECT_TRUE(r->object().sendMessage("Ping"));
     EXPECT_EQ(r->pings, 10);
     EXPECT_NE(TypeRegistry::find("Recorder"), nullptr);
+}
+
+// A behaviour that learns the names of some operations at run time.
+class Answerer : public Behaviour {
+    ENGINE_BEHAVIOUR(Answerer)
+public:
+    std::vector<std::string> known;
+    std::vector<std::string> heard;
+
+protected:
+    bool answersOp(const std::string& op) const override {
+        return std::find(known.begin(), known.end(), op) != known.end();
+    }
+    void callAnswered(const std::string& op, const OpArg& a) override { heard.push_back(op + detail::opArgString(a)); }
+};
+
+TEST(Operations, OperationsAnInstanceAnswersAreCalledTimedAndSentLikeTheClasssOwn) {
+    Engine e;
+    Answerer* a = nullptr;
+    e.registerScene("A", [&] { a = e.world().create("o")->add<Answerer>(); });
+    e.loadSceneNow("A");
+    a->known = {"Open_Page"};
+    EXPECT_TRUE(a->hasOp("Open_Page"));
+    EXPECT_FALSE(a->hasOp("Open_Other"));
+    EXPECT_TRUE(a->call("Open_Page", OpArg{std::string("1")}));
+    EXPECT_FALSE(a->call("Open_Other"));
+    EXPECT_TRUE(a->object().sendMessage("Open_Page"));
+    EXPECT_FALSE(a->object().sendMessage("Open_Other"));
+    a->invoke("Open_Page", 0.1);
+    a->invoke("Open_Other", 0.1);  // refused with an error line, as for a class without it
+    runFrames(e, 10);
+    EXPECT_EQ(a->heard, (std::vector<std::string>{"Open_Page1", "Open_Page", "Open_Page"}));
 }
 
 }  // namespace

@@ -131,13 +131,12 @@ TEST_P(SoundCues, AnIndexPastTheListOrAnEmptyEntryPlaysNothing) {
     AudioClipManager* race = AudioClipManager::Instance();
     ASSERT_NE(race, nullptr);
     EXPECT_NE(race, cues) << "the reference is renewed once the menu's manager is gone";
-    ASSERT_EQ(race->Sounds.size(), 6u);
-    for (int i : {7, 6, 2, -1}) {
+    ASSERT_EQ(race->Sounds.size(), 14u);
+    for (int i : {15, 14, 2, -1}) {
         EXPECT_FALSE(race->canPlay(i)) << i;
         race->Play(i);
         race->PlaywithDelay(i);
     }
-    race->Play(AudioClipManager::InGameSounds::LevelFail);  // 6: past the race list
     run(e, 0.1);
     EXPECT_TRUE(SoundPlayer::oneShot().voices().empty());
     EXPECT_FALSE(SoundPlayer::music().musicSource()->isPlaying());

@@ -1,5 +1,5 @@
-// The game's clips measured as they are rendered: levels by loudness, headroom in every mix the
-// scenes can make, the crash over the music, the loops' bass and seams.
+// The game's clips measured as they are rendered: each at its own loudness, the limiter holding the
+// race's loudest pile-up under -1 dBTP, the crash over the music, the loops' bass and seams.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "audio/EngineSound.h"
 #include "audio/GameSounds.h"
 #include "audio/MusicLoops.h"
+#include "audio/SoundEffects.h"
 #include "engine/audio/AudioMeasure.h"
 #include "engine/audio/Mixer.h"
 
@@ -15,34 +16,46 @@ using game::GameSounds;
 
 namespace {
 
+using game::MusicLoops;
+using Lufs = game::SoundEffects::Lufs;
+
 struct ClipCase {
     const char* name;
     eng::AudioClipRef (*make)();
     bool loop;
-    double minLufs, maxLufs;  // loudest 400 ms
+    double target;  // LUFS of one channel: a loop's whole, a one-shot's loudest 400 ms
 };
 
 const ClipCase kClips[] = {
-    {"menu music", &GameSounds::menuMusic, true, -32, -22},
-    {"race music", &GameSounds::raceMusic, true, -32, -22},
-    {"click", &GameSounds::click, false, -32, -20},
-    {"connect chime", &GameSounds::connectChime, false, -28, -18},
-    {"race won", &GameSounds::raceWon, false, -28, -16},
-    {"race lost", &GameSounds::raceLost, false, -28, -16},
-    {"crash", &GameSounds::crash, false, -22, -12},
-    {"engine", &GameSounds::engineLoop, true, -30, -14},
+    {"menu music", &GameSounds::menuMusic, true, MusicLoops::kMenuLufs},
+    {"race music", &GameSounds::raceMusic, true, MusicLoops::kRaceLufs},
+    {"click", &GameSounds::click, false, Lufs::click},
+    {"connect chime", &GameSounds::connectChime, false, Lufs::connectChime},
+    {"race won", &GameSounds::raceWon, false, Lufs::raceWon},
+    {"race lost", &GameSounds::raceLost, false, Lufs::raceLost},
+    {"crash", &GameSounds::crash, false, Lufs::crash},
+    {"engine idle", &GameSounds::engineIdle, true, Lufs::engineIdle},
+    {"engine low", &GameSounds::engineLow, true, Lufs::engineLow},
+    {"engine high", &GameSounds::engineHigh, true, Lufs::engineHigh},
+    {"count beep", &GameSounds::countBeep, false, Lufs::countBeep},
+    {"go beep", &GameSounds::goBeep, false, Lufs::goBeep},
+    {"stunt start", &GameSounds::stuntStart, false, Lufs::stuntStart},
+    {"stunt landed", &GameSounds::stuntLanded, false, Lufs::stuntLanded},
+    {"coin", &GameSounds::coin, false, Lufs::coin},
+    {"booster", &GameSounds::booster, false, Lufs::booster},
+    {"respawn", &GameSounds::respawn, false, Lufs::respawn},
+    {"landing", &GameSounds::landing, false, Lufs::landing},
 };
 
-TEST(SoundLevels, EveryClipSoundsWithItsPeakAndLoudnessInRangeAndOneShotsStartAndEndAtZero) {
+TEST(SoundLevels, EveryClipReachesItsOwnLoudnessUnderItsPeakCeilingAndOneShotsStartAndEndAtZero) {
     for (const auto& c : kClips) {
         SCOPED_TRACE(c.name);
         const auto clip = c.make();
         const auto& s = clip->samples();
-        const double loudness = AudioMeasure::momentaryMax(s, clip->sampleRate());
-        EXPECT_GE(loudness, c.minLufs);
-        EXPECT_LE(loudness, c.maxLufs);
-        EXPECT_GT(AudioMeasure::peak(s), 0.05f);
-        EXPECT_LE(AudioMeasure::peak(s), 0.5f) << "headroom: no clip is made near full scale";
+        const double loudness = c.loop ? AudioMeasure::integrated(s, clip->sampleRate(), true)
+                                       : AudioMeasure::momentaryMax(s, clip->sampleRate());
+        EXPECT_NEAR(loudness, c.target, 0.5) << "a peak ceiling that held the clip under its target";
+        EXPECT_LE(AudioMeasure::truePeak(s), 0.71f) << "headroom: no clip is made near full scale";
         if (!c.loop) {
             EXPECT_LT(std::abs(s.front()), 1e-3f);
             EXPECT_LT(std::abs(s.back()), 1e-3f);
@@ -61,8 +74,10 @@ TEST(SoundLevels, LoopSeamsStayWithinTheClipsOwnStepAtTheClipRateAndOnA48kHzDevi
             m.play(1, {clip, 1, true});
             // Through the seam and 20 ms on.
             const size_t seam = size_t(clip->length() * rate);
-            std::vector<float> out(seam + size_t(rate / 50));
-            m.render(out.data(), int(out.size()));
+            std::vector<float> both(2 * (seam + size_t(rate / 50)));
+            m.render(both.data(), int(both.size() / 2));
+            std::vector<float> out(both.size() / 2);
+            for (size_t i = 0; i < out.size(); ++i) out[i] = both[2 * i];
             std::vector<float> around(out.end() - 2 * (rate / 50), out.end());
             EXPECT_LE(AudioMeasure::largestStep(around), own * 1.001f);
             EXPECT_FALSE(m.limited());
@@ -70,62 +85,43 @@ TEST(SoundLevels, LoopSeamsStayWithinTheClipsOwnStepAtTheClipRateAndOnA48kHzDevi
     }
 }
 
-struct SceneMix {
-    const char* scene;
-    eng::AudioClipRef music;
-    std::vector<eng::AudioClipRef> effects;
-    /// The loudest the race's engines get together: the player's and the nearest riders' at full revs.
-    float engines = 0;
-};
-
-float enginesAtFullRevs() {
+TEST(SoundLevels, TheRacesLoudestPileUpThroughTheMixerStaysUnderMinusOneDbTruePeak) {
+    // The race music, the player's engine and two riders' at full revs, and the loudest effects all
+    // starting together: far over full scale summed, so the limiter has to act, and the device still
+    // gets nothing above -1 dBTP.
     const EngineSound e;
-    return AudioMeasure::peak(GameSounds::engineLoop()->samples()) *
-           (e.fullVolume + EngineSound::kAudibleRiders * e.riderVolume * e.fullVolume);
-}
-
-TEST(SoundLevels, MusicWithAnyEffectsAtEvery5msOffsetNeverReachesFullScale) {
-    const SceneMix scenes[] = {
-        {"menu", GameSounds::menuMusic(), {GameSounds::click(), GameSounds::connectChime()}},
-        {"race",
-         GameSounds::raceMusic(),
-         {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost(), GameSounds::crash()},
-         enginesAtFullRevs()},
-    };
-    for (const auto& s : scenes) {
-        SCOPED_TRACE(s.scene);
-        const auto& m = s.music->samples();
-        const float musicPeak = AudioMeasure::peak(m) + s.engines;
-        for (const auto& e : s.effects) {
-            SCOPED_TRACE(e->name());
-            EXPECT_LT(AudioMeasure::sweep(m, e->samples(), 44100, 0.005).worst + s.engines, eng::Mixer::kCeiling)
-                << "the music and this effect, started at every 5 ms of the loop";
-        }
-        // Two effects at any 5 ms offset over the music (and the engines): bounded by the sum of the peaks.
-        for (size_t i = 0; i < s.effects.size(); ++i)
-            for (size_t j = i; j < s.effects.size(); ++j) {
-                SCOPED_TRACE(s.effects[i]->name() + " + " + s.effects[j]->name());
-                const float pair =
-                    AudioMeasure::pairPeak(s.effects[i]->samples(), s.effects[j]->samples(), 44100, 0.005);
-                EXPECT_LT(musicPeak + pair, 1.0f);
-            }
-    }
+    eng::Mixer m(44100);
+    eng::VoiceId id = 1;
+    m.play(id++, {GameSounds::raceMusic(), 1, true, 1, "", eng::AudioGroup::Music});
+    for (float gain : {e.fullVolume, e.riderVolume * e.fullVolume, e.riderVolume * e.fullVolume})
+        m.play(id++, {GameSounds::engineHigh(), gain, true, 1, "", eng::AudioGroup::Engine});
+    for (auto* clip : {&GameSounds::crash, &GameSounds::raceWon, &GameSounds::landing, &GameSounds::booster})
+        m.play(id++, {(*clip)(), 1, false});
+    std::vector<float> both(2 * 44100);
+    m.render(both.data(), 44100);
+    std::vector<float> left(44100);
+    for (size_t i = 0; i < left.size(); ++i) left[i] = both[2 * i];
+    EXPECT_TRUE(m.limited());
+    EXPECT_GT(m.peakBeforeLimiter(), 1.0f);
+    EXPECT_LE(AudioMeasure::dB(AudioMeasure::truePeak(left)), -1.0);
 }
 
 TEST(SoundLevels, TheCrashIsAtLeast3LuAboveTheRaceMusicAndTheLoudestEffect) {
     const double crash = AudioMeasure::momentaryMax(GameSounds::crash()->samples(), 44100);
     const double music = AudioMeasure::momentaryMax(GameSounds::raceMusic()->samples(), 44100);
     EXPECT_GE(crash - music, 3.0) << "crash " << crash << " LUFS, music " << music << " LUFS";
-    for (const auto& e : {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost()})
+    for (const auto& e : {GameSounds::click(), GameSounds::raceWon(), GameSounds::raceLost(), GameSounds::booster(),
+                          GameSounds::goBeep(), GameSounds::stuntLanded(), GameSounds::landing()})
         EXPECT_GE(crash, AudioMeasure::momentaryMax(e->samples(), 44100)) << e->name();
 }
 
-TEST(SoundLevels, AtMostHalfOfEachLoopsEnergyIsBelow150Hz) {
+TEST(SoundLevels, UnderAThirdOfTheMusicsAndHalfOfTheEnginesEnergyIsBelow150Hz) {
     for (const auto& c : kClips) {
         if (!c.loop) continue;
         SCOPED_TRACE(c.name);
         const auto clip = c.make();
-        EXPECT_LE(AudioMeasure::energyShareBelow(clip->samples(), clip->sampleRate(), 150), 0.55);
+        const bool music = clip == GameSounds::menuMusic() || clip == GameSounds::raceMusic();
+        EXPECT_LE(AudioMeasure::energyShareBelow(clip->samples(), clip->sampleRate(), 150), music ? 0.3 : 0.5);
     }
 }
 

@@ -30,7 +30,17 @@ const Pair kPairs[] = {
     {"raceWon", &GameSounds::raceWon, &SoundEffects::raceWon},
     {"raceLost", &GameSounds::raceLost, &SoundEffects::raceLost},
     {"crash", &GameSounds::crash, &SoundEffects::crash},
-    {"engine", &GameSounds::engineLoop, &SoundEffects::engineLoop},
+    {"engineIdle", &GameSounds::engineIdle, &SoundEffects::engineIdle},
+    {"engineLow", &GameSounds::engineLow, &SoundEffects::engineLow},
+    {"engineHigh", &GameSounds::engineHigh, &SoundEffects::engineHigh},
+    {"countBeep", &GameSounds::countBeep, &SoundEffects::countBeep},
+    {"goBeep", &GameSounds::goBeep, &SoundEffects::goBeep},
+    {"stuntStart", &GameSounds::stuntStart, &SoundEffects::stuntStart},
+    {"stuntLanded", &GameSounds::stuntLanded, &SoundEffects::stuntLanded},
+    {"coin", &GameSounds::coin, &SoundEffects::coin},
+    {"booster", &GameSounds::booster, &SoundEffects::booster},
+    {"respawn", &GameSounds::respawn, &SoundEffects::respawn},
+    {"landing", &GameSounds::landing, &SoundEffects::landing},
 };
 
 TEST(SoundsOnDemand, AHeadlessRaceSoundsItsMusicAndEnginesWithoutSynthesisingThem) {
@@ -44,7 +54,7 @@ TEST(SoundsOnDemand, AHeadlessRaceSoundsItsMusicAndEnginesWithoutSynthesisingThe
     bool music = false, engine = false;
     for (const auto& v : null->sounding()) {
         music |= v.clip == "raceMusic";
-        engine |= v.clip == "engine";
+        engine |= v.clip == "engineLow";
     }
     EXPECT_TRUE(music) << "the race music plays";
     EXPECT_TRUE(engine) << "the engines sound";

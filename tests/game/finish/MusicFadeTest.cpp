@@ -33,9 +33,9 @@ TEST(MusicFade, AtTheFinishTheRaceMusicFadesOutWithin50msWithoutAStep) {
     auto& bike = f.player().object();
     bike.translate({line->position().x - bike.position().x, 0.5f, 0});
     ASSERT_TRUE(f.stepUntil([&] { return !music->isPlaying(); }, 10));
-    const size_t stopped = out->captured().size();
+    const size_t stopped = out->captured().frames();
     f.steps(10);
-    const auto& s = out->captured();
+    const auto& s = out->captured().left;
     const size_t ms = 44100 / 1000;
     const std::vector<float> before(s.begin() + long(stopped - 400 * ms), s.begin() + long(stopped));
     const std::vector<float> fade(s.begin() + long(stopped - ms), s.begin() + long(stopped + 60 * ms));

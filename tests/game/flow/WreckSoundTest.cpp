@@ -62,12 +62,12 @@ TEST(WreckSound, EveryWreckOfThePlayersBikePlaysTheCrashOnceWhateverCausedIt) {
         };
         out->startCapture();
         f.steps(25);
-        const size_t before = out->captured().size();
+        const size_t before = out->captured().frames();
         ASSERT_TRUE(wreck(f, c.cause));
-        const size_t at = out->captured().size();
+        const size_t at = out->captured().frames();
         EXPECT_EQ(crashes(), 1u);
         f.steps(25);
-        const auto& s = out->captured();
+        const auto& s = out->captured().left;
         const std::vector<float> quiet(s.begin() + long(before) - 17640, s.begin() + long(before));
         const std::vector<float> loud(s.begin() + long(at), s.end());
         EXPECT_GE(eng::AudioMeasure::momentaryMax(loud, 44100) - eng::AudioMeasure::momentaryMax(quiet, 44100), 5.0)

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
+#include "menu/MenuPageNames.h"
 #include "progress/GameEnum.h"
 #include "menu/UpgradeHandHelp.h"
 #include "race/BikeData.h"
@@ -33,7 +34,7 @@ int priceOf(int bike) {
 class Garage : public ::testing::Test {
 protected:
     void SetUp() override {
-        run.open();
+        run.open(true);
         run.garage();
     }
     UpgradePage& up() { return run.up(); }
@@ -81,17 +82,37 @@ TEST_F(Garage, AVideoBikeOffersOnlyTheVideoAndAPaidVideoUnlocksIt) {
     EXPECT_TRUE(up().myCars[1]->activeSelf());
     EXPECT_FALSE(up().myCars[0]->activeSelf());
 
-    run.tap(kVideo);
+    run.tap(kVideo, 0.05);
     EXPECT_NE(MenuRun::card(eng::HouseAdKind::Rewarded), nullptr);
-    EXPECT_EQ(run.ads->rewardadnum, 4);
+    EXPECT_EQ(run.adManager->rewardadnum, 4);
     run.d().advance(4.5);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1000000000") << "nothing is given before the video ends";
 
     run.d().advance(1.0);
     EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1100000000");
     EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), 1);
-    EXPECT_EQ(run.ads->rewardadnum, 0);
+    EXPECT_EQ(run.adManager->rewardadnum, 0);
     EXPECT_EQ(buttons(), "select ");
+}
+
+// Eight NEXT presses and UNLOCK inside the dispatcher's 0.4 s: the video asked for on bike 1 unlocks
+// bike 1, though the presses have browsed on to bike 9 (a 15000-coin bike) by the time it pays.
+TEST_F(Garage, AnUnlockVideoPaysForTheBikeItWasAskedFor) {
+    run.tap(kNext, kBrowse);
+    ASSERT_EQ(up().carIndex, 1);
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(run.canTap(kNext));
+        run.d().frames(1);
+    }
+    run.tap(kVideo, 0.05);
+    ASSERT_NE(MenuRun::card(eng::HouseAdKind::Rewarded), nullptr);
+    run.d().advance(6);
+    // The game stands still under the video; the presses queued before it browse on once it closes.
+    if (auto* card = MenuRun::card(eng::HouseAdKind::Rewarded)) run.tap(card->closeButton->path());
+    run.d().advance(1);
+    EXPECT_EQ(up().carIndex, 9) << "the presses browse on after the video";
+    EXPECT_EQ(Prefs::getString(GameEnum::vehiclePurchased), "1100000000");
+    EXPECT_EQ(Prefs::getInt(GameEnum::latestbikeUnlocked), 1);
 }
 
 TEST(GarageVideo, WithoutAnAdServiceTheVideoButtonDoesNothing) {
@@ -113,7 +134,7 @@ TEST(GarageBuy, NeedsTheWholePriceAndChargesOnce) {
     for (Case c : {Case{price - 1, false}, Case{price, true}, Case{2 * price + 250, true}}) {
         SCOPED_TRACE(c.coins);
         MenuRun r;
-        r.open();
+        r.open(true);
         Prefs::setInt(GameEnum::totalCoins, c.coins);
         r.garage();
         while (r.up().carIndex < 2) r.tap(kNext, kBrowse);
@@ -141,7 +162,7 @@ TEST_F(Garage, ReopensOnTheBikeBoughtLastWithBothWaysToBrowse) {
     run.tap(kBuy, kDispatch);
     browseTo(0);
     // Back in the menu later (after a race, or on the next launch): the garage opens on the new bike.
-    run.open();
+    run.open(true);
     run.garage();
     EXPECT_EQ(up().carIndex, 2);
     EXPECT_TRUE(up().myCars[2]->activeSelf());
@@ -198,12 +219,12 @@ TEST_F(Garage, BrowseButtonsRefusePressesWhileTheBikesSwap) {
 TEST_F(Garage, SelectGoesOnToTheLevels) {
     run.tap(kSelect, 0.1);
     EXPECT_FALSE(run.up().object().activeInHierarchy());
-    EXPECT_TRUE(MenuRun::shown(PageHandler::_instance->levelSelectionPage));
+    EXPECT_TRUE(MenuRun::shown(PageHandler::_instance->pageObject(MenuPageNames::levelSelection)));
 }
 
 TEST(GarageHint, ShowsOnceForFiveSecondsOnTheFirstVisitOnly) {
     MenuRun run;
-    run.open();
+    run.open(true);
     run.garage();
     auto* hint = run.up().object().get<UpgradeHandHelp>();
     ASSERT_NE(hint, nullptr);
@@ -216,7 +237,7 @@ TEST(GarageHint, ShowsOnceForFiveSecondsOnTheFirstVisitOnly) {
     EXPECT_FALSE(MenuRun::shown(hint->handHelpObj));
 
     MenuRun later;
-    later.open();
+    later.open(true);
     Prefs::setInt("handhelp", 1);
     later.garage();
     auto* again = later.up().object().get<UpgradeHandHelp>();
@@ -237,7 +258,7 @@ TEST(GarageOwnership, AStoredStringOfAnyShapeReadsSafelyAndIsWrittenBackWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE("stored \"" + c.stored + "\"");
         MenuRun run;
-        run.open();
+        run.open(true);
         Prefs::setString(GameEnum::vehiclePurchased, c.stored);
         Prefs::setInt(GameEnum::totalCoins, 100000);
         run.garage();

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIRect.h"
+#include "menu/MenuPageNames.h"
 #include "progress/GameEnum.h"
 
 namespace {
@@ -17,7 +18,7 @@ using N = ModeSelection::NoOfRacers;
 class LevelSelection : public ::testing::Test {
 protected:
     void open(int unlocked, N mode = N::two, const std::string& key = GameEnum::levelUnlocked_twoPlayers) {
-        run.open();
+        run.open(true);
         Prefs::setInt(key, unlocked);
         run.levels(mode);
     }
@@ -56,11 +57,12 @@ TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unlocked);
         MenuRun r;
-        r.open();
+        r.open(true);
         Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, c.unlocked);
         // Start away from the target so that the wait and the move show.
-        PageHandler::_instance->levelSelectionPage->get<LevelSelectionPage>()->levelsContent->setLocalPosition(
-            {-300, 0, 0});
+        PageHandler::_instance->pageObject(MenuPageNames::levelSelection)
+            ->get<LevelSelectionPage>()
+            ->levelsContent->setLocalPosition({-300, 0, 0});
         r.levels();
         auto& page = r.ls();
         r.d().advance(c.delay - 0.05);
@@ -86,7 +88,7 @@ TEST(LevelSelectionCounter, ADamagedCounterStillOpensLevelOne) {
     for (const char* stored : {"0", "-3", "text"}) {
         SCOPED_TRACE(stored);
         MenuRun run;
-        run.open();
+        run.open(true);
         if (std::string(stored) == "text")
             Prefs::setString(GameEnum::levelUnlocked_twoPlayers, "12");
         else
@@ -101,7 +103,7 @@ TEST(LevelSelectionCounter, ADamagedCounterStillOpensLevelOne) {
 }
 
 TEST_F(LevelSelection, FourRacersUseTheirOwnCounterWithoutBadges) {
-    run.open();
+    run.open(true);
     Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 9);
     Prefs::setInt(GameEnum::levelUnlocked_fourPlayers, 3);
     run.levels(N::four);
@@ -121,7 +123,7 @@ TEST_F(LevelSelection, ChoosingALevel) {
         SCOPED_TRACE(c.level);
         MenuRun r;
         std::string err;
-        r.open();
+        r.open(true);
         Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 2);
         r.levels();
         auto& page = r.ls();
@@ -130,8 +132,17 @@ TEST_F(LevelSelection, ChoosingALevel) {
             r.d().tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level" + std::to_string(c.level), err));
         r.d().advance(0.2);
         EXPECT_EQ(page.levelNumber, c.level);
-        EXPECT_EQ(MenuRun::card(eng::HouseAdKind::Interstitial) != nullptr, c.interstitial);
+        auto* card = MenuRun::card(eng::HouseAdKind::Interstitial);
+        EXPECT_EQ(card != nullptr, c.interstitial);
         EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf()) << "the lobby opens 0.3 s after the choice";
+        if (card) {
+            // The menu stands still under the card; the lobby's 0.3 s run on once it is closed.
+            r.d().advance(2.1);
+            EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf());
+            ASSERT_TRUE(r.d().tap(card->closeButton->path(), err)) << err;
+            r.d().advance(0.2);
+            EXPECT_FALSE(page.multiPlayerConnectingPage->activeSelf()) << "0.2 s of the menu's time since the choice";
+        }
         r.d().advance(0.2);
         EXPECT_EQ(page.multiPlayerConnectingPage->activeSelf(), c.opensLobby);
         EXPECT_TRUE(page.object().activeInHierarchy()) << "the page stays under the lobby";

@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../RaceFixture.h"
-#include "../garage/MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/DurableFile.h"
 #include "engine/render/DrawTypes.h"
 #include "engine/render/Drawable.h"
@@ -227,12 +227,12 @@ TEST(Ghost, TheSettingsSwitchTurnsItOff) {
     EXPECT_TRUE(rider(run).ghostRiding);
     // The menu's switch flips the kept setting and says so.
     test::MenuRun menu;
-    menu.open();
+    menu.open(true);
     auto* page = menu.engine().world().findByTypeName("SettingsPage", true);
     ASSERT_NE(page, nullptr);
     auto* settings = dynamic_cast<SettingsPage*>(page);
     ASSERT_NE(settings, nullptr);
-    PageHandler::_instance->Open_Settings();
+    PageHandler::_instance->call("Open_Settings");
     menu.d().frames(1);
     EXPECT_EQ(settings->ghostText->text, "ON");
     // A press, as a player's: the menu's buttons act 0.4 s after it.
@@ -320,7 +320,7 @@ TEST(Ghost, TheLevelPageShowsTheBestTimeUnderEachButton) {
     test::MenuRun run;
     put(*GhostStore::fileFor(2, Mode::twoPlayers), shortRun(52.314f, 2, Mode::twoPlayers).encode());
     put(*GhostStore::fileFor(3, Mode::sixPlayers), shortRun(75.0f, 3, Mode::sixPlayers).encode());
-    run.open();
+    run.open(true);
     eng::Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 3);
     eng::Prefs::setInt(GameEnum::levelUnlocked_sixPlayers, 3);
     auto best = [&](int level) {

@@ -15,8 +15,10 @@ namespace test {
 
 class Launches : public GameRun {
 public:
-    /// Quits the running game (if any) and starts it again on the start scene.
+    /// Quits the running game (if any) and starts it again on the start scene. The house-ad service's
+    /// frequency cap is off: these launches test the game's own ad rules.
     void launch(const std::string& ads = "house") {
+        uncapAds();
         restart(ads);
         std::string err;
         ASSERT_TRUE(d().load("StartScene", err)) << err;
@@ -40,10 +42,12 @@ public:
         const bool* b = v.as<bool>();
         return b && *b;
     }
+    /// Taps, and runs the frame the press is in and the one after its click, at whose end a card it
+    /// asked for appears.
     void tap(const std::string& target) {
         std::string err;
         ASSERT_TRUE(d().tap(target, err)) << err;
-        d().frames(1);
+        d().frames(2);
     }
 };
 

@@ -43,6 +43,25 @@ TEST_F(Launch, FirstLaunchOffersTheWelcomeBonusThenTheMenu) {
     EXPECT_EQ(l.coins(), 1000);
 }
 
+// A damaged launch count (-1 stored) is a first launch: the welcome popup comes up, and the launch after
+// it is a return, not a second first-launch bonus.
+TEST_F(Launch, ADamagedLaunchCountIsAFirstLaunchAndTheNextOneAReturn) {
+    l.launch();
+    eng::Prefs::setInt("sessioncount", -1);
+    l.launch();
+    EXPECT_EQ(eng::Prefs::getInt("sessioncount"), 1);
+    pastSplash();
+    ASSERT_TRUE(l.active("Canvas/WelcomePopup"));
+    l.tap("WelcomeClaim");
+    EXPECT_EQ(l.coins(), 1000);
+    menuThreeSecondsLater();
+    l.launch();
+    EXPECT_EQ(eng::Prefs::getInt("sessioncount"), 2);
+    pastSplash();
+    EXPECT_FALSE(l.active("Canvas/WelcomePopup"));
+    EXPECT_TRUE(l.active("Canvas/WelcomeBackPopup"));
+}
+
 TEST_F(Launch, SecondLaunchClaimPaysFifteenHundredAndShowsAnInterstitial) {
     l.launch();
     l.quit();
@@ -56,8 +75,11 @@ TEST_F(Launch, SecondLaunchClaimPaysFifteenHundredAndShowsAnInterstitial) {
     EXPECT_EQ(l.ads().counts().interstitials, 1) << "the run's first request is honoured";
     ASSERT_NE(l.card(), nullptr);
     EXPECT_EQ(l.card()->kind, eng::HouseAdKind::Interstitial);
+    // The start scene stands still under the card: the menu's 3 s run from the moment it closes.
+    l.d().advance(5.0);
+    EXPECT_EQ(l.d().text("scene"), "StartScene");
+    l.closeCard();
     menuThreeSecondsLater();
-    EXPECT_NE(l.card(), nullptr) << "the card stays over the next scene until it is closed";
 }
 
 TEST_F(Launch, WelcomeBackVideoPaysOnlyWhenWatchedToTheEnd) {
@@ -103,6 +125,7 @@ TEST_F(Launch, InterstitialsAreHonouredAtMostOncePerFifteenSeconds) {
         ASSERT_NE(ads, nullptr);
         const bool house = std::string(backend) == "house";
         ads->ShowInterstitial();
+        l.d().frames(1);  // a card appears at the end of a frame
         EXPECT_EQ(l.ads().counts().interstitials, house ? 1 : 0);
         EXPECT_FALSE(ads->Showmainad) << "the throttle starts whether or not an ad was ready";
         if (house) {
@@ -112,12 +135,14 @@ TEST_F(Launch, InterstitialsAreHonouredAtMostOncePerFifteenSeconds) {
             l.closeCard();
             EXPECT_EQ(l.card(), nullptr);
         }
-        l.d().advance(house ? 7.9 : 10.0);
+        l.d().advance(10.0);  // game time stood still under the card: 10 s since the request
         ads->ShowInterstitial();
+        l.d().frames(1);  // a card appears at the end of a frame
         EXPECT_EQ(l.ads().counts().interstitials, house ? 1 : 0) << "10 s after the first: ignored";
         l.d().advance(6.0);
         EXPECT_TRUE(ads->Showmainad);
         ads->ShowInterstitial();
+        l.d().frames(1);  // a card appears at the end of a frame
         EXPECT_EQ(l.ads().counts().interstitials, house ? 2 : 0) << "16 s after the first: honoured";
         l.quit();
     }

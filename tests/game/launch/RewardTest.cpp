@@ -40,6 +40,7 @@ TEST_F(RaceRewards, DoubleCoinsVideoPaysTheLevelRewardOnceAndCodeZeroPaysNothing
     const int before = l.coins();
     LevelCompletePage::_instance->DoubleScore();
     EXPECT_EQ(ads().rewardadnum, 3);
+    l.d().frames(1);  // a card appears at the end of a frame
     ASSERT_NE(l.card(), nullptr);
     l.d().advance(5.1);
     EXPECT_EQ(l.coins(), before + levelCoins);
@@ -77,6 +78,7 @@ TEST(Rewards, AVideoClosedEarlyPaysNothingAndKeepsTheCode) {
     const int before = l.coins();
     ads->rewardadnum = 4;
     ads->ShowRewarded();
+    l.d().frames(1);
     ASSERT_NE(l.card(), nullptr);
     l.d().advance(3.0);
     l.closeCard();
@@ -106,16 +108,18 @@ TEST(RacePlacements, RestartAndTheResultPageAskForInterstitialsThroughTheThrottl
     test::Launches l;
     l.launch();
     l.race(test::Mode::fourPlayers, 1, 0);
-    l.d().frames(3);
+    l.d().advance(GameManager::kCountdownLength + 0.5);  // the service declines ads during the countdown
     l.tap("RestartButton");
     l.d().frames(2);
     EXPECT_EQ(l.d().text("scene"), "GameScene");
     EXPECT_EQ(l.ads().counts().interstitials, 1);
     l.d().advance(2.1);
     l.closeCard();
-    l.d().advance(14.0);
+    // The throttle's 15 s are game time, which stood still under the card.
+    l.d().advance(15.1);
     ASSERT_TRUE(LevelCompleteTrigger::_instance.exists());
     LevelCompleteTrigger::_instance->ShowLevelComplete();
+    l.d().frames(1);
     EXPECT_EQ(l.ads().counts().interstitials, 2);
 }
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "audio/GameSounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -344,7 +344,7 @@ TEST(RaceLabels, LongNamesEndInAnEllipsisWithoutSplittingACharacter) {
     const std::string e = "\u2026";
     const Case cases[] = {
         {"Ann", "Ann"},
-        {"", ""},
+        {"", "YOU"},  // a player who skipped the profile
         {"TwelveLetter", "TwelveLetter"},
         {"ThirteenChars", "ThirteenCha" + e},
         {"ÄÄÄÄÄÄÄÄÄÄÄÄ", "ÄÄÄÄÄÄÄÄÄÄÄÄ"},  // 12 two-byte characters: whole

@@ -2,10 +2,14 @@
 // and what the store keeps for the next start.
 #include <gtest/gtest.h>
 
-#include "MenuRun.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/render/TextMesh3D.h"
+#include "race/BikeManDetails.h"
+#include "race/RaceManager.h"
+#include "race/RankManager.h"
 
 using eng::Prefs;
 
@@ -145,6 +149,29 @@ TEST(Profile, SkipCompletesThePageWithAnEmptyNameAndOpensTheModes) {
     EXPECT_EQ(Prefs::getInt("playerimage"), 0);
     EXPECT_TRUE(run.visible("ModeSelection")) << "the mode selection page opens";
     EXPECT_FALSE(run.visible(kPage));
+}
+
+// A player who skipped the profile rides as "YOU" wherever a racer's name is drawn: the lobby's slot,
+// the rank board, the distance list and the plate over the bike. The store keeps the empty name.
+TEST(Profile, ASkippedNameIsDrawnAsYou) {
+    test::MenuRun run;
+    ASSERT_NO_FATAL_FAILURE(run.open());
+    Prefs::setString("help", "false");
+    run.tap("SkipButton");
+    ASSERT_NO_FATAL_FAILURE(run.openLobby(ModeSelection::NoOfRacers::four));
+    EXPECT_EQ(run.lobby().playerName->text, "YOU");
+    ASSERT_NE(run.toRace(), nullptr);
+    run.d().advance(6.5);  // the countdown, then the board's first updates
+    auto* me = RaceManager::_instance->myPlayer.get();
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->name, "");
+    EXPECT_EQ(Prefs::getString("playername"), "");
+    bool onBoard = false;
+    for (auto& row : RankManager::instance->txtRanks)
+        for (int k = 1; k <= 4; ++k) onBoard |= row->text == std::to_string(k) + " . YOU";
+    EXPECT_TRUE(onBoard);
+    EXPECT_EQ(me->distanceTxt->text.rfind("YOU : ", 0), 0u) << me->distanceTxt->text;
+    EXPECT_EQ(me->meshText->text, "YOU");
 }
 
 }  // namespace

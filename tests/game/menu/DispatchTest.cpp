@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundPlayer.h"
@@ -96,7 +96,7 @@ TEST_F(Dispatch, FastPressesOfDifferentNamesEachDispatchTheirOwn) {
     EXPECT_EQ(PageHandler::_instance->pageType, PageHandler::pageTypeEnum::settings);
     run.d().advance(0.1);
     EXPECT_EQ(run.pagesShown(), "StorePage");
-    PageHandler::_instance->Open_Menu();
+    PageHandler::_instance->call("Open_Menu");
     run.d().advance(1.5);  // the buttons pop in again
     EXPECT_NEAR(scaleOf("Canvas/MainMenu/SettingsButton"), 1.0f, 1e-4);
     EXPECT_NEAR(scaleOf("Canvas/MainMenu/FreeGiftButton"), 1.0f, 0.11f) << "bouncing around 1, not left at 0.8";
@@ -138,7 +138,7 @@ TEST_F(Dispatch, BackFromModeSelectionAndBackBtnFromLevelSelection) {
     ASSERT_EQ(run.pagesShown(), "ModeSelection");
     run.press("Canvas/ModeSelection/BackButton");
     EXPECT_EQ(run.pagesShown(), "MainMenu");
-    PageHandler::_instance->Open_LevelSelection();
+    PageHandler::_instance->call("Open_LevelSelection");
     UIInputHandler::_instance->StringName("BackBtn");
     run.d().advance(0.45);
     EXPECT_EQ(run.pagesShown(), "UpgradePage");
@@ -173,7 +173,7 @@ TEST_F(Dispatch, GarageNamesWaitForTheGarageAndABoughtVehicleIsNotChargedAgain) 
     run.d().advance(0.5);
     EXPECT_EQ(run.pagesShown(), "MainMenu");
 
-    PageHandler::_instance->Open_Upgrade();
+    PageHandler::_instance->call("Open_Upgrade");
     run.d().frames(1);
     ASSERT_TRUE(UpgradePage::_instance.exists());
     Prefs::setInt(GameEnum::totalCoins, 100000);
@@ -187,7 +187,7 @@ TEST_F(Dispatch, GarageNamesWaitForTheGarageAndABoughtVehicleIsNotChargedAgain) 
 }
 
 TEST_F(Dispatch, StoreVideoPaysThroughAddCoinsAndShowsTheNewBalanceAtOnce) {
-    run.withAds();
+    run.withRecordingAds();
     Prefs::setInt(GameEnum::totalCoins, 100);
     run.press("Canvas/MainMenu/StoreButton");
     ASSERT_EQ(run.pagesShown(), "StorePage");
@@ -199,13 +199,13 @@ TEST_F(Dispatch, StoreVideoPaysThroughAddCoinsAndShowsTheNewBalanceAtOnce) {
     UIInputHandler::_instance->addvideocoins();
     EXPECT_EQ(Prefs::getInt(GameEnum::totalCoins), 2600);
     EXPECT_EQ(run.d().text("Canvas/StorePage/Coins/CoinsText:text"), "2600");
-    EXPECT_EQ(run.ads()->rewardadnum, 0);
+    EXPECT_EQ(run.recordingAds()->rewardadnum, 0);
     run.press("Canvas/StorePage/BackButton");
     EXPECT_EQ(run.d().text("Canvas/MainMenu/Coins/CoinsText:text"), "2600");
 }
 
 TEST_F(Dispatch, RateAndMoreGamesGoToTheAdvertisingService) {
-    run.withAds();
+    run.withRecordingAds();
     run.press("Canvas/MainMenu/RateButton");
     run.press("Canvas/MainMenu/MoreGamesButton");
     EXPECT_EQ(RecordingAds::calls["RateUS"], 1);

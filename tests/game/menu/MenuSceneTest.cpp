@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MenuFixture.h"
+#include "../MenuRun.h"
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
 #include "engine/audio/AudioSource.h"
@@ -34,7 +34,7 @@ TEST(MenuFirstLaunch, ShowsTheProfilePageOverTheMainMenuUntilANameIsStored) {
     MenuRun run;
     run.open();
     ASSERT_TRUE(MainMenu::_instance.exists());
-    if (!MainMenu::_instance->avatarSelectionPage) GTEST_SKIP() << "the profile page is not part of this build";
+    ASSERT_TRUE(MainMenu::_instance->avatarSelectionPage) << "the main menu knows the profile page";
     EXPECT_TRUE(run.shown("MainMenu"));
     EXPECT_TRUE(MainMenu::_instance->avatarSelectionPage->activeInHierarchy()) << "no name stored yet";
     Prefs::setInt("entername", 1);
@@ -116,10 +116,12 @@ class CloseStore : public MenuScene, public ::testing::WithParamInterface<StoreC
 TEST_P(CloseStore, ReturnsToThePageThatAnnouncedItselfLast) {
     run.open();
     GetParam().openFrom(run);
-    if (run.pagesShown() != "MainMenu" && run.pagesShown() != "ModeSelection" &&
-        PageHandler::_instance->pageType == PageHandler::pageTypeEnum::menu)
-        GTEST_SKIP() << run.pagesShown() << " does not announce itself in this build";
-    PageHandler::_instance->Open_Store();
+    // Every page says it is the one shown; one that did not would send the store back to the menu.
+    if (run.pagesShown() != "MainMenu" && run.pagesShown() != "ModeSelection") {
+        ASSERT_NE(PageHandler::_instance->pageType, PageHandler::pageTypeEnum::menu)
+            << run.pagesShown() << " does not announce itself";
+    }
+    PageHandler::_instance->call("Open_Store");
     run.d().frames(1);
     ASSERT_EQ(run.pagesShown(), "StorePage");
     run.press("Canvas/StorePage/BackButton");
@@ -130,12 +132,12 @@ void fromMenu(MenuRun&) {}
 void fromModes(MenuRun& r) { r.press("Canvas/MainMenu/PlayButton"); }
 void fromSettings(MenuRun& r) { r.press("Canvas/MainMenu/SettingsButton"); }
 void fromGarage(MenuRun& r) {
-    PageHandler::_instance->Open_Upgrade();
+    PageHandler::_instance->call("Open_Upgrade");
     r.d().frames(1);
 }
 void fromLevels(MenuRun& r) {
     fromGarage(r);
-    PageHandler::_instance->Open_LevelSelection();
+    PageHandler::_instance->call("Open_LevelSelection");
     r.d().frames(1);
 }
 
@@ -151,9 +153,9 @@ TEST_F(MenuScene, StoreOpenedRightAfterARaceResultClosesToTheMainMenu) {
     LevelFailPage::isLevelFail = true;
     run.open();
     ASSERT_EQ(run.pagesShown(), "ModeSelection");
-    PageHandler::_instance->Open_Store();
+    PageHandler::_instance->call("Open_Store");
     run.d().frames(1);
-    PageHandler::_instance->Close_Store();
+    PageHandler::_instance->call("Close_Store");
     EXPECT_EQ(run.pagesShown(), "MainMenu");
 }
 
@@ -170,16 +172,16 @@ TEST_F(MenuScene, CloseSettingsKeepsTheMusicAndTheBackdrops) {
     EXPECT_TRUE(run.engine().world().find("MenuEnvironment"));
     EXPECT_FALSE(run.engine().world().find("UpgradeEnvironment"));
     // The garage's backdrop stays where it was too: opened from the garage, settings close over it.
-    PageHandler::_instance->Open_Upgrade();
-    PageHandler::_instance->Open_Settings();
-    PageHandler::_instance->Close_Settings();
+    PageHandler::_instance->call("Open_Upgrade");
+    PageHandler::_instance->call("Open_Settings");
+    PageHandler::_instance->call("Close_Settings");
     run.d().frames(1);
     EXPECT_EQ(run.pagesShown(), "MainMenu");
     EXPECT_TRUE(run.engine().world().find("UpgradeEnvironment"));
 }
 
 TEST_F(MenuScene, OpeningPlaysTheMenuMusicAndShowsTheBanner) {
-    run.withAds();
+    run.withRecordingAds();
     run.open();
     auto* music = eng::SoundPlayer::music().musicSource();
     ASSERT_NE(music, nullptr);
@@ -190,7 +192,7 @@ TEST_F(MenuScene, OpeningPlaysTheMenuMusicAndShowsTheBanner) {
     run.press("Canvas/MainMenu/GarageButton");
     EXPECT_EQ(run.pagesShown(), "UpgradePage");
     EXPECT_EQ(RecordingAds::calls["HideBanner"], 1);
-    PageHandler::_instance->Open_Menu();
+    PageHandler::_instance->call("Open_Menu");
     EXPECT_EQ(RecordingAds::calls["ShowBanner"], 1);
 }
 
@@ -204,7 +206,7 @@ class MenuInterstitials : public MenuScene, public ::testing::WithParamInterface
 
 TEST_P(MenuInterstitials, AreAskedForEveryPeriodWhileTheMenuIsLoaded) {
     if (GetParam().session >= 0) Prefs::setInt("Session", GetParam().session);
-    run.withAds();
+    run.withRecordingAds();
     run.open();
     const double p = GetParam().period;
     EXPECT_DOUBLE_EQ(PageHandler::_instance->adtime, p);
@@ -247,15 +249,15 @@ TEST_P(ModeButtons, SetTheRacersOpenTheGarageAndAskForAnAdOnlyWhenDue) {
     if (c.chosenLevel) {
         // A level chosen on an earlier visit of this run: the page's reference outlives its scene.
         run.open();
-        PageHandler::_instance->Open_Upgrade();
-        PageHandler::_instance->Open_LevelSelection();
+        PageHandler::_instance->call("Open_Upgrade");
+        PageHandler::_instance->call("Open_LevelSelection");
         run.d().frames(1);
         ASSERT_TRUE(LevelSelectionPage::_instance.exists());
         LevelSelectionPage::_instance->levelNumber = c.chosenLevel;
     } else {
         LevelSelectionPage::_instance = nullptr;
     }
-    run.withAds();
+    run.withRecordingAds();
     run.open();
     run.press("Canvas/MainMenu/PlayButton");
     ASSERT_EQ(run.pagesShown(), "ModeSelection");
@@ -344,10 +346,7 @@ TEST(MenuToRace, TheRaceRunsTheModeChosenInTheMenuAndHomeReturns) {
     run.press("Canvas/UpgradePage/SelectBtn", 0.1);
     run.press("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level1", 0.1);
     // The lobby fills (every opponent within 15 s) and asks for the race a second later.
-    for (int i = 0; i < 200 && run.engine().sceneName() != "GameScene"; ++i) run.d().advance(0.1);
-    ASSERT_EQ(run.engine().sceneName(), "GameScene");
-    run.d().frames(3);
-    ASSERT_TRUE(GameManager::_instance.exists());
+    ASSERT_NE(run.toRace(), nullptr);
     EXPECT_EQ(GameManager::_instance->PlayVs, GameManager::playVs::fourPlayers) << "the scene's own value is six";
     run.press("Canvas/TopBar/HomeButton", 0.6);
     ASSERT_EQ(run.engine().sceneName(), "MenuScene_KTB");

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "../menu/MenuFixture.h"
+#include "../MenuRun.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/UIRect.h"
 #include "menu/MainMenu.h"

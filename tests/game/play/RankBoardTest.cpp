@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "race/RaceManager.h"
 #include "race/RankManager.h"
 #include "race/SlotsHolder.h"
 
@@ -48,6 +49,40 @@ TEST(RankBoard, TheHighlightIsOnThePlayersRowAfterEveryUpdate) {
     EXPECT_EQ(frames, 1800);
     EXPECT_EQ(wrong, 0) << firstWrong;
     EXPECT_GT(rowsThePlayerHeld, 1) << "the player's place never changed, so the race showed nothing";
+}
+
+// Throttle held to the finish, in the two- and six-racer fields of level 1: from each rider's finish on
+// (once the board has updated), every finished rider's row is its place in the finish order, above
+// every rider still riding, whoever stands nearer the finish point.
+TEST(RankBoard, FinishedRidersKeepThePlacesOfTheFinishOrder) {
+    for (test::Mode mode : {test::Mode::twoPlayers, test::Mode::sixPlayers}) {
+        SCOPED_TRACE(int(mode));
+        PlayRace p;
+        p.race(mode, 1);
+        p.keyDown("RightArrow");
+        p.untilStart();
+        const auto& rm = *RaceManager::_instance.get();
+        const auto& board = *RankManager::instance.get();
+        size_t finished = 0;
+        double lastFinish = 0;
+        int looked = 0;
+        std::string firstWrong;
+        p.watch([&] {
+            if (rm.rank.size() != finished) finished = rm.rank.size(), lastFinish = p.now();
+            if (finished == 0 || p.now() - lastFinish < 0.6) return;  // the board updates twice a second
+            ++looked;
+            for (size_t i = 0; i < finished && i < board.txtRanks.size(); ++i)
+                if (board.txtRanks[i]->text != RankManager::RowText(int(i) + 1, rm.rank[i]) && firstWrong.empty())
+                    firstWrong = "at " + std::to_string(p.now()) + " s row " + std::to_string(i + 1) + " reads \"" +
+                                 board.txtRanks[i]->text + "\", finisher " + std::to_string(i + 1) + " is " +
+                                 rm.rank[i];
+        });
+        p.playUntil([&] { return rm.rank.size() == rm.allRacers.size(); }, 150);
+        p.advance(1.0);
+        EXPECT_EQ(rm.rank.size(), rm.allRacers.size());
+        EXPECT_GT(looked, 0);
+        EXPECT_EQ(firstWrong, "");
+    }
 }
 
 /// The corners of an interface element on the screen, in pixels.

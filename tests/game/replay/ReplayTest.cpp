@@ -15,8 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../launch/LaunchFixture.h"
+#include "engine/core/FakeClock.h"
 #include "game/GameInfo.h"
+#include "race/GameManager.h"
 #include "race/ReplayFile.h"
+#include "race/ReplayKeeper.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -315,6 +319,59 @@ TEST_F(Replay, AReplayTakesNoFlagThatWouldChangeItsRace) {
         EXPECT_EQ(lines(o.err), 1) << extra << ": " << o.err;
         EXPECT_NE(o.err.find("--replay plays the race its file holds"), std::string::npos) << o.err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Replay, ARaceThatHadAnAdReplaysWithoutItToItsRecordedPoseHash) {
+    // Raced in the game: the player rides, leaves the window for a minute, and comes back to the
+    // app-open card over the paused race; they hold the throttle while it shows (the card's input, not
+    // the race's), close it, resume, ride on and go home. The replay has no card and must end where
+    // the race did.
+    const fs::path kept = dir / "with-ad.rep";
+    {
+        eng::FakeClock clock;
+        test::Launches l;
+        l.launch();
+        ReplayKeeper keeper(l.app(), kept);
+        keeper.install();
+        eng::Prefs::setString(GameManager::help, "false");
+        l.race(test::Mode::fourPlayers, 2, 0);
+        l.d().advance(GameManager::kCountdownLength + 0.5);
+        std::string err;
+        ASSERT_TRUE(l.d().keyDown("RightArrow", err)) << err;
+        l.d().advance(3.0);
+        ASSERT_TRUE(l.d().focus(false, err)) << err;
+        l.d().advance(1.0);
+        clock.advance(std::chrono::seconds(60));
+        ASSERT_TRUE(l.d().focus(true, err)) << err;
+        l.d().frames(2);
+        ASSERT_NE(l.card(), nullptr) << "the app-open card greets the player back";
+        ASSERT_TRUE(l.d().keyDown("RightArrow", err)) << err;  // held again under the card
+        l.d().advance(2.0);
+        l.closeCard();
+        l.d().advance(1.0);
+        ASSERT_TRUE(l.d().key("Escape", err)) << err;  // the race paused with the lost focus: resume
+        l.d().advance(3.0);
+        ASSERT_TRUE(l.d().keyUp("RightArrow", err)) << err;
+        ASSERT_TRUE(l.d().keyDown("RightArrow", err)) << err;  // a fresh press is the race's
+        l.d().advance(3.0);
+        ASSERT_TRUE(l.d().keyUp("RightArrow", err)) << err;
+        l.tap("HomeButton");
+        l.d().advance(1.0);
+        ASSERT_TRUE(fs::exists(kept));
+        keeper.uninstall();
+    }
+    ReplayFile file;
+    std::string err;
+    ASSERT_TRUE(ReplayFile::decode(slurp(kept), file, err)) << err;
+    ASSERT_FALSE(file.poseHash.empty());
+    const Outcome replayed = game("--headless --replay with-ad.rep");
+    EXPECT_EQ(replayed.code, 0) << replayed.err;
+    EXPECT_EQ(result(replayed)["poseHash"], file.poseHash);
+    EXPECT_GT(result(replayed)["gameTime"].get<double>(), 14.0) << "the race rode on after the card";
 }
 
 }  // namespace
