@@ -100,6 +100,8 @@ private:
     int runHeadless();
     int runWindowed();
     void takeDueScreenshots();
+    /// Takes the window's events; any of them has the next frame shown even if unchanged.
+    void pumpWindowEvents();
     void openPreferences();
     bool makeThrowawayDir();
     void installServices();

@@ -99,7 +99,10 @@ std::unique_ptr<Renderer> Renderer::createForWindow(Window& window, bool vsync, 
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
-    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SoftwareBackend>(ww, wh, w), &window));
+    auto backend = std::make_unique<SoftwareBackend>(ww, wh, w);
+    // A frame that would show the picture already on the window is neither drawn nor copied.
+    backend->setKeepUnchanged(true);
+    return std::unique_ptr<Renderer>(new Renderer(std::move(backend), &window));
 }
 
 void Renderer::syncSize() {
