@@ -153,7 +153,8 @@ void App::installRenderer() {
     window_->addListener(events_.get());
     pacing_ = std::make_unique<FramePacing>();
     window_->addListener(pacing_.get());
-    auto r = Renderer::createForWindow(*window_, true);
+    auto r = Renderer::createForWindow(*window_, true,
+                                       Renderer::choiceNamed(cfg_.renderer).value_or(Renderer::Choice::Auto));
     renderer_ = r.get();
     engine_->addModule(std::move(r));
 }
