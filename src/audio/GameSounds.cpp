@@ -36,6 +36,14 @@ eng::AudioClipRef GameSounds::click() { return once<&SoundEffects::click>("click
 eng::AudioClipRef GameSounds::connectChime() {
     return once<&SoundEffects::connectChime>("connectChime", SoundEffects::Seconds::connectChime);
 }
+eng::AudioClipRef GameSounds::coinTick() {
+    static const eng::AudioClipRef c = onDemand("coinTick", SoundEffects::Seconds::coinTick, &SoundEffects::coinTick);
+    return c;
+}
+eng::AudioClipRef GameSounds::denied() {
+    static const eng::AudioClipRef c = onDemand("denied", SoundEffects::Seconds::denied, &SoundEffects::denied);
+    return c;
+}
 eng::AudioClipRef GameSounds::raceWon() {
     return once<&SoundEffects::raceWon>("raceWon", SoundEffects::Seconds::raceWon);
 }
@@ -74,17 +82,19 @@ eng::AudioClipRef GameSounds::landing() {
 }
 
 std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() {
-    std::vector<eng::AudioClipRef> list(MenuCue::LobbyConnect + 1);
+    std::vector<eng::AudioClipRef> list(MenuCue::Denied + 1);
     list[MenuCue::Music] = menuMusic();
     list[MenuCue::Click] = click();
     list[MenuCue::LobbyConnect] = connectChime();
+    list[MenuCue::Denied] = denied();
     return list;
 }
 
 std::vector<eng::AudioClipRef> GameSounds::makeRaceClipList() {
-    std::vector<eng::AudioClipRef> list(RaceCue::Landing + 1);  // entry 2 stays empty
+    std::vector<eng::AudioClipRef> list(RaceCue::Landing + 1);
     list[RaceCue::Music] = raceMusic();
     list[RaceCue::Click] = click();
+    list[RaceCue::CoinTick] = coinTick();
     list[RaceCue::RaceWon] = raceWon();
     list[RaceCue::RaceLost] = raceLost();
     list[RaceCue::Wreck] = crash();

@@ -6,8 +6,8 @@
 //   index  menu scene ("MenuScene_KTB")      race scene ("GameScene")
 //   0      menu music (loop)                 race music (loop; the race set-up plays it itself)
 //   1      button click                      button click
-//   2      lobby connect chime               (empty)
-//   3      -                                 race won
+//   2      lobby connect chime               coin tick (a coin count rolling up)
+//   3      denied (too few coins)            race won
 //   4      -                                 race lost
 //   5      -                                 wreck crash (the player's at full, computer riders' by distance)
 //   6      -                                 countdown beep ("3", "2", "1")
@@ -19,7 +19,7 @@
 //   12     -                                 respawn
 //   13     -                                 landing thud (louder for a harder landing)
 //
-// The menu list has 3 entries, the race list 14. The engine's loops are not cues: they are for the
+// The menu list has 4 entries, the race list 14. The engine's loops are not cues: they are for the
 // looping sound player. Callers name a cue by MenuCue or RaceCue below, which the lists are built from: the
 // race list's 3, 4 and 5 are not the AudioClipManager::InGameSounds names that share their numbers.
 #include <vector>
@@ -30,12 +30,13 @@ namespace game {
 
 /// The cue indices of the menu scene's list, by what they play.
 struct MenuCue {
-    static constexpr int Music = 0, Click = 1, LobbyConnect = 2;
+    static constexpr int Music = 0, Click = 1, LobbyConnect = 2, Denied = 3;
 };
 /// The cue indices of the race scene's list, by what they play.
 struct RaceCue {
-    static constexpr int Music = 0, Click = 1, RaceWon = 3, RaceLost = 4, Wreck = 5, CountBeep = 6, GoBeep = 7,
-                         StuntStart = 8, StuntLanded = 9, Coins = 10, Booster = 11, Respawn = 12, Landing = 13;
+    static constexpr int Music = 0, Click = 1, CoinTick = 2, RaceWon = 3, RaceLost = 4, Wreck = 5, CountBeep = 6,
+                         GoBeep = 7, StuntStart = 8, StuntLanded = 9, Coins = 10, Booster = 11, Respawn = 12,
+                         Landing = 13;
 };
 
 class GameSounds {
@@ -44,6 +45,8 @@ public:
     static eng::AudioClipRef raceMusic();
     static eng::AudioClipRef click();
     static eng::AudioClipRef connectChime();
+    static eng::AudioClipRef coinTick();
+    static eng::AudioClipRef denied();
     static eng::AudioClipRef raceWon();
     static eng::AudioClipRef raceLost();
     static eng::AudioClipRef crash();

@@ -204,4 +204,23 @@ eng::AudioClipRef SoundEffects::landing() {
     return b.toClip("landing");
 }
 
+eng::AudioClipRef SoundEffects::coinTick() {
+    // A high bell (B6) with its octave, struck and gone at once.
+    SoundBuffer b(Seconds::coinTick, false);
+    b.note(0, 0.03, midi(95), 0.4, Wave::Sine, {0.001, 0.05, 0.0, 0.03});
+    b.note(0, 0.03, midi(107), 0.15, Wave::Sine, {0.001, 0.03, 0.0, 0.02});
+    b.level(Lufs::coinTick, kCeiling);
+    return b.toClip("coinTick");
+}
+
+eng::AudioClipRef SoundEffects::denied() {
+    // Two short low square notes stepping down (A2, F2), softened by a low-pass.
+    SoundBuffer b(Seconds::denied, false);
+    const Env buzz{0.004, 0.02, 0.8, 0.03};
+    b.note(0, 0.11, midi(45), 0.35, Wave::Square, buzz, 900);
+    b.note(0.15, 0.12, midi(41), 0.35, Wave::Square, buzz, 900);
+    b.level(Lufs::denied, kCeiling);
+    return b.toClip("denied");
+}
+
 }  // namespace game

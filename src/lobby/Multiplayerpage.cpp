@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/AudioClipManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -59,6 +60,7 @@ void Multiplayerpage::onActivate() {
         p->setLocalPosition({x, lp.y, lp.z});
     }
     if (auto* img = playerImage.get()) img->object().setActive(true);
+    if (auto* l = playerLoadingImg.get()) l->setActive(true);
     for (size_t i = 0; i < aiIcons.size(); ++i)
         if (auto* slot = aiIcons[i].get()) slot->setActive(int(i) < shown);
 
@@ -94,12 +96,26 @@ void Multiplayerpage::CheckPlayersConnectivity() {
         if (!ais[i] || !ais[i]->isConnected) return;
     const bool askedBefore = canStartGame;
     canStartGame = true;
+    if (auto* back = backButton.get()) back->interactable = false;
     // The race takes the field as it stands now, with the menu's choices.
     RaceRequest::pending() = Request();
     // Every tick from now on finds the same state and asks again; the scene change ends the ticks.
     LevelSelectionPage* levels = LevelSelectionPage::_instance.get();
     if ((!LevelSelectionPage::_instance.exists() || !levels->call("LoadIngame")) && !askedBefore)
         eng::log().error("the lobby cannot start the race: no level selection page with LoadIngame");
+}
+
+void Multiplayerpage::Leave() {
+    if (canStartGame) return;
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
+    // The player's connection starts over on the next visit; the opponents keep what they have and
+    // the ones still connecting go on when the lobby shows again.
+    cancelInvoke("StopLoadingImg");
+    isConnected = false;
+    rotate = false;
+    ais.clear();
+    onlinePlayers.clear();
+    object().setActive(false);
 }
 
 void Multiplayerpage::inspect(eng::Inspector& in) {
@@ -117,11 +133,13 @@ void Multiplayerpage::inspect(eng::Inspector& in) {
     in("canStartGame", canStartGame);
     in("rotate", rotate);
     in("onlinePlayers", onlinePlayers);
+    in("backButton", backButton);
 }
 
 void Multiplayerpage::describe(eng::TypeBuilder<Multiplayerpage>& t) {
     t.op("StopLoadingImg", &Multiplayerpage::StopLoadingImg);
     t.op("CheckPlayersConnectivity", &Multiplayerpage::CheckPlayersConnectivity);
+    t.op("Leave", &Multiplayerpage::Leave);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
 

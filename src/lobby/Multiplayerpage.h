@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/OnlinePlayerDetails.h"
@@ -13,7 +14,8 @@ struct RaceRequest;
 /// The lobby page, the last step before a race: the player's slot and one slot per opponent of the
 /// race mode connect one by one; once every opponent shows as connected the race scene is requested.
 /// `ais` holds the opponents taking part in display order; when every one has connected the lobby asks
-/// for the race with the menu's choices and these opponents (RaceRequest).
+/// for the race with the menu's choices and these opponents (RaceRequest). Until the race is requested
+/// the player can leave (`Leave`: the BACK button, Escape or a pad's B) back to the level page.
 class Multiplayerpage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(Multiplayerpage)
 public:
@@ -32,6 +34,8 @@ public:
     bool canStartGame = false;
     bool rotate = false;
     std::vector<eng::InstanceRef<OnlinePlayerDetails>> onlinePlayers;
+    /// The page's BACK button; it refuses presses once the race is requested.
+    eng::Handle<eng::Button> backButton;
 
     void onCreate() override { _instance = this; }
     /// Shows the player, lays the slots out for the race mode and starts the player's connection.
@@ -44,6 +48,9 @@ public:
     void StopLoadingImg();
     /// Requests the race once every opponent of the race mode is connected.
     void CheckPlayersConnectivity();
+    /// Closes the lobby before the race is requested: the level page shows again, the player's slot
+    /// starts over the next time, and no race loads. Does nothing once the race is requested.
+    void Leave();
     /// The player slot's status routine (see ConnectingStatus); `delay` is not used.
     eng::Routine ConnectingEffect(float delay);
 

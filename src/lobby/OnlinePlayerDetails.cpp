@@ -17,6 +17,16 @@ const Multiplayerpage* g_noPictures = nullptr;
 const Multiplayerpage* g_noNameLines = nullptr;
 }  // namespace
 
+void OnlinePlayerDetails::onFirstFrame() {
+    started_ = true;
+    LoadAllInitially();
+}
+
+void OnlinePlayerDetails::onActivate() {
+    // Its routines ended when the lobby closed; the first showing is the first frame's.
+    if (started_ && !isConnected) LoadAllInitially();
+}
+
 void OnlinePlayerDetails::onFrame() {
     if (rotate) ConnectingStatus::spin(loadingImg.get());
 }

@@ -30,7 +30,9 @@ public:
     bool isConnected = false;
     float delayToDots = 0.3f;
 
-    void onFirstFrame() override { LoadAllInitially(); }
+    void onFirstFrame() override;
+    /// A slot left while still connecting (the player closed the lobby) connects anew when shown again.
+    void onActivate() override;
     void onFrame() override;
 
     /// Hides the picture, shows the loading image and starts the wait for the connection and the dots.
@@ -50,4 +52,7 @@ public:
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<OnlinePlayerDetails>& t);
+
+private:
+    bool started_ = false;
 };

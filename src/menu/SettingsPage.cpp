@@ -93,8 +93,6 @@ void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
     t.op("EngineDown", &SettingsPage::EngineDown);
     t.op("EngineUp", &SettingsPage::EngineUp);
     t.op("ShowVolumes", &SettingsPage::ShowVolumes);
-    t.op("TermsAndConditions", &SettingsPage::TermsAndConditions);
-    t.op("PrivacyPolicy", &SettingsPage::PrivacyPolicy);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
 

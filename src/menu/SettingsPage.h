@@ -48,8 +48,6 @@ public:
     void EngineUp();
     /// The three volume texts from the kept settings.
     void ShowVolumes();
-    void TermsAndConditions() {}
-    void PrivacyPolicy() {}
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<SettingsPage>& t);

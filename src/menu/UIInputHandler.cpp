@@ -37,7 +37,6 @@ const std::map<std::string, Action>& actions() {
         {ButtonNames::freeGift, {}},
         {ButtonNames::share, {}},
         {ButtonNames::gShare, {}},
-        {ButtonNames::leaderBoard, {}},
         {ButtonNames::promoCode, {}},
         {ButtonNames::levelComplete, {}},
         {ButtonNames::levelFail, {}},

@@ -14,6 +14,7 @@
 #include "menu/RaceChoice.h"
 #include "progress/BikeOwnership.h"
 #include "progress/CoinWallet.h"
+#include "ui/RefusalShake.h"
 
 namespace {
 constexpr float kBarStep = 0.05f;
@@ -280,7 +281,12 @@ void UpgradePage::BuyClick(int _index) {
     // The buy button can be pressed again before the page has hidden it: never charge twice.
     if (IsOwned(_index)) return;
     const int price = size_t(_index) < vehicleCostArray.size() ? vehicleCostArray[size_t(_index)] : 0;
-    if (!CoinWallet::Spend(price)) return;
+    if (!CoinWallet::Spend(price)) {
+        // Nothing changes; the price says why, and the store button where coins come from.
+        if (auto* buy = buyBtn.get())
+            if (auto* refusal = buy->get<RefusalShake>()) refusal->Refuse();
+        return;
+    }
     storeOwned(_index);
     CarUnlockCheck(_index);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 #include "audio/AudioClipManager.h"
 #include "audio/GameSounds.h"
@@ -12,6 +13,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "ads/AdManagerCall.h"
+#include "menu/UnlockReveal.h"
+#include "progress/RaceRecords.h"
+#include "race/RaceRequest.h"
 #include "progress/CoinWallet.h"
 #include "progress/LevelUnlocks.h"
 #include "race/BikeManDetails.h"
@@ -67,6 +71,7 @@ void LevelCompletePage::onActivate() {
     invoke(&LevelCompletePage::TweenInNames, 0.1);
     isLevelComplete = true;
     levelCoins = 0;
+    counted_ = false;
     if (GameManager::_instance.exists()) {
         const auto* gm = GameManager::_instance.get();
         const int i = gm->levelNumber - 1;
@@ -122,7 +127,9 @@ void LevelCompletePage::CheckPlayerRank() {
     const Mode mode = GameManager::_instance->PlayVs;
     if (mode == Mode::onePlayer) return;
     if (RaceCounts(mode, playerPosition())) {
+        counted_ = true;
         UpdateLevelsUnlock();
+        KeepRecord();
         if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
         GiveRewards(levelCoins);
     } else {
@@ -135,7 +142,26 @@ void LevelCompletePage::CheckPlayerRank() {
 void LevelCompletePage::UpdateLevelsUnlock() {
     if (!GameManager::_instance.exists()) return;
     const auto* gm = GameManager::_instance.get();
-    LevelUnlocks::AfterCountedFinish(GameManager::Racers(gm->PlayVs), gm->levelNumber);
+    const int racers = GameManager::Racers(gm->PlayVs);
+    const int32_t before = LevelUnlocks::Highest(racers);
+    LevelUnlocks::AfterCountedFinish(racers, gm->levelNumber);
+    // The level page shows the new level's lock opening the first time it shows this race size.
+    if (const int32_t after = LevelUnlocks::Highest(racers); after > before)
+        UnlockReveal::Unlocked(racers / 2 - 1, after);
+}
+
+void LevelCompletePage::KeepRecord() {
+    if (!GameManager::_instance.exists() || !RaceManager::_instance.exists()) return;
+    const auto* gm = GameManager::_instance.get();
+    const auto* rm = RaceManager::_instance.get();
+    const int place = playerPosition();
+    if (place < 1 || size_t(place) > rm->racersTimeOfComplete.size()) return;
+    const int racers = GameManager::Racers(gm->PlayVs);
+    RaceRecords::Record finish{.seconds = rm->racersTimeOfComplete[size_t(place - 1)],
+                               .date = RaceRecords::Day(std::time(nullptr)),
+                               .bike = gm->raced() ? gm->raced()->bike : 0,
+                               .ridersBeaten = racers - place};
+    RaceRecords::AfterCountedFinish(racers, gm->levelNumber, finish);
 }
 
 void LevelCompletePage::GiveRewards(int reward) {
@@ -157,6 +183,10 @@ void LevelCompletePage::TweenInNames() {
                                 {.ease = eng::Ease::InBack, .delay = double(i + 1) * 0.01, .axes = eng::Axis::X});
 }
 
+std::string LevelCompletePage::RowText(size_t i, const std::string& name) {
+    return std::to_string(i + 1) + " . " + name;
+}
+
 std::string LevelCompletePage::TimeText(float seconds) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f S", double(seconds));
@@ -173,7 +203,7 @@ void LevelCompletePage::onLateFrame() {
     for (size_t i = 0; i < shown; ++i) {
         auto* name = rankNames[i].get();
         if (!name) continue;
-        name->text = std::to_string(i + 1) + " . " + BikeManDetails::ShownName(rm->rank[i]);
+        name->text = RowText(i, BikeManDetails::ShownName(rm->rank[i]));
         if (i < timeDetails.size() && i < rm->racersTimeOfComplete.size())
             if (auto* time = timeDetails[i].get()) time->text = TimeText(rm->racersTimeOfComplete[i]);
         if (rm->rank[i] == myPlayerName)

@@ -61,6 +61,14 @@ public:
     static bool RaceCounts(GameManager::playVs mode, int place);
     /// The message shown when a race of `mode` does not count ("" for a mode without one).
     static std::string NeededPositionMessage(int mode);
+    /// A name cell as the table shows it: row `i` (from 0) holds "i + 1 . name".
+    static std::string RowText(size_t i, const std::string& name);
+    /// Whether the decision of the last opening was that the race counts.
+    bool raceCounted() const { return counted_; }
+    /// A counted race: the player's time becomes the level's record when it is the best (RaceRecords).
+    void KeepRecord();
+    /// The player's place, from 1; 0 before the player has finished.
+    int playerPosition() const;
     /// A finish time as the table shows it: two decimals and " S" (61.237 shows "61.24 S").
     static std::string TimeText(float seconds);
 
@@ -68,6 +76,6 @@ public:
     static void describe(eng::TypeBuilder<LevelCompletePage>& t);
 
 private:
-    int playerPosition() const;
+    bool counted_ = false;
     int finishEntries() const;
 };

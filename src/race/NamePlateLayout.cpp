@@ -1,7 +1,9 @@
 #include "race/NamePlateLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh3D.h"
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
@@ -109,6 +111,29 @@ void NamePlateLayout::onLateFrame() {
         e.plate->lifted = rise > 0;
         rect->top -= rise, rect->bottom -= rise;
         placed.push_back(*rect);
+    }
+    hideMarkersOverPlates(view);
+}
+
+void NamePlateLayout::hideMarkersOverPlates(const eng::ScreenProjection& view) {
+    // A rider's marker pops up over its head now and then; where it would cover a name, the name wins.
+    for (auto& racer : RaceManager::_instance->allRacers) {
+        auto* bike = racer.get();
+        auto* details = bike ? detailsOf(*bike) : nullptr;
+        auto* holder = details ? details->iconHolder.get() : nullptr;
+        auto* sprite = holder ? holder->get<eng::SpriteRenderer>() : nullptr;
+        if (!sprite || !holder->activeInHierarchy()) continue;
+        const glm::vec3 at = holder->position();
+        const glm::vec3 c = view.toScreen(at);
+        const float pxPerUnit = c.y - view.toScreen(at + glm::vec3(0, 1, 0)).y;
+        const glm::vec3 scale = holder->localScale();
+        const float hw = 0.5f * sprite->size.x * std::fabs(scale.x) * pxPerUnit,
+                    hh = 0.5f * sprite->size.y * std::fabs(scale.y) * pxPerUnit;
+        const eng::ScreenRect r{c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+        const bool overPlate = c.z > 0 && hw > 0 &&
+                               std::any_of(placed_.begin(), placed_.end(),
+                                           [&](const eng::ScreenRect& q) { return covers(r, q, gap, gap); });
+        sprite->setEnabled(!overPlate);
     }
 }
 

@@ -16,7 +16,8 @@ class TextMesh3D;
 /// player's first and then the others nearest first: a plate that would cover one already placed rises
 /// straight up above it (on the grid, where every rider stands in the player's lane, the names stack up
 /// over the field, the nearest lowest), and one that would have to rise more than `maxLift` is hidden
-/// until the field spreads out. The player's plate always shows at its own place.
+/// until the field spreads out. The player's plate always shows at its own place. A rider's marker
+/// (the icon that pops up over its head) is not drawn while it would cover a placed plate.
 class NamePlateLayout : public eng::Behaviour {
     ENGINE_BEHAVIOUR(NamePlateLayout)
 public:
@@ -35,6 +36,7 @@ private:
         glm::vec3 home{0.0f};  // its place on its bike, as the set-up put it
         bool lifted = false;
     };
+    void hideMarkersOverPlates(const eng::ScreenProjection& view);
     /// The plate's record, made the first time it is seen (its place then is its home).
     Plate& plateOf(eng::SceneObject& plate);
     /// The bike's details, found once per bike: behaviours are only ever appended, so the first live

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/HouseAds.h"
+#include "menu/UnlockReveal.h"
 #include "engine/app/App.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
@@ -37,6 +38,7 @@ public:
         raceStartOptions() = {};
         RaceRequest::pending().reset();
         RaceChoice::Reset();
+        UnlockReveal::justUnlockedTwo = UnlockReveal::justUnlockedFour = UnlockReveal::justUnlockedSix = 0;
         std::filesystem::remove_all(dir_);
     }
     /// Quits the game and starts it again on the same data folder, as a player launching it again;

@@ -15,6 +15,13 @@ float Camera::aspect() const {
     return h > 0 ? w / h : 1.0f;
 }
 
+float Camera::heightGrowth() const {
+    const float a = aspect();
+    return keepWidthBelowAspect > 0 && a > 0 && a < keepWidthBelowAspect ? keepWidthBelowAspect / a : 1.0f;
+}
+
+float Camera::shownTanHalfFov() const { return std::tan(glm::radians(fieldOfView) * 0.5f) * heightGrowth(); }
+
 glm::mat4 Camera::viewMatrix() const {
     glm::vec3 pos = object().position();
     glm::quat rot = object().rotation();
@@ -23,10 +30,11 @@ glm::mat4 Camera::viewMatrix() const {
 
 glm::mat4 Camera::projectionMatrix() const {
     float a = aspect();
-    if (orthographic)
-        return glm::orthoLH_NO(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                               nearClip, farClip);
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), a, nearClip, farClip);
+    if (orthographic) {
+        const float s = shownOrthographicSize();
+        return glm::orthoLH_NO(-s * a, s * a, -s, s, nearClip, farClip);
+    }
+    return glm::perspectiveLH_NO(2.0f * std::atan(shownTanHalfFov()), a, nearClip, farClip);
 }
 
 glm::vec3 ScreenProjection::toScreen(const glm::vec3& world) const {
@@ -58,9 +66,10 @@ glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
     float a = aspect();
     glm::vec3 local;
     if (orthographic) {
-        local = {nx * orthographicSize * a, ny * orthographicSize, screen.z};
+        const float s = shownOrthographicSize();
+        local = {nx * s * a, ny * s, screen.z};
     } else {
-        float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+        float t = shownTanHalfFov();
         local = {nx * screen.z * t * a, ny * screen.z * t, screen.z};
     }
     return object().position() + object().rotation() * local;
@@ -122,6 +131,7 @@ void Camera::inspect(Inspector& in) {
     in("orthographic", orthographic);
     in("orthographicSize", orthographicSize);
     in("fieldOfView", fieldOfView);
+    in("keepWidthBelowAspect", keepWidthBelowAspect);
     in("nearClip", nearClip);
     in("farClip", farClip);
     in("depth", depth);

@@ -47,6 +47,10 @@ public:
     float orthographicSize = 5.0f;
     /// Vertical field of view in degrees (perspective).
     float fieldOfView = 60.0f;
+    /// On a viewport narrower than this width / height, the view grows taller so that it shows as much
+    /// width as at this ratio (orthographicSize and fieldOfView then hold at this ratio and wider).
+    /// 0: the view's height is the same on every shape.
+    float keepWidthBelowAspect = 0.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     /// Cameras draw in increasing depth; later ones draw over earlier ones.
@@ -59,6 +63,11 @@ public:
 
     /// Width / height of the camera's viewport on the screen.
     float aspect() const;
+    /// Half the view's height in world units as drawn (orthographic): orthographicSize, grown on a
+    /// viewport narrower than keepWidthBelowAspect.
+    float shownOrthographicSize() const { return orthographicSize * heightGrowth(); }
+    /// The tangent of half the vertical field of view as drawn (perspective), grown likewise.
+    float shownTanHalfFov() const;
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix() const;
     /// Screen pixels of a world point; z is the distance along the view axis (negative: behind).
@@ -83,6 +92,7 @@ public:
     void inspect(Inspector& in) override;
 
 private:
+    float heightGrowth() const;
     uint64_t activation_ = 0;  // order of activation, for cameras of equal depth
 };
 

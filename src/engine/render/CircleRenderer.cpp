@@ -16,6 +16,8 @@ void CircleRenderer::draw(DrawContext& dc) {
     if (radius <= 0) return;
     glm::mat4 model = dc.model(object());
     int n = segmentsFor(dc, model, radius, segments);
+    // A smooth rim shows the corners of a coarse outline: three times as many.
+    if (softEdge > 0 && segments <= 2) n = std::min(n * 3, 128);
     float depth = dc.viewDepth(glm::vec3(model[3]));
     uint32_t col = dc.shade(color, depth, fogged);
     ShapeScratch& sc = shapeScratch();
@@ -52,6 +54,20 @@ void CircleRenderer::draw(DrawContext& dc) {
                 cols.push_back(col);
             }
             appendConvexStrip(idx, 0, n);
+            if (softEdge > 0) {
+                // A ring from the rim outwards to a clear edge `softEdge` pixels away.
+                const float scale = std::max(glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])));
+                const float ppu = scale * dc.pixelsPerUnitAt(depth);
+                const float outer = ppu > 0 ? radius + softEdge / ppu : radius;
+                const uint32_t clear = dc.shade(Color(color.r, color.g, color.b, 0), depth, fogged);
+                for (int i = 0; i < n; ++i) {
+                    float t = kPi * 0.5f + 2 * kPi * float(i) / float(n);
+                    pos.emplace_back(center + glm::vec2(std::cos(t), std::sin(t)) * outer, 0.0f);
+                    cols.push_back(clear);
+                    const int a = i, b = (i + 1) % n;
+                    idx.insert(idx.end(), {a, b, n + a, b, n + b, n + a});
+                }
+            }
         }
     }
     dc.localTriangles(dc.mvp(model), pos.data(), cols.data(), nullptr, pos.size(), idx.data(), idx.size());
@@ -59,6 +75,9 @@ void CircleRenderer::draw(DrawContext& dc) {
 
 bool CircleRenderer::localBounds(glm::vec3& lo, glm::vec3& hi) const {
     if (radius <= 0) return false;
+    // A soft edge reaches a few pixels past the radius: a box that holds it would depend on the
+    // camera, so a soft disc gives none and is never culled.
+    if (softEdge > 0) return false;
     lo = glm::vec3(center - glm::vec2(radius), 0.0f);
     hi = glm::vec3(center + glm::vec2(radius), 0.0f);
     return true;
@@ -72,6 +91,7 @@ void CircleRenderer::inspect(Inspector& in) {
     in("color", color);
     in("centerColor", centerColor);
     in("segments", segments);
+    in("softEdge", softEdge);
 }
 
 }  // namespace eng

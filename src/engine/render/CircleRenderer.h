@@ -19,6 +19,9 @@ public:
     Color centerColor = Color::clear();
     /// Corner count; 0 picks one from the on-screen size.
     int segments = 0;
+    /// Greater than 0 (a disc without a radial shade): the outer edge fades out over this many screen
+    /// pixels beyond the radius, so a large disc (a sun) has a smooth rim instead of stair steps.
+    float softEdge = 0.0f;
 
     void draw(DrawContext& dc) override;
     bool localBounds(glm::vec3& lo, glm::vec3& hi) const override;

@@ -20,7 +20,7 @@ DrawContext::DrawContext(RenderBackend& backend, const Camera* camera, const Pix
         viewProj_ = camera_->projectionMatrix() * view_;
         ortho_ = camera_->orthographic;
         near_ = camera_->nearClip;
-        tanHalfFov_ = std::tan(glm::radians(camera_->fieldOfView) * 0.5f);
+        tanHalfFov_ = camera_->shownTanHalfFov();
     }
 }
 
@@ -73,7 +73,7 @@ float DrawContext::viewDepth(const glm::vec3& world) const {
 
 float DrawContext::pixelsPerUnitAt(float depth) const {
     if (!camera_) return 1.0f;
-    float halfHeight = ortho_ ? camera_->orthographicSize : std::max(depth, near_) * tanHalfFov_;
+    float halfHeight = ortho_ ? camera_->shownOrthographicSize() : std::max(depth, near_) * tanHalfFov_;
     return halfHeight > 0 ? float(viewport_.h) * 0.5f / halfHeight : 1.0f;
 }
 

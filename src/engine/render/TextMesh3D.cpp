@@ -67,11 +67,10 @@ std::optional<ScreenRect> TextMesh3D::screenRect(const Camera& camera, const Scr
     const glm::vec3 origin = projection.toScreen(w.position);
     if (origin.z < camera.nearClip) return std::nullopt;
     // The drawn size of a local unit at the text's depth, as the drawing measures it.
-    const float pxPerUnit =
-        camera.orthographic
-            ? float(Screen::height()) * camera.viewport.h * 0.5f / camera.orthographicSize
-            : float(Screen::height()) * camera.viewport.h * 0.5f /
-                  (std::max(origin.z, camera.nearClip) * std::tan(glm::radians(camera.fieldOfView) * 0.5f));
+    const float pxPerUnit = camera.orthographic
+                                ? float(Screen::height()) * camera.viewport.h * 0.5f / camera.shownOrthographicSize()
+                                : float(Screen::height()) * camera.viewport.h * 0.5f /
+                                      (std::max(origin.z, camera.nearClip) * camera.shownTanHalfFov());
     const int px = renderPixels(characterSize * std::fabs(w.scale.y) * pxPerUnit);
     if (px == 0) return std::nullopt;
     const glm::ivec2 line = measureLine(px);

@@ -218,8 +218,9 @@ BikeParts buildBike(eng::SceneObject& root, int i) {
     sr->order = 13;
 
     // Rider, dummy and dirt spray.
-    P.rider = buildRider(root, riderLook(i), G.seat + glm::vec2(0.0f, 0.12f), G.grip, G.peg);
-    P.dummy = buildCrashDummy(root, G.seat + glm::vec2(0, 0.2f));
+    const RiderLook look = riderLook(i);
+    P.rider = buildRider(root, look, G.seat + glm::vec2(0.0f, 0.12f), G.grip, G.peg);
+    P.dummy = buildCrashDummy(root, look, G.seat + glm::vec2(0, 0.2f));
     P.dirtSpray = buildDirtSpray(root, G.rearAxle + glm::vec2(-0.1f, -G.wheelRadius + 0.05f));
     P.dirtSpray->setActive(false);
     return P;

@@ -24,7 +24,8 @@ eng::HouseAdContent houseAdContent() {
     };
     for (const Entry& e : entries)
         c.creatives.push_back({e.headline, e.line, paintedOnce(std::string("house ad ") + e.headline, [&e] {
-                                   return paintRaceScene(640, 268, {e.theme, hex(e.bike), "", ""});
+                                   // Sharp on a full-screen card of a large window (it was 640 wide).
+                                   return paintRaceScene(1024, 429, {e.theme, hex(e.bike), "", ""});
                                })});
     c.style.panel = panelSprite(14);
     c.style.panelSlice = panelBorder(14);

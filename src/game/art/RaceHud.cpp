@@ -29,13 +29,15 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     eng::SpriteRef panel = panelSprite(R);
     float border = panelBorder(R);
 
-    // Rank board: six rows down the top-left corner.
-    H.slotsParent = element(canvas, "RankBoard", {16, -16}, {250, 6 * 40}, {0, 1}, {0, 1});
+    // Rank board: six rows down the top-left corner. Moved right for six racers (by the race set-up), its
+    // rows still end left of the route bar's start flag: kRowWidth and the bar's span are made for that.
+    constexpr float kRowWidth = 230;
+    H.slotsParent = element(canvas, "RankBoard", {16, -16}, {kRowWidth, 6 * 40}, {0, 1}, {0, 1});
     for (int j = 0; j < 6; ++j) {
         eng::SceneObject* row =
-            element(*H.slotsParent, "Slot" + std::to_string(j), {0, -float(j) * 40}, {250, 34}, {0, 1}, {0, 1});
+            element(*H.slotsParent, "Slot" + std::to_string(j), {0, -float(j) * 40}, {kRowWidth, 34}, {0, 1}, {0, 1});
         image(*row, panel, Color(0, 0, 0, 1), border);
-        eng::SceneObject* label = element(*row, "RankText", {46, 0}, {196, 34}, {0, 0.5f}, {0, 0.5f});
+        eng::SceneObject* label = element(*row, "RankText", {46, 0}, {kRowWidth - 54, 34}, {0, 0.5f}, {0, 0.5f});
         H.rankTexts.push_back(
             art::label(*label, std::to_string(j + 1) + " . ", 19, Color(1, 1, 1, 1), eng::TextAlign::MiddleLeft));
         eng::SceneObject* icon = element(*row, "RankIcon", {20, 0}, {30, 30}, {0, 0.5f});
@@ -46,26 +48,27 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     }
 
     // Top bar: the route bar across the top centre and the distance labels under it.
-    H.topBar = element(canvas, "TopBar", {0, -40}, {560, 60}, {0.5f, 1});
-    H.routeBar = element(*H.topBar, "RouteBar", {0, 0}, {560, 60});
-    eng::SceneObject* track = element(*H.routeBar, "BarTrack", {0, 0}, {500, 16});
+    // Its start flag (centre at -kFlagX) stays right of the six-racer board (local x 134, 230 wide), which
+    // ends 276 units left of the centre.
+    constexpr float kFlagX = 222;
+    H.topBar = element(canvas, "TopBar", {0, -40}, {2 * kFlagX + 46, 60}, {0.5f, 1});
+    H.routeBar = element(*H.topBar, "RouteBar", {0, 0}, {2 * kFlagX + 46, 60});
+    eng::SceneObject* track = element(*H.routeBar, "BarTrack", {0, 0}, {2 * kFlagX - 4, 16});
     image(*track, panel, Color(0, 0, 0, 0.45f), 8);
-    eng::SceneObject* fill = element(*track, "BarInner", {0, 0}, {492, 8});
+    eng::SceneObject* fill = element(*track, "BarInner", {0, 0}, {2 * kFlagX - 12, 8});
     image(*fill, panel, Color(1, 1, 1, 0.85f), 4);
-    H.barStart = element(*H.routeBar, "Bar_Start", {-250, 0}, {40, 40});
+    H.barStart = element(*H.routeBar, "Bar_Start", {-kFlagX, 14}, {40, 40});
     image(*H.barStart, flagSprite(false), Color(1, 1, 1, 1))->raycastTarget = false;
-    H.barStart->setLocalPosition({-262, 14, 0});
-    H.barFinish = element(*H.routeBar, "Bar_Finish", {262, 14}, {40, 40});
+    H.barFinish = element(*H.routeBar, "Bar_Finish", {kFlagX, 14}, {40, 40});
     image(*H.barFinish, flagSprite(true), Color(1, 1, 1, 1))->raycastTarget = false;
     // Markers share the bar's frame so world x along the bar is what the route map computes with.
     for (int k = 0; k < 5; ++k) {
-        eng::SceneObject* m = element(*H.routeBar, "Bar_AI_car_" + std::to_string(k + 1), {-250, 0}, {22, 22});
+        eng::SceneObject* m = element(*H.routeBar, "Bar_AI_car_" + std::to_string(k + 1), {-kFlagX, 0}, {22, 22});
         image(*m, markerSprite(hex(kMarkerColours[k])), Color(1, 1, 1, 1))->raycastTarget = false;
-        m->setLocalPosition({-250.0f, 0.0f, 0.0f});
         m->setActive(false);
         H.aiMarkers.push_back(m);
     }
-    H.playerMarker = element(*H.routeBar, "Player_Car_Map", {-250, 0}, {30, 30});
+    H.playerMarker = element(*H.routeBar, "Player_Car_Map", {-kFlagX, 0}, {30, 30});
     image(*H.playerMarker, markerSprite(hex(0xFFD60A)), Color(1, 1, 1, 1))->raycastTarget = false;
 
     // Distance labels, top right.

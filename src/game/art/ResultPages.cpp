@@ -25,6 +25,14 @@ ResultPageParts buildResultPage(eng::SceneObject& canvas) {
     eng::SceneObject* msg = element(*card, "CompleteHelpTxt", {0, 222}, {860, 60});
     P.message = label(*msg, "", 22, hex(0xD62828), TextAlign::MiddleCenter);
     P.message->shadowColor = Color::clear();
+    P.stars = element(*card, "WinStars", {0, 222}, {300, 70});
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 68.0f : 54.0f;
+        eng::SceneObject* star =
+            element(*P.stars, "Star" + std::to_string(i), {float(i - 1) * 86, i == 1 ? 6.0f : 0}, {size, size});
+        image(*star, glyphSprite(Glyph::Star), hex(0xFFB703))->raycastTarget = false;
+    }
+    P.stars->setActive(false);
 
     // The finishers' table: a dark inset with six rows.
     eng::SceneObject* table = element(*card, "ResultTable", {0, 40}, {620, 6 * 44 + 16});
@@ -61,8 +69,20 @@ ResultPageParts buildResultPage(eng::SceneObject& canvas) {
     P.freeCoins = panelButton(*card, "FreeCoinsButton", "+2500 FREE", {150, -215}, {260, 56}, hex(0x3A86FF));
     P.home = panelButton(*card, "HomeButton", "HOME", {-150, -282}, {260, 60}, hex(0x6C757D));
     P.next = panelButton(*card, "ContinueButton", "CONTINUE", {150, -282}, {260, 60}, hex(0x52B788), &P.continueLabel);
+    // Last on the card, so the pieces fly over the table and the buttons.
+    P.confetti = element(*card, "Confetti", {0, 222}, {0, 0});
     P.page->setActive(false);
     return P;
+}
+
+eng::SpriteRef confettiSprite() {
+    static eng::SpriteRef sprite;
+    if (!sprite) {
+        Painter p(28, 18, "confetti");
+        p.fill(Painter::roundRect({1, 1}, {27, 17}, 4), Color(1, 1, 1, 1));
+        sprite = p.sprite();
+    }
+    return sprite;
 }
 
 FailPageParts buildFailPage(eng::SceneObject& canvas) {

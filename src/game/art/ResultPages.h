@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Sprite.h"
 
 namespace eng {
 class Button;
@@ -28,7 +29,13 @@ struct ResultPageParts {
     eng::Button* next = nullptr;
     eng::Button* doubleCoins = nullptr;
     eng::Button* freeCoins = nullptr;
+    /// Three gold stars where the position message stands (inactive): a race that counts shows them.
+    eng::SceneObject* stars = nullptr;
+    /// The holder the confetti flies from, over the card's top.
+    eng::SceneObject* confetti = nullptr;
 };
+/// A confetti piece: a small white rounded bar, tinted per piece.
+eng::SpriteRef confettiSprite();
 
 /// Rows wait this far left of their place until they slide in.
 constexpr float kResultRowStartX = -1400.0f;

@@ -102,23 +102,11 @@ RiderParts buildRider(eng::SceneObject& parent, const RiderLook& L, glm::vec2 hi
     return P;
 }
 
-RiderParts buildCrashDummy(eng::SceneObject& parent, glm::vec2 at) {
-    RiderLook L;
-    L.jersey = hex(0xFFC300);
-    L.pants = hex(0xF4A300);
-    L.helmet = hex(0xFFD60A);
-    L.accent = hex(0x111111);
-    L.visor = hex(0x111111);
-    L.boots = hex(0x333333);
-    L.gloves = hex(0x333333);
-    // Sprawled: hands and feet thrown out.
+RiderParts buildCrashDummy(eng::SceneObject& parent, const RiderLook& look, glm::vec2 at) {
+    // The rider thrown off keeps his own kit, so the player still knows whose wreck it is. Sprawled:
+    // hands and feet thrown out.
     RiderParts P =
-        buildRider(parent, L, at, at + glm::vec2(0.55f, 0.1f), at + glm::vec2(0.6f, -0.45f), 20, "CrashDummy");
-    // the dummy's target marks
-    if (P.torso) {
-        disc(*P.torso, {0.26f, 0.0f}, 0.09f, hex(0x111111), 26);
-        disc(*P.torso, {0.26f, 0.0f}, 0.05f, hex(0xFFC300), 27);
-    }
+        buildRider(parent, look, at, at + glm::vec2(0.55f, 0.1f), at + glm::vec2(0.6f, -0.45f), 20, "CrashDummy");
     P.root->setLocalEulerAngles({0, 0, -35});
     P.root->setActive(false);
     return P;

@@ -34,8 +34,9 @@ struct RiderBones {
 RiderParts buildRider(eng::SceneObject& parent, const RiderLook& look, glm::vec2 hips, glm::vec2 grip, glm::vec2 peg,
                       int baseOrder = 20, const char* name = "Rider");
 
-/// The crash dummy: the same skeleton in test-dummy colours, sprawled; inactive until a crash shows it.
-RiderParts buildCrashDummy(eng::SceneObject& parent, glm::vec2 at);
+/// The thrown rider shown in a wreck ("CrashDummy"): the same skeleton in the rider's own `look`,
+/// sprawled; inactive until a crash shows it.
+RiderParts buildCrashDummy(eng::SceneObject& parent, const RiderLook& look, glm::vec2 at);
 
 /// The look of racer `i` (0..9), matching icon i.
 RiderLook riderLook(int i);

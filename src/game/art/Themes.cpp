@@ -30,9 +30,15 @@ ThemeLook themeLook(ThemeKind t) {
 
 namespace {
 
-// A silhouette band: the polygon under a height profile down to `bottom`, as one strip.
+// About one screen pixel, in world units, at `z` (a layer's depth): the cameras stand some 12 units in
+// front of the track and see 60 degrees over 720 pixels of height or more.
+float pixelAt(float z) { return (z + 12.0f) * 2.0f * 0.57735f / 720.0f; }
+
+// A silhouette band: the polygon under a height profile down to `bottom`, as one strip, with a
+// `feather` wide fringe above the profile that fades from its top colour to clear, so the skyline's
+// edge is smooth rather than stepped.
 eng::PolygonRenderer* band(eng::SceneObject& o, const std::vector<glm::vec2>& top, float bottom, Color topC, Color botC,
-                           int order) {
+                           int order, float feather) {
     auto* p = o.add<eng::PolygonRenderer>();
     for (auto q : top) {
         p->points.emplace_back(q.x, q.y, 0.0f);
@@ -42,10 +48,23 @@ eng::PolygonRenderer* band(eng::SceneObject& o, const std::vector<glm::vec2>& to
         p->points.emplace_back(q.x, bottom, 0.0f);
         p->pointColors.push_back(botC);
     }
+    for (auto q : top) {
+        p->points.emplace_back(q.x, q.y + feather, 0.0f);
+        p->pointColors.push_back(Color(topC.r, topC.g, topC.b, 0));
+    }
     int n = int(top.size());
-    for (int i = 0; i + 1 < n; ++i) p->indices.insert(p->indices.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
+    for (int i = 0; i + 1 < n; ++i) {
+        p->indices.insert(p->indices.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
+        p->indices.insert(p->indices.end(), {2 * n + i, 2 * n + i + 1, i + 1, 2 * n + i, i + 1, i});
+    }
     p->order = order;
     return p;
+}
+
+// A large disc of the backdrop (the sun) with a smooth rim. Only the few large ones: a soft rim
+// costs three times the corners and a ring, which the many tree crowns would pay in every frame.
+void softDisc(eng::SceneObject& o, glm::vec2 at, float r, Color c, int order) {
+    disc(o, at, r, c, order)->softEdge = 1.5f;
 }
 
 void mesa(eng::SceneObject& o, float x, float w, float h, float base, const ThemeLook& L, int order) {
@@ -106,15 +125,18 @@ eng::SceneObject* buildBackdrop(eng::SceneObject& parent, ThemeKind t, float x0,
     sky->top = L.skyTop;
     sky->bottom = L.skyBottom;
 
-    // Far layer: wide shapes; its span covers the track plus what the deep view shows to each side.
+    // Far layer: wide shapes; its span covers the track plus what the deep view shows to each side on
+    // the widest window (a 60-degree view at 3.6:1 sees 2.1 units to each side per unit of depth, and the
+    // cameras stand up to 12 units in front of the track).
     eng::SceneObject* far = child(*root, "FarLayer", {0, baseY}, 0, kFarLayerZ);
-    float margin = kFarLayerZ * 1.3f;
+    const auto sideReach = [](float z) { return (z + 12.0f) * 2.1f; };
+    float margin = sideReach(kFarLayerZ);
     float fx0 = x0 - margin, fx1 = x1 + margin;
     if (t == ThemeKind::Desert) {
-        disc(*far, {(x0 + x1) * 0.5f, 38}, 7, hex(0xFFF1C1), 0);
-        disc(*far, {(x0 + x1) * 0.5f, 38}, 9.5f, hex(0xFFF1C1, 0.35f), 0);
+        softDisc(*far, {(x0 + x1) * 0.5f, 38}, 7, hex(0xFFF1C1), 0);
+        softDisc(*far, {(x0 + x1) * 0.5f, 38}, 9.5f, hex(0xFFF1C1, 0.35f), 0);
     } else {
-        disc(*far, {(x0 + x1) * 0.5f, 40}, 5, hex(0xFFFBEA), 0);
+        softDisc(*far, {(x0 + x1) * 0.5f, 40}, 5, hex(0xFFFBEA), 0);
     }
     std::vector<glm::vec2> ridge;
     int i = 0;
@@ -123,7 +145,7 @@ eng::SceneObject* buildBackdrop(eng::SceneObject& parent, ThemeKind t, float x0,
         if (t == ThemeKind::Snow) h += 10 * std::fabs(std::sin(x * 0.013f));
         ridge.emplace_back(x, h);
     }
-    band(*far, ridge, -60, L.far, shade(L.far, 0.92f), 1);
+    band(*far, ridge, -60, L.far, shade(L.far, 0.92f), 1, 1.5f * pixelAt(kFarLayerZ));
     if (t == ThemeKind::Desert)
         for (float x = fx0; x < fx1; x += 55 + 30 * noise(int(x), 3))
             mesa(*far, x, 14 + 10 * noise(int(x), 4), 10 + 9 * noise(int(x), 5), 8, L, 2);
@@ -138,13 +160,13 @@ eng::SceneObject* buildBackdrop(eng::SceneObject& parent, ThemeKind t, float x0,
 
     // Near layer: hills with the theme's plants.
     eng::SceneObject* near = child(*root, "NearLayer", {0, baseY}, 0, kNearLayerZ);
-    float nm = kNearLayerZ * 1.3f;
+    float nm = sideReach(kNearLayerZ);
     std::vector<glm::vec2> hills;
     i = 0;
     for (float x = x0 - nm; x <= x1 + nm + 0.01f; x += 3.0f, ++i)
         hills.emplace_back(x, 1.5f + 3.2f * std::sin(x * 0.05f + 0.7f) + 1.8f * std::sin(x * 0.13f) + noise(i, 21));
     Color nearTop = t == ThemeKind::Jungle ? shade(L.near, 1.25f) : L.near;
-    band(*near, hills, -60, nearTop, L.nearShade, 1);
+    band(*near, hills, -60, nearTop, L.nearShade, 1, 1.5f * pixelAt(kNearLayerZ));
     i = 0;
     for (float x = x0 - nm; x < x1 + nm; x += 7.0f + 9.0f * noise(i, 31), ++i) {
         float base = 1.5f + 3.2f * std::sin(x * 0.05f + 0.7f) + 1.8f * std::sin(x * 0.13f) - 0.4f;

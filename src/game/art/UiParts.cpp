@@ -13,6 +13,8 @@ namespace {
 constexpr int kRadius = 14;
 }
 
+eng::Color cardColor() { return eng::Color(0.07f, 0.08f, 0.11f, 0.95f); }
+
 eng::SceneObject* element(eng::SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size,
                           glm::vec2 anchor, glm::vec2 pivot) {
     eng::SceneObject* o = parent.world()->create(name, &parent);

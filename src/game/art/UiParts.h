@@ -27,6 +27,9 @@ eng::Text* label(eng::SceneObject& o, const std::string& s, float size, eng::Col
                  bool bold = true);
 /// A full-size black layer of `alpha` over `parent`: the back of an overlay page; it catches every press.
 eng::SceneObject* dimmer(eng::SceneObject& parent, const std::string& name, float alpha);
+/// The menu pages' dark card colour: nearly opaque, so the backdrop's bikes and props never show
+/// through the text on it.
+eng::Color cardColor();
 /// A rounded panel (radius 14) in `c` on `o`, the game's card and row background.
 eng::Image* panel(eng::SceneObject& o, eng::Color c);
 /// A pressable panel in `c` with a centred white caption; the caption text is returned in `caption`.

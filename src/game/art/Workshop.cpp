@@ -14,6 +14,9 @@ using eng::Color;
 namespace {
 
 constexpr float kWallZ = 10.0f;
+// The wall and the floor reach past what the camera sees on the widest (3.6:1) and the tallest
+// windows, so no edge of the workshop shows.
+constexpr float kHalfSpan = 60.0f, kWallTop = 40.0f;
 
 // A rectangle on the wall plane of `o` (local z 0).
 void rect(eng::SceneObject& o, float x0, float y0, float x1, float y1, Color c, int order) {
@@ -48,14 +51,17 @@ void floorDisc(eng::SceneObject& o, float rx, float rz, float y, Color rim, Colo
 
 void wall(eng::SceneObject& root) {
     auto* w = child(root, "BackWall", {0, 0}, 0, kWallZ);
-    auto* p = polygon(*w, {{-40, kWorkshopFloorY}, {40, kWorkshopFloorY}, {40, 16}, {-40, 16}}, hex(0x2B3447), 0);
+    auto* p = polygon(
+        *w,
+        {{-kHalfSpan, kWorkshopFloorY}, {kHalfSpan, kWorkshopFloorY}, {kHalfSpan, kWallTop}, {-kHalfSpan, kWallTop}},
+        hex(0x2B3447), 0);
     p->gradient = true;
     p->gradientBottom = hex(0x4A5568);
     // Panel seams and a painted band along the bottom.
-    for (int i = -10; i <= 10; ++i)
-        rect(*w, float(i) * 4.0f - 0.05f, kWorkshopFloorY, float(i) * 4.0f + 0.05f, 16, hex(0x222a3a), 1);
-    rect(*w, -40, kWorkshopFloorY, 40, kWorkshopFloorY + 1.1f, hex(0xF4B400), 2);
-    for (int i = -40; i < 40; ++i)
+    for (int i = -15; i <= 15; ++i)
+        rect(*w, float(i) * 4.0f - 0.05f, kWorkshopFloorY, float(i) * 4.0f + 0.05f, kWallTop, hex(0x222a3a), 1);
+    rect(*w, -kHalfSpan, kWorkshopFloorY, kHalfSpan, kWorkshopFloorY + 1.1f, hex(0xF4B400), 2);
+    for (int i = -int(kHalfSpan); i < int(kHalfSpan); ++i)
         polygon(*w,
                 {{float(i), kWorkshopFloorY},
                  {float(i) + 0.5f, kWorkshopFloorY},
@@ -133,9 +139,10 @@ void drums(eng::SceneObject& root, float x) {
 
 void floor(eng::SceneObject& root) {
     auto* f = child(root, "Floor", {0, 0}, 0, kWallZ - 0.5f);
-    // The floor starts in front of the camera's near plane (the camera stands at z = -10).
-    const float y = kWorkshopFloorY, zNear = -7.0f - (kWallZ - 0.5f), zFar = 0.5f;
-    mesh(*f, {{-40, y, zNear}, {40, y, zNear}, {40, y, zFar}, {-40, y, zFar}},
+    // The floor starts just beyond the camera's near plane (the camera stands at z = -10), so a tall
+    // window's view, which looks further down, still ends on the floor.
+    const float y = kWorkshopFloorY, zNear = -9.6f - (kWallZ - 0.5f), zFar = 0.5f;
+    mesh(*f, {{-kHalfSpan, y, zNear}, {kHalfSpan, y, zNear}, {kHalfSpan, y, zFar}, {-kHalfSpan, y, zFar}},
          {hex(0x1E2430), hex(0x1E2430), hex(0x5B6575), hex(0x5B6575)}, {0, 1, 2, 0, 2, 3}, 0);
     // Seams of the concrete slabs, running toward the wall.
     for (int i = -8; i <= 8; ++i) {

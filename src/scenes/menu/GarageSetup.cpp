@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "audio/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "scenes/LoadingScreen.h"
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/PageTopBar.h"
+#include "ui/RefusalShake.h"
 
 namespace scenes::menu {
 
@@ -105,7 +107,7 @@ void buildWorkshopBikes(MenuBuild& b, UpgradePage& page, int count) {
 
 void buildDetails(eng::SceneObject& page, UpgradePage& garage) {
     auto* panel = art::element(page, "Details", {230, -10}, {400, 500}, {0, 0.5f});
-    art::panel(*panel, Color(0.06f, 0.08f, 0.13f, 0.72f));
+    art::panel(*panel, art::cardColor());
     garage.vehicleNameTxt =
         art::label(*art::element(*panel, "VehicleName", {0, 205}, {360, 50}), "", 30, kWhite, TextAlign::MiddleCenter);
     garage.truckPowerTxt = detailRow(*panel, "Power", "POWER", 140);
@@ -132,6 +134,11 @@ void buildActions(MenuBuild& b, eng::SceneObject& page, UpgradePage& garage) {
     garage.priceText = art::label(*art::element(buy->object(), "PriceText", {70, 0}, {130, 60}), "0", 32, kWhite,
                                   TextAlign::MiddleRight);
     garage.buyBtn = &buy->object();
+    auto* refusal = buy->object().add<RefusalShake>();
+    refusal->shaken = garage.priceText->owner();
+    refusal->flushed = garage.priceText;
+    refusal->pointTo = page.childNamed("Store");
+    refusal->cue = game::MenuCue::Denied;
     buy->object().setActive(false);
 
     eng::Text* videoCaption = nullptr;

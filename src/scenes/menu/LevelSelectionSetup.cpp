@@ -14,6 +14,7 @@
 #include "menu/LevelSelectionPage.h"
 #include "menu/MenuPageNames.h"
 #include "menu/PageHandler.h"
+#include "menu/UnlockReveal.h"
 #include "race/LevelData.h"
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/PageTopBar.h"
@@ -54,8 +55,9 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
                TextAlign::MiddleCenter);
     // Child 1: the lock; child 2: the unlocked badge.
     art::image(*art::element(*o, "Lock", {0, 0}, {190, 240}), art::levelLockSprite(), kWhite);
+    // A play mark: the level is open to ride (a tick would read as "done").
     art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}),
-               art::roundButtonSprite(art::Glyph::Check, art::hex(0x2DC653)), kWhite);
+               art::roundButtonSprite(art::Glyph::Play, art::hex(0x3A86FF)), kWhite);
     // Child 3: the best time of the chosen mode under the card (the page fills it; empty without one).
     auto* best =
         art::label(*art::element(*o, "BestTime", {0, -138}, {190, 30}), "", 20, kWhite, TextAlign::MiddleCenter);
@@ -74,6 +76,7 @@ void buildLevelSelectionPage(MenuBuild& b) {
     }
     auto* pageObj = pageObject(b, "LevelSelectionPage");
     auto* page = pageObj->add<LevelSelectionPage>();
+    pageObj->add<UnlockReveal>();
     b.pages.add({.name = MenuPageNames::levelSelection,
                  .object = pageObj,
                  .announcedAs = PageHandler::pageTypeEnum::levelselection,

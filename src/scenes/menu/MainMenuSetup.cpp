@@ -61,7 +61,8 @@ void buildMainMenuPage(MenuBuild& b) {
     for (auto* bike : art::buildMenuBackdrop(b.menuBackdrop).bikes) menu->bikes.push_back(bike);
 
     auto* title = art::element(*page, "Title", {0, -96}, {900, 110}, {0.5f, 1.0f});
-    art::label(*title, "DIRT RUSH", 92, art::hex(0xFFD166), TextAlign::MiddleCenter);
+    // Sized so the title ends clear of the store button on the narrowest shape (the design width).
+    art::label(*title, "DIRT RUSH", 84, art::hex(0xFFD166), TextAlign::MiddleCenter);
     auto* tagline = art::element(*title, "Tagline", {0, -70}, {900, 36});
     art::label(*tagline, "RACE  -  JUMP  -  WIN", 26, Color(1, 1, 1, 0.92f), TextAlign::MiddleCenter);
     menu->title = title;
@@ -73,12 +74,13 @@ void buildMainMenuPage(MenuBuild& b) {
         roundButton(*page, "SettingsButton", art::gearButtonSprite(art::hex(0x6C757D)), {70, -70}, 92, {0.0f, 1.0f});
     namedButton(b, settings, ButtonNames::settingsOpen);
     auto* store = roundButton(*page, "StoreButton", art::roundButtonSprite(art::Glyph::Star, art::hex(0xF4B400)),
-                              {-330, -56}, 80, {1.0f, 1.0f});
+                              {-312, -56}, 80, {1.0f, 1.0f});
     namedButton(b, store, ButtonNames::store);
 
-    // Play: the main way on; it pulses once the page has been shown a while.
+    // Play: the main way on; it pulses once the page has been shown a while. Even at the top of its
+    // pulse it fits between the middle bike's wheels (at the low end of their bob) and the banner strip.
     eng::Text* playLabel = nullptr;
-    auto* play = art::panelButton(*page, "PlayButton", "PLAY", {0, -220}, {320, 104}, art::hex(0x2DC653), &playLabel);
+    auto* play = art::panelButton(*page, "PlayButton", "PLAY", {0, -232}, {300, 84}, art::hex(0x2DC653), &playLabel);
     play->addOnClick(eng::ClickBinding::call(*menu, "PlayClick"));
     auto* pulse = play->object().add<PingPong>();
     pulse->X = pulse->Y = 1.08f;
@@ -108,17 +110,14 @@ void buildMainMenuPage(MenuBuild& b) {
                              {-80, 100}, 84, {1.0f, 0.0f});
     namedButton(b, more, ButtonNames::moreGames);
     caption(more->object(), "MORE GAMES");
-    auto* gift = roundButton(*page, "FreeGiftButton", art::roundButtonSprite(art::Glyph::Star, art::hex(0xE63946)),
-                             {-230, 100}, 84, {1.0f, 0.0f});
-    namedButton(b, gift, ButtonNames::freeGift);
-    caption(gift->object(), "FREE GIFT");
+    // No free gift: a desktop game without a shop has none to give, and a button that does nothing is not shown.
 
-    // The buttons pop in one after the other each time the menu opens; one of the two coin buttons
-    // bounces (kept out of the pop-in, whose shrink would become the bounce's starting size).
+    // The buttons pop in one after the other each time the menu opens; the store button bounces (kept
+    // out of the pop-in, whose shrink would become the bounce's starting size).
     auto* popIn = page->add<ScaleObjs>();
     for (eng::Button* x : {settings, garage, rate, more}) popIn->buttons.push_back(&x->object());
     auto* bounce = page->add<StoreButtonTweenings>();
-    bounce->buttons = {&store->object(), &gift->object()};
+    bounce->buttons = {&store->object()};
 }
 
 }  // namespace scenes::menu

@@ -11,8 +11,10 @@ namespace scenes::menu {
     PAGE(buildLevelSelectionPage) \
     PAGE(buildLobbyPage)          \
     PAGE(buildStorePage)          \
+    PAGE(buildLeaderboardPage)    \
     PAGE(buildSettingsPage)       \
     PAGE(buildControlsPage)       \
+    PAGE(buildReadingPages)       \
     PAGE(buildProfilePage)
 
 #define DR_DECLARE_PAGE(builder) void builder(MenuBuild&);

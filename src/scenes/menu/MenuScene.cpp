@@ -35,6 +35,9 @@ void buildMenuScene() {
     camObj->setPosition({0, 0, -10});
     auto* cam = camObj->add<eng::Camera>();
     cam->background = eng::Color::bytes(36, 41, 56);
+    // A window narrower than 16:9 shows the backdrops as wide as a 16:9 one (more sky and floor), so the
+    // bikes keep their places beside the pages' buttons, as the interface keeps its design width.
+    cam->keepWidthBelowAspect = 16.0f / 9.0f;
 
     auto* clips = w.create("AudioClipManager")->add<AudioClipManager>();
     clips->Sounds = game::GameSounds::makeMenuClipList();

@@ -57,7 +57,7 @@ void buildModeSelectionPage(MenuBuild& b) {
         // local (0, 0), which is also where a page hidden mid-slide puts the first one.
         auto* slot = art::element(*cards, "Slot" + std::to_string(i), {0, 0}, {0, 0});
         auto* card = art::element(*slot, m.name, {-360.0f + 360.0f * float(i), 0}, {320, 380});
-        art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.82f));
+        art::panel(*card, art::cardColor());
         auto* band = art::element(*card, "Band", {0, 130}, {300, 104});
         art::panel(*band, art::hex(m.color))->raycastTarget = false;
         auto* count = art::element(*band, "Count", {0, 0}, {300, 100});

@@ -58,7 +58,7 @@ void buildSettingsPage(MenuBuild& b) {
     namedButton(b, store->add<eng::Button>(), ButtonNames::store);
 
     auto* card = art::element(*page, "Panel", {0, -10}, {620, 540});
-    art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
+    art::panel(*card, art::cardColor());
     card->add<MoveFromScript>()->moveTo = 0;
     auto* title = art::element(*card, "Title", {0, 225}, {560, 70});
     art::label(*title, "SETTINGS", 54, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
@@ -123,10 +123,10 @@ void buildSettingsPage(MenuBuild& b) {
 
     auto* terms =
         art::panelButton(*card, "TermsButton", "TERMS & CONDITIONS", {0, -180}, {460, 46}, art::hex(0x495057));
-    terms->addOnClick(eng::ClickBinding::call(*settings, "TermsAndConditions"));
+    namedButton(b, terms, "TermsOpen");
     auto* privacy =
         art::panelButton(*card, "PrivacyButton", "PRIVACY POLICY", {0, -234}, {460, 46}, art::hex(0x495057));
-    privacy->addOnClick(eng::ClickBinding::call(*settings, "PrivacyPolicy"));
+    namedButton(b, privacy, "PrivacyOpen");
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
     back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};

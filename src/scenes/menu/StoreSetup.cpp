@@ -31,15 +31,15 @@ struct Offer {
     const char* action;
     unsigned color;
 };
-constexpr Offer kOffers[4] = {
+// The gift, the coin pack and the promo code need a shop or an account this desktop game does not
+// have; a button that could only shrink and click is not shown.
+constexpr Offer kOffers[] = {
     {"WatchVideoCard", ButtonNames::watchVideo200, "+2500", "WATCH A VIDEO", "WATCH", 0x2DC653},
-    {"FreeGiftCard", ButtonNames::freeGift, "GIFT", "A DAILY SURPRISE", "OPEN", 0xE63946},
-    {"CoinPackCard", ButtonNames::addMoney, "+10000", "COIN PACK", "BUY", 0xF4B400},
-    {"PromoCodeCard", ButtonNames::promoCode, "CODE", "HAVE A PROMO CODE?", "ENTER", 0x8338EC},
 };
+constexpr int kOfferCount = int(sizeof kOffers / sizeof kOffers[0]);
 }  // namespace
 
-// The store: the balance, the rewarded video that pays 2500 coins, and offers that only answer the press.
+// The store: the balance and the rewarded video that pays 2500 coins.
 void buildStorePage(MenuBuild& b) {
     auto* page = pageObject(b, "StorePage");
     auto* store = page->add<StorePage>();
@@ -56,15 +56,13 @@ void buildStorePage(MenuBuild& b) {
     auto* row = art::element(*page, "Offers", {0, 0}, {1160, 340});
     auto* popIn = row->add<ScaleUI>();
     popIn->delay = 0;
-    // The video offer needs videos; the others close up in the middle without it.
+    // The video offer needs videos; without them the store shows no offer card.
     const bool video = ads::videosOffered();
-    const int first = video ? 0 : 1;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kOfferCount; ++i) {
         const Offer& o = kOffers[i];
-        const float slot = float(std::max(i, first) - first) - float(3 - first) / 2.0f;
-        auto* card = art::element(*row, o.object, {290.0f * slot, 0}, {260, 320});
-        if (i < first) card->setActive(false);
-        art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
+        auto* card = art::element(*row, o.object, {290.0f * (float(i) - 0.5f * float(kOfferCount - 1)), 0}, {260, 320});
+        if (i == 0 && !video) card->setActive(false);
+        art::panel(*card, art::cardColor());
         auto* badge = art::element(*card, "Badge", {0, 80}, {120, 120});
         art::image(*badge, art::roundButtonSprite(i == 0 ? art::Glyph::Play : art::Glyph::Star, art::hex(o.color)),
                    Color(1, 1, 1, 1))
@@ -75,19 +73,16 @@ void buildStorePage(MenuBuild& b) {
         art::label(*line, o.line, 19, Color(1, 1, 1, 0.9f), TextAlign::MiddleCenter)->raycastTarget = false;
         auto* go = art::panelButton(*card, "Button", o.action, {0, -112}, {200, 60}, art::hex(o.color));
         namedButton(b, go, o.name);
-        if (i >= first) popIn->buttons.push_back(card);
+        if (i > 0 || video) popIn->buttons.push_back(card);
     }
 
-    // Sharing and the leader board: no service behind them on this platform, the press is all they do.
+    // The leader board and the awards. Sharing needs an account: not shown.
     auto* extras = art::element(*page, "Extras", {0, -222}, {860, 70});
-    const char* extra[4][2] = {{ButtonNames::share, "SHARE"},
-                               {ButtonNames::gShare, "G SHARE"},
-                               {ButtonNames::leaderBoard, "LEADERS"},
-                               {ButtonNames::achievement, "AWARDS"}};
-    for (int i = 0; i < 4; ++i)
+    const char* extra[2][2] = {{ButtonNames::leaderBoard, "LEADERS"}, {ButtonNames::achievement, "AWARDS"}};
+    for (int i = 0; i < 2; ++i)
         namedButton(b,
                     art::panelButton(*extras, std::string(extra[i][0]) + "Button", extra[i][1],
-                                     {-315.0f + 210.0f * float(i), 0}, {190, 56}, art::hex(0x495057)),
+                                     {-105.0f + 210.0f * float(i), 0}, {190, 56}, art::hex(0x495057)),
                     extra[i][0]);
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));

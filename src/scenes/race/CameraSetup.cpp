@@ -19,6 +19,8 @@ void buildRaceCamera(RaceBuild& b) {
     camObj->setLocalPosition({3.0f, -3.2f, -4.0f});
     auto* cam = camObj->add<eng::Camera>();
     cam->fieldOfView = 60;
+    // A window narrower than 16:9 sees as much of the track ahead as a 16:9 one, with more sky and ground.
+    cam->keepWidthBelowAspect = 16.0f / 9.0f;
     cam->farClip = 400;
     // After the follower has moved the camera, so the plates are laid out in the picture it takes.
     rig->add<NamePlateLayout>()->raceCamera = cam;

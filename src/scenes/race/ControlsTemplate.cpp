@@ -1,11 +1,11 @@
 #include "bike/ControlKeys.h"
+#include "bike/ControlsLayout.h"
 #include "bike/IngameButtonEffect.h"
 #include "bike/JoyStickTest.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
 #include "engine/physics3d/BoxCollider3D.h"
 #include "game/art/RaceHud.h"
-#include "menu/UIResolutionSet.h"
 #include "scenes/race/GameScene.h"
 
 namespace scenes {
@@ -14,14 +14,18 @@ void registerRaceTemplates() {
     auto& e = eng::engine();
     e.resources().registerTemplate("UICamera(Controls)", [&e](eng::SceneObject& root) {
         auto* rig = art::buildControlsRig(e.world(), &root, "ControlsCamera");
-        // Other screen shapes: the outer buttons move with the screen's width and the inner ones a little
-        // less, so that on 4:3 the pairs do not touch and on 2.17:1 they stay within reach of the corners.
-        auto* fit = rig->add<UIResolutionSet>();
-        fit->UICamera = rig->get<eng::Camera>();
+        // Every shape: the buttons keep their design distances from the corners they belong to, and on
+        // a window narrower than 16:9 the view keeps the design width, so the four fit and stay apart.
+        auto* cam = rig->get<eng::Camera>();
+        cam->keepWidthBelowAspect = 16.0f / 9.0f;
+        auto* layout = rig->add<ControlsLayout>();
+        layout->controlsCamera = cam;
+        const float halfWidth = cam->orthographicSize * cam->keepWidthBelowAspect;
         for (size_t i = 0; i < rig->childCount(); ++i) {
             auto* button = rig->child(i);
-            const bool outer = button->name == "LeftLean" || button->name == "ForwardInput";
-            fit->UIObjects.push_back({button, TransformProperty::POSITION, Direction::X, outer ? 0.0f : 0.1f});
+            const glm::vec3 at = button->localPosition();
+            layout->places.push_back(
+                {button->name, at.x < 0 ? -(halfWidth + at.x) : halfWidth - at.x, cam->orthographicSize + at.y});
         }
         for (size_t i = 0; i < rig->childCount(); ++i) {
             auto* button = rig->child(i);

@@ -18,6 +18,8 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
+#include "race/WinCelebration.h"
+#include "ui/ConfettiBurst.h"
 #include "race/LevelFailPage.h"
 #include "race/RaceManager.h"
 #include "race/RacePause.h"
@@ -61,6 +63,13 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
         parts.freeCoins->object().setActive(false);
     }
     gm.raceCompletePage = parts.page;
+    auto* show = parts.page->add<WinCelebration>();
+    show->stars = parts.stars;
+    auto* burst = parts.confetti->add<ConfettiBurst>();
+    burst->sprite = art::confettiSprite();
+    for (unsigned c : {0xE63946u, 0xFFB703u, 0x52B788u, 0x3A86FFu, 0x8338ECu, 0xF77F00u})
+        burst->colors.push_back(art::hex(c));
+    show->confetti = burst;
 
     art::FailPageParts fail = art::buildFailPage(canvas);
     auto* failPage = fail.page->add<LevelFailPage>();

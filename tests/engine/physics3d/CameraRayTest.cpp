@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
@@ -247,6 +250,47 @@ TEST_F(ControlsScene, ARayAskedAgainSeesTheDrawnBoundsOfAMeshNow) {
     width = 8;
     EXPECT_TRUE(eng::Physics3D::raycast(ray));
     eng::MeshCollider3D::setBoundsProvider({});
+}
+
+}  // namespace
+
+namespace {
+
+// A camera that keeps the width of 16:9 on a narrower screen: drawing, world points and touch rays all
+// see the taller view, and a screen as wide as 16:9 or wider keeps the height it was given.
+TEST(KeptWidthCamera, ANarrowScreenSeesTheWidthOf16By9AndItsTouchesHitWhatIsDrawn) {
+    struct Case {
+        int w, h;
+        float halfWidth, halfHeight;  // orthographic size 5: what the view spans around its centre
+    };
+    const float design = 5.0f * 16.0f / 9.0f;
+    for (Case c : {Case{800, 1000, design, design * 1000.0f / 800.0f}, Case{1280, 720, design, 5.0f},
+                   Case{2400, 800, 15.0f, 5.0f}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        eng::Engine engine;
+        eng::Screen::setSize(c.w, c.h);
+        auto* o = engine.world().create("Cam");
+        auto* cam = o->add<eng::Camera>();
+        cam->orthographic = true;
+        cam->keepWidthBelowAspect = 16.0f / 9.0f;
+        const glm::vec3 corner = cam->screenToWorldPoint({float(c.w), 0, 1});
+        EXPECT_NEAR(corner.x, c.halfWidth, 1e-3f);
+        EXPECT_NEAR(corner.y, c.halfHeight, 1e-3f);
+        // A box drawn near the right edge is hit by a touch on it.
+        auto* box = engine.world().create("Edge");
+        box->setPosition({c.halfWidth - 1.0f, 0, 5});
+        box->add<eng::BoxCollider3D>()->size = {1, 1, 1};
+        const glm::vec3 s = cam->worldToScreenPoint(box->position());
+        EXPECT_NEAR(s.x, float(c.w) * (1.0f - 0.5f / c.halfWidth), 0.5f);
+        auto hit = eng::Physics3D::raycastFromCamera(*cam, {s.x, s.y});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, box);
+        // Perspective: the vertical view grows by the same factor.
+        cam->orthographic = false;
+        const float t = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+        EXPECT_NEAR(cam->shownTanHalfFov(), t * c.halfHeight / 5.0f, 1e-4f);
+    }
+    eng::Screen::setSize(1280, 720);
 }
 
 }  // namespace

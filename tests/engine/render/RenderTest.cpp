@@ -161,6 +161,28 @@ TEST_F(Drawing, OnlyDrawablesWhollyOutsideTheViewAreLeftOut) {
     EXPECT_EQ(renderer->lastStats().drawables, 4u);
 }
 
+TEST_F(Drawing, ASoftDiscFadesItsRimToTheBackgroundOverAFewPixels) {
+    // Along the row through the centre, count the pixels that are neither the disc nor the background.
+    auto blended = [this] {
+        auto s = renderer->capture();
+        int n = 0;
+        for (int x = 100; x < 220; ++x) {
+            const uint32_t p = pixel(s.get(), x, 90);
+            n += p != packRGBA(255, 255, 255) && p != packRGBA(10, 20, 30);
+        }
+        return n;
+    };
+    auto* disc = e.world().create("Sun")->add<CircleRenderer>();
+    disc->radius = 2.5f;
+    disc->segments = 64;
+    EXPECT_EQ(blended(), 0) << "a hard disc has no rim";
+    disc->softEdge = 2.0f;
+    const int rim = blended();
+    EXPECT_GE(rim, 2) << "one side or both without a fading rim";
+    EXPECT_LE(rim, 8) << "the rim is wider than the pixels asked for";
+    EXPECT_EQ(centre(), packRGBA(255, 255, 255));
+}
+
 TEST_F(Drawing, InactiveDisabledAndMaskedDrawablesAreNotDrawn) {
     auto* p = square("Square", {0, 0, 0}, 1, Color::bytes(200, 200, 0));
     EXPECT_EQ(centre(), packRGBA(200, 200, 0));

@@ -132,7 +132,7 @@ TEST_P(SoundCues, AnIndexPastTheListOrAnEmptyEntryPlaysNothing) {
     ASSERT_NE(race, nullptr);
     EXPECT_NE(race, cues) << "the reference is renewed once the menu's manager is gone";
     ASSERT_EQ(race->Sounds.size(), 14u);
-    for (int i : {15, 14, 2, -1}) {
+    for (int i : {15, 14, -1}) {
         EXPECT_FALSE(race->canPlay(i)) << i;
         race->Play(i);
         race->PlaywithDelay(i);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,38 @@ TEST(GarageBuy, NeedsTheWholePriceAndChargesOnce) {
     }
 }
 
+TEST(GarageBuy, TooFewCoinsShakeThePriceTurnItRedAndPulseTheStoreButton) {
+    MenuRun r;
+    r.open();
+    Prefs::setInt(GameEnum::totalCoins, priceOf(2) - 1);
+    r.garage();
+    while (r.up().carIndex < 2) r.tap(kNext, kBrowse);
+    eng::Text& price = *r.up().priceText;
+    std::string err;
+    eng::SceneObject* storeButton = r.d().find("Canvas/UpgradePage/Store", err);
+    ASSERT_NE(storeButton, nullptr) << err;
+    auto& store = *storeButton;
+    const glm::vec3 rest = price.owner()->localPosition();
+    const eng::Color colour = price.color;
+    r.tap(kBuy, kDispatch);
+    float swing = 0, grown = 0;
+    bool red = false;
+    for (int f = 0; f < 20; ++f) {
+        r.d().frames(1);
+        swing = std::max(swing, std::fabs(price.owner()->localPosition().x - rest.x));
+        grown = std::max(grown, store.localScale().x);
+        red = red || (price.color.r > 0.9f && price.color.g < 0.4f);
+    }
+    EXPECT_GT(swing, 3.0f) << "the price does not shake";
+    EXPECT_TRUE(red) << "the price does not turn red";
+    EXPECT_GT(grown, 1.1f) << "the store button does not pulse";
+    r.d().advance(1.5);
+    EXPECT_EQ(price.owner()->localPosition(), rest);
+    EXPECT_EQ(price.color, colour);
+    EXPECT_FLOAT_EQ(store.localScale().x, 1.0f);
+    EXPECT_EQ(Prefs::getInt(GameEnum::totalCoins), priceOf(2) - 1) << "a refusal changes nothing";
+}
+
 TEST_F(Garage, ReopensOnTheBikeBoughtLastWithBothWaysToBrowse) {
     Prefs::setInt(GameEnum::totalCoins, priceOf(2));
     up().UpdateCoinText();
@@ -167,7 +201,7 @@ TEST_F(Garage, ReopensOnTheBikeBoughtLastWithBothWaysToBrowse) {
     EXPECT_EQ(up().carIndex, 2);
     EXPECT_TRUE(up().myCars[2]->activeSelf());
     EXPECT_FALSE(up().myCars[0]->activeSelf());
-    EXPECT_EQ(up().vehicleNameTxt->text, "450_SR-F");
+    EXPECT_EQ(up().vehicleNameTxt->text, "450 SR-F");
     EXPECT_EQ(buttons(), "select ");
     EXPECT_TRUE(MenuRun::shown(up().previousBtn));
     EXPECT_TRUE(MenuRun::shown(up().nextBtn));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 #include <string>
 
 #include "../MenuRun.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "menu/MenuPageNames.h"
+#include "menu/UnlockReveal.h"
 #include "progress/GameEnum.h"
 #include "race/LevelData.h"
 
@@ -60,6 +62,35 @@ TEST_F(LevelSelection, EveryCardNamesItsLevel) {
         ASSERT_NE(name, nullptr) << "card " << i + 1;
         EXPECT_EQ(name->text, levels[i].name);
     }
+}
+
+TEST_F(LevelSelection, ALevelARaceJustUnlockedOpensItsLockOnTheFirstShowingOnly) {
+    UnlockReveal::Unlocked(0, 3);  // as a won two-racer race of level 2 records it
+    open(3);
+    auto* reveal = ls().owner()->get<UnlockReveal>();
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(reveal->opening(), std::vector<int>{3});
+    EXPECT_TRUE(locked(3)) << "the new level's lock waits to be opened";
+    EXPECT_FALSE(badge(3));
+    EXPECT_FALSE(locked(2));
+    // Once the list is at rest (0.1 + 1.0 s for three levels) the lock shakes, then swells and fades.
+    run.d().advance(1.45);
+    auto* lock = ls().levels.at(2)->object().child(1);
+    EXPECT_TRUE(lock->activeSelf());
+    EXPECT_NE(lock->localEulerAngles().z, 0.0f) << "the lock does not shake";
+    run.d().advance(0.55);
+    EXPECT_GT(lock->localScale().x, 1.0f) << "the lock does not swell";
+    run.d().advance(0.5);
+    EXPECT_FALSE(locked(3));
+    EXPECT_TRUE(badge(3));
+    EXPECT_TRUE(reveal->opening().empty());
+    EXPECT_EQ(lock->localScale().x, 1.0f);
+    // Shown again, the level is simply open.
+    PageHandler::_instance->open(MenuPageNames::menu);
+    run.d().frames(1);
+    run.levels();
+    EXPECT_FALSE(locked(3));
+    EXPECT_TRUE(reveal->opening().empty());
 }
 
 TEST_F(LevelSelection, TheListScrollsToTheNewestUnlockedLevels) {

@@ -68,14 +68,18 @@ TEST_F(Dispatch, PressFeedbackAtOnceAndTheActionAfterFourTenths) {
     EXPECT_EQ(run.pagesShown(), "SettingsPage");
 }
 
-TEST_F(Dispatch, FreeGiftGivesFeedbackAndNothingElse) {
+// Buttons that could only shrink and click on a desktop (no shop, no account) are not on the pages;
+// their names still dispatch harmlessly.
+TEST_F(Dispatch, ButtonsWithoutAnActionOnADesktopAreNotShown) {
+    for (const char* path : {"Canvas/MainMenu/FreeGiftButton", "Canvas/StorePage/Offers/FreeGiftCard",
+                             "Canvas/StorePage/Offers/CoinPackCard", "Canvas/StorePage/Offers/PromoCodeCard",
+                             "Canvas/StorePage/Extras/ShareButton", "Canvas/StorePage/Extras/GShareButton"})
+        EXPECT_EQ(run.engine().world().findAny(path), nullptr) << path;
+    EXPECT_NE(run.engine().world().findAny("Canvas/StorePage/Offers/WatchVideoCard"), nullptr)
+        << "the search sees the store";
     const int coins = Prefs::getInt(GameEnum::totalCoins);
-    tap("Canvas/MainMenu/FreeGiftButton");
-    run.d().frames(1);
-    run.d().advance(0.05);
-    EXPECT_NEAR(scaleOf("Canvas/MainMenu/FreeGiftButton"), 0.8f, 1e-4);
+    UIInputHandler::_instance->StringName("FreeGift");
     run.d().advance(0.5);
-    EXPECT_EQ(clicks(), 1u);
     EXPECT_EQ(run.pagesShown(), "MainMenu");
     EXPECT_EQ(Prefs::getInt(GameEnum::totalCoins), coins);
 }
@@ -114,7 +118,7 @@ TEST_F(Dispatch, APressWhosePageWasCoveredBeforeItCameDueDoesNothing) {
     eng::EventSystem::setSelected(run.engine().world().find("Canvas/MainMenu/SettingsButton"));
     input.StringName("SettingsOpen");
     run.d().advance(0.05);
-    eng::EventSystem::setSelected(run.engine().world().find("Canvas/MainMenu/FreeGiftButton"));
+    eng::EventSystem::setSelected(run.engine().world().find("Canvas/MainMenu/StoreButton"));
     input.StringName("Store");
     run.d().advance(0.4);
     EXPECT_EQ(run.pagesShown(), "SettingsPage");
@@ -123,7 +127,7 @@ TEST_F(Dispatch, APressWhosePageWasCoveredBeforeItCameDueDoesNothing) {
     PageHandler::_instance->call("Open_Menu");
     run.d().advance(1.5);  // the buttons pop in again
     EXPECT_NEAR(scaleOf("Canvas/MainMenu/SettingsButton"), 1.0f, 1e-4);
-    EXPECT_NEAR(scaleOf("Canvas/MainMenu/FreeGiftButton"), 1.0f, 0.11f) << "bouncing around 1, not left at 0.8";
+    EXPECT_NEAR(scaleOf("Canvas/MainMenu/StoreButton"), 1.0f, 0.11f) << "bouncing around 1, not left at 0.8";
     // Two presses a frame apart: the store, then back from it.
     input.StringName("StoreClose");
     run.d().frames(1);
@@ -151,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedPages,
                                            NameCase{"CarSelect", "LevelSelectionPage"}, NameCase{"Back", "MainMenu"},
                                            NameCase{"StoreClose", "MainMenu"}, NameCase{"SettingsClose", "MainMenu"},
                                            NameCase{"store", "MainMenu"}, NameCase{"", "MainMenu"},
-                                           NameCase{"Achievement", "MainMenu"}, NameCase{"LevelComplete", "MainMenu"}),
+                                           NameCase{"Achievement", "MainMenu"}, NameCase{"LevelComplete", "MainMenu"},
+                                           NameCase{"LeaderBoard", "LeaderboardPage"}),
                          [](const auto& i) {
                              std::string n = i.param.name;
                              return n.empty() ? std::string("empty") : n == "store" ? std::string("lowercase") : n;

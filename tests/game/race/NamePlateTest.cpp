@@ -5,6 +5,7 @@
 
 #include "../PlayRace.h"
 #include "engine/core/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh3D.h"
 #include "race/BikeManDetails.h"
 
@@ -37,6 +38,24 @@ std::string overlapping(const std::vector<Shown>& shown) {
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j)
             if (shown[i].rect.overlaps(shown[j].rect)) out += shown[i].name + " over " + shown[j].name + "; ";
+    return out;
+}
+
+/// Names of shown plates that a drawn rider marker (the icon popping up over a head) covers.
+std::string markersOverPlates(PlayRace& p, const std::vector<Shown>& shown) {
+    std::string out;
+    auto* cam = p.run.engine().world().findWithTag("MainCamera")->get<eng::Camera>();
+    for (auto& racer : p.race().allRacers) {
+        auto* holder = racer->get<BikeManDetails>()->iconHolder.get();
+        auto* sprite = holder ? holder->get<eng::SpriteRenderer>() : nullptr;
+        if (!sprite || !sprite->isActiveAndEnabled() || holder->localScale().x <= 0.01f) continue;
+        const glm::vec3 at = holder->position(), c = cam->worldToScreenPoint(at);
+        const float px = c.y - cam->worldToScreenPoint(at + glm::vec3(0, 1, 0)).y;
+        const float h = 0.5f * sprite->size.x * holder->localScale().x * px;
+        const eng::ScreenRect r{c.x - h, c.y - h, c.x + h, c.y + h};
+        for (auto& s : shown)
+            if (r.overlaps(s.rect)) out += s.name + "; ";
+    }
     return out;
 }
 
@@ -73,7 +92,8 @@ TEST(NamePlates, OnTheSixRacerGridEveryNameShowsAndNoneCoversAnother) {
     for (auto& s : shown) EXPECT_GT(s.rect.bottom - s.rect.top, 10.0f) << s.name << " tall enough to read";
 }
 
-// The whole start and the spreading field: at no frame is one name drawn over another, the player's
+// The whole start and the spreading field: at no frame is one name drawn over another (nor a rider's
+// marker over a name), the player's
 // always shows, and once the riders have spread out their plates are back on their bikes.
 TEST(NamePlates, AsTheFieldSpreadsNoNameIsEverDrawnOverAnother) {
     PlayRace p;
@@ -85,7 +105,7 @@ TEST(NamePlates, AsTheFieldSpreadsNoNameIsEverDrawnOverAnother) {
         const auto shown = shownPlates(p);
         if (shown.empty()) return;  // the names come up just before "GO"
         ++frames;
-        const std::string o = overlapping(shown);
+        const std::string o = overlapping(shown) + markersOverPlates(p, shown);
         if (!o.empty() && bad++ == 0) firstBad = o;
         playerHidden += !playerShown(shown);
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "race/GameManager.h"
 #include "race/LevelCompletePage.h"
 #include "race/RaceManager.h"
+#include "race/WinCelebration.h"
 
 namespace {
 
@@ -84,6 +86,17 @@ TEST_P(Decision, UnlocksPaysAndLabelsByPlaceAndMode) {
     EXPECT_TRUE(LevelCompletePage::isLevelComplete);
     EXPECT_EQ(page().levelCoins, reward);
     EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), 1000 + paid);
+    auto* show = gm->raceCompletePage->get<WinCelebration>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->celebrating(), c.counts);
+    EXPECT_EQ(show->stars->activeSelf(), c.counts) << "the stars stand where a losing race shows its message";
+    if (c.counts) {
+        // A counting finish rolls both coin texts up to the stored figures.
+        EXPECT_LT(std::stoi(page().levelRewardTxt->text), paid);
+        EXPECT_LT(std::stoi(page().totalCoinsText->text), 1000 + paid);
+        EXPECT_GT(show->confetti->flying(), 0);
+        run.d().advance(show->rollTime + 0.1);
+    }
     EXPECT_EQ(page().totalCoinsText->text, std::to_string(1000 + paid));
     EXPECT_EQ(page().levelRewardTxt->text, std::to_string(paid));
     EXPECT_EQ(eng::Prefs::getInt(modeKey(c.mode)), c.unlockedAfter);
@@ -133,6 +146,36 @@ TEST_F(ResultPage, VideoRewardsPayAgainWhateverTheResult) {
     page().addvideocoins();
     EXPECT_EQ(eng::Prefs::getInt(GameEnum::totalCoins), afterRace + 2 * reward + 2500);
     EXPECT_EQ(page().levelRewardTxt->text, "2500");
+}
+
+TEST_F(ResultPage, AVideoPaidWhileTheCoinsRollUpShowsItsOwnFigures) {
+    start(Mode::twoPlayers, 1, 1000, 1);
+    finish(1);
+    ASSERT_TRUE(gm->raceCompletePage->get<WinCelebration>()->celebrating());
+    run.d().advance(0.3);
+    page().addvideocoins();
+    const std::string total = std::to_string(1000 + reward + 2500);
+    EXPECT_EQ(page().levelRewardTxt->text, "2500");
+    EXPECT_EQ(page().totalCoinsText->text, total);
+    run.d().advance(2);
+    EXPECT_EQ(page().levelRewardTxt->text, "2500") << "the roll wrote over the video's figure";
+    EXPECT_EQ(page().totalCoinsText->text, total);
+}
+
+TEST_F(ResultPage, TheWinnersRowGlowsGoldAndPulses) {
+    start(Mode::fourPlayers, 1, 0, 1);
+    finish(2);
+    run.d().advance(1.5);
+    eng::Text& mine = *page().rankNames.at(1);
+    EXPECT_EQ(mine.color, eng::Color::bytes(255, 214, 10));
+    EXPECT_NE(page().rankNames.at(0)->color, mine.color);
+    float lo = 10, hi = 0;
+    for (int f = 0; f < 60; ++f) {
+        run.d().frames(1);
+        lo = std::min(lo, row(1).localScale().y), hi = std::max(hi, row(1).localScale().y);
+    }
+    EXPECT_GT(hi - lo, 0.05f) << "the player's row does not pulse";
+    EXPECT_EQ(row(0).localScale().y, 1.0f);
 }
 
 TEST_F(ResultPage, VideoButtonsWithoutAnAdServiceChangeNothing) {

@@ -57,6 +57,7 @@ TEST_P(MenuBanner, NoButtonOfAPageWithTheBannerLiesUnderIt) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuBanner,
                          ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768},
-                                           std::pair{1920, 1080}));
+                                           std::pair{1920, 1080}, std::pair{800, 1000}, std::pair{2400, 800},
+                                           std::pair{3440, 1440}));
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/Camera.h"
+#include "engine/core/Screen.h"
+#include "race/GameManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
@@ -43,33 +45,52 @@ Layout measure(test::GameRun& run) {
 
 class RaceScreens : public ::testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(RaceScreens, EveryCornerElementAndControlIsWholeOnScreenAndApart) {
+// How far right of the player's bike the race camera sees, in world units at the bike's depth.
+float trackAhead(test::GameRun& run) {
+    auto& w = run.engine().world();
+    auto* cam = w.findWithTag("MainCamera")->get<Camera>();
+    auto* player = w.findOfType<GameManager>()->currentPlayerBike.get();
+    const glm::vec3 bike = player->position();
+    const float depth = cam->worldToScreenPoint(bike).z;
+    return cam->screenToWorldPoint({float(Screen::width()), float(Screen::height()) * 0.5f, depth}).x - bike.x;
+}
+
+TEST_P(RaceScreens, EveryCornerElementAndControlIsWholeOnScreenApartAndTheTrackAheadInView) {
     const auto [w, h] = GetParam();
+    static float designAhead = [] {
+        test::GameRun run(1, DR_ASSETS_DIR, 1280, 720);
+        run.race(test::Mode::sixPlayers, 1);
+        run.d().advance(6.0);
+        return trackAhead(run);
+    }();
     test::GameRun run(1, DR_ASSETS_DIR, w, h);
     run.race(test::Mode::sixPlayers, 1);
     run.d().advance(6.0);
     Layout l = measure(run);
     ASSERT_EQ(l.hud.size(), 4u);
     ASSERT_EQ(l.controls.size(), 4u);
-    for (auto* group : {&l.hud, &l.controls})
-        for (size_t i = 0; i < group->size(); ++i) {
-            const auto& [name, r] = (*group)[i];
-            EXPECT_TRUE(test::inside(r, float(w), float(h)))
-                << name << " at (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
-            for (size_t j = i + 1; j < group->size(); ++j) {
-                // The six-racer board is placed by the standings keeper and reaches under the route bar's
-                // left end on every screen shape, the design one included: not a matter of the shape.
-                if (name == "Canvas/RankBoard" && (*group)[j].first == "Canvas/TopBar") continue;
-                EXPECT_FALSE(r.overlaps((*group)[j].second))
-                    << name << " (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") overlaps "
-                    << (*group)[j].first << " (" << (*group)[j].second.left << ", " << (*group)[j].second.top << ")-("
-                    << (*group)[j].second.right << ", " << (*group)[j].second.bottom << ")";
-            }
+    // The stunt button stands over the right-hand pedals and the board beside the route bar: every
+    // element is checked against every other, the interface's and the controls' alike.
+    std::vector<std::pair<std::string, Rect>> all = l.hud;
+    all.insert(all.end(), l.controls.begin(), l.controls.end());
+    for (size_t i = 0; i < all.size(); ++i) {
+        const auto& [name, r] = all[i];
+        EXPECT_TRUE(test::inside(r, float(w), float(h)))
+            << name << " at (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ")";
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            EXPECT_FALSE(r.overlaps(all[j].second))
+                << name << " (" << r.left << ", " << r.top << ")-(" << r.right << ", " << r.bottom << ") overlaps "
+                << all[j].first << " (" << all[j].second.left << ", " << all[j].second.top << ")-("
+                << all[j].second.right << ", " << all[j].second.bottom << ")";
         }
+    }
+    EXPECT_GE(trackAhead(run), designAhead - 0.01f) << "a narrow window sees less of the track ahead than 16:9";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RaceScreens,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{2340, 1080}, std::pair{1024, 768}));
+                         ::testing::Values(std::pair{800, 1000}, std::pair{1000, 1000}, std::pair{1280, 720},
+                                           std::pair{2400, 800}, std::pair{3440, 1440}, std::pair{2340, 1080},
+                                           std::pair{1024, 768}));
 
 // A window that changes shape mid-race puts everything where a fresh start on that screen puts it.
 TEST(RaceScreenResize, MatchesAFreshStartOnTheNewShapeAndBack) {

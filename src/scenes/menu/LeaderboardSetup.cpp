@@ -1,0 +1,71 @@
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "game/art/Painter.h"
+#include "game/art/UiParts.h"
+#include "menu/LeaderboardPage.h"
+#include "menu/MenuPageNames.h"
+#include "menu/PageHandler.h"
+#include "race/BikeData.h"
+#include "race/LevelData.h"
+#include "scenes/menu/MenuPages.h"
+
+namespace scenes::menu {
+
+namespace {
+using eng::Color;
+using eng::TextAlign;
+constexpr int kRows = 7;
+}  // namespace
+
+// The store's LEADERS: the player's records, a row per level and race size, each with a RACE button.
+void buildLeaderboardPage(MenuBuild& b) {
+    auto& engine = eng::engine();
+    auto* page = pageObject(b, "LeaderboardPage");
+    auto* board = page->add<LeaderboardPage>();
+    b.pages.add({.name = "Leaderboard",
+                 .object = page,
+                 .opened = &PageHandler::HideUpgradeEnvironment,
+                 .close = [](PageHandler& h) { h.open(MenuPageNames::store); },
+                 .openButtons = {"LeaderBoard"},
+                 .closeButtons = {"LeaderboardClose"}});
+    std::vector<LevelData> levels;
+    std::string error;
+    if (loadAllLevels(engine.resources().assetsDir(), levels, error)) board->levelCount = int(levels.size());
+    BikeCatalog catalog;
+    if (loadBikeCatalog(engine.resources().assetsDir(), catalog, error))
+        for (const BikeData& bike : catalog.bikes) board->bikeNames.push_back(bike.name);
+
+    auto* card = art::element(*page, "Panel", {0, -10}, {1100, 580});
+    art::panel(*card, art::cardColor());
+    art::label(*art::element(*card, "Title", {0, 246}, {1000, 60}), "YOUR RECORDS", 46, Color(1, 1, 1, 1),
+               TextAlign::MiddleCenter);
+    for (int k = 0; k < kRows; ++k) {
+        const float y = 170.0f - 62.0f * float(k);
+        auto* row = art::element(*card, "Row" + std::to_string(k), {0, y}, {1040, 56});
+        art::panel(*row, Color(1, 1, 1, 0.06f));
+        board->rowTexts.emplace_back(art::label(*art::element(*row, "Text", {-80, 0}, {860, 56}), "", 22,
+                                                Color(1, 1, 1, 0.95f), TextAlign::MiddleLeft));
+        auto* race = art::panelButton(*row, "RaceButton", "RACE", {450, 0}, {130, 48}, art::hex(0x2DC653));
+        race->addOnClick(eng::ClickBinding::call(*board, "RaceRow", k));
+        board->rowButtons.emplace_back(&race->object());
+    }
+    auto* empty = art::element(*card, "Empty", {0, 40}, {1000, 120});
+    board->emptyText = art::label(*empty, "NO RECORDS YET\nFINISH A RACE IN THE TOP PLACES TO SET ONE", 28,
+                                  Color(1, 1, 1, 0.85f), TextAlign::MiddleCenter);
+    board->pageNumber = art::label(*art::element(*card, "PageNumber", {0, -258}, {200, 40}), "", 24,
+                                   Color(1, 1, 1, 0.8f), TextAlign::MiddleCenter);
+    art::panelButton(*card, "PreviousButton", "<", {-200, -258}, {90, 52}, art::hex(0x495057))
+        ->addOnClick(eng::ClickBinding::call(*board, "PreviousPage"));
+    art::panelButton(*card, "NextButton", ">", {200, -258}, {90, 52}, art::hex(0x495057))
+        ->addOnClick(eng::ClickBinding::call(*board, "NextPage"));
+
+    auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));
+    back->object().get<eng::UIRect>()->anchor = {0.0f, 0.0f};
+    namedButton(b, back, "LeaderboardClose");
+}
+
+}  // namespace scenes::menu
