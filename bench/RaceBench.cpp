@@ -37,6 +37,9 @@ constexpr double kStep = 0.02;
 
 struct Figures {
     double gameUs = 1e30, rawUs = 1e30;
+    // Where each bike's chassis is after the timed steps (the game's and the rig's, in racer order):
+    // a rig whose bike stalls does less work than the race it stands for.
+    std::vector<float> gameX, rawX;
 };
 std::map<int, Figures> g_figures;  // by racer count
 double g_commandSeconds = 1e30;
@@ -64,32 +67,32 @@ struct Race {
 
 // ---- the same bodies straight on Box2D ----
 
-bool isBike(const b2Body* b, const std::map<const b2Body*, int>& bikeOf) { return bikeOf.count(b) > 0; }
+// A rig body's user data marks the bikes' bodies: as cheap a test as the game's own layer check (a
+// map look-up in every query and pair filter would slow the floor down).
+constexpr uintptr_t kBikeMark = 1;
+bool isBike(b2Body* b) { return b->GetUserData().pointer == kBikeMark; }
 
 // Bikes never touch each other (one layer that does not collide with itself), as in the game.
 struct BikeFilter final : b2ContactFilter {
-    const std::map<const b2Body*, int>* bikeOf = nullptr;
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (isBike(a->GetBody(), *bikeOf) && isBike(b->GetBody(), *bikeOf)) return false;
+        if (isBike(a->GetBody()) && isBike(b->GetBody())) return false;
         return b2ContactFilter::ShouldCollide(a, b);
     }
 };
 
 struct PointHit final : b2QueryCallback {
     b2Vec2 p;
-    const std::map<const b2Body*, int>* bikeOf = nullptr;
     bool hit = false;
     bool ReportFixture(b2Fixture* f) override {
-        if (f->IsSensor() || isBike(f->GetBody(), *bikeOf) || !f->TestPoint(p)) return true;
+        if (f->IsSensor() || isBike(f->GetBody()) || !f->TestPoint(p)) return true;
         hit = true;
         return false;
     }
 };
 struct RayHit final : b2RayCastCallback {
-    const std::map<const b2Body*, int>* bikeOf = nullptr;
     bool hit = false;
     float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
-        if (f->IsSensor() || isBike(f->GetBody(), *bikeOf)) return -1;
+        if (f->IsSensor() || isBike(f->GetBody())) return -1;
         hit = true;
         return fraction;
     }
@@ -103,26 +106,34 @@ struct RawBike {
 
 struct RawRace {
     b2World world{b2Vec2(0, eng::Physics2D::kGravity)};
-    std::map<const b2Body*, int> bikeOf;
     BikeFilter filter;
     std::vector<RawBike> bikes;
 
     bool probe(b2Vec2 from, b2Vec2 dir, float len) {
         PointHit q;
         q.p = from;
-        q.bikeOf = &bikeOf;
         world.QueryAABB(&q, b2AABB{from, from});
         if (q.hit) return true;
         RayHit r;
-        r.bikeOf = &bikeOf;
         world.RayCast(&r, from, from + len * dir);
         return r.hit;
     }
 
-    // Copies every body, fixture and wheel joint of the game's world as it is now.
+    // Box2D lists bodies, fixtures and joints newest first: copied in that order, the copy would hold
+    // them the other way round from the game's world (another broad-phase, other islands).
+    template <class T>
+    static std::vector<T*> oldestFirst(T* newest) {
+        std::vector<T*> all;
+        for (T* x = newest; x; x = x->GetNext()) all.push_back(x);
+        std::reverse(all.begin(), all.end());
+        return all;
+    }
+
+    // Copies every body, fixture and wheel joint of the game's world as it is now, in the order the
+    // game created them.
     explicit RawRace(b2World& src) {
         std::map<b2Body*, b2Body*> copy;
-        for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
+        for (b2Body* b : oldestFirst(src.GetBodyList())) {
             b2BodyDef d;
             d.type = b->GetType();
             d.position = b->GetPosition();
@@ -138,7 +149,7 @@ struct RawRace {
             d.enabled = b->IsEnabled();
             d.gravityScale = b->GetGravityScale();
             b2Body* n = world.CreateBody(&d);
-            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            for (b2Fixture* f : oldestFirst(b->GetFixtureList())) {
                 b2FixtureDef fd;
                 fd.shape = f->GetShape();
                 fd.friction = f->GetFriction();
@@ -155,7 +166,7 @@ struct RawRace {
             }
             copy[b] = n;
         }
-        for (b2Joint* j = src.GetJointList(); j; j = j->GetNext()) {
+        for (b2Joint* j : oldestFirst(src.GetJointList())) {
             if (j->GetType() != e_wheelJoint) continue;
             auto* w = static_cast<b2WheelJoint*>(j);
             b2WheelJointDef jd;
@@ -175,7 +186,6 @@ struct RawRace {
             jd.upperTranslation = w->GetUpperLimit();
             world.CreateJoint(&jd);
         }
-        int k = 0;
         for (auto& racer : RaceManager::_instance->allRacers) {
             auto* bike = racer->get<DirtBikeController>();
             RawBike rb{copy[bike->body->box2dBody()],
@@ -186,12 +196,10 @@ struct RawRace {
                        bike->controltype == DirtBikeController::controlType::AI};
             DirtBikeController::AiTuning t{};
             if (rb.ai && DirtBikeController::aiTuning(bike->difficulty, t)) rb.throttle = t.ceiling;
-            for (b2Body* b : {rb.chassis, rb.front, rb.rear}) bikeOf[b] = k;
+            for (b2Body* b : {rb.chassis, rb.front, rb.rear}) b->GetUserData().pointer = kBikeMark;
             // The rest of the rig (sensors on the chassis body) is on the same bodies.
             bikes.push_back(rb);
-            ++k;
         }
-        filter.bikeOf = &bikeOf;
         world.SetContactFilter(&filter);
     }
 
@@ -208,7 +216,10 @@ struct RawRace {
             heading.Normalize();
             const float vx = b.chassis->GetLinearVelocity().x;
             if (r && vx >= -15.0f && vx <= 18.0f) b.chassis->ApplyForceToCenter(b.throttle * 1500.0f * heading, true);
-            if (!r && b.ai) {
+            // In the air every rig bike turns as the computer riders do: the game's player bike is
+            // held level by its rider and the autopilot, and without this the rig's tumbles and
+            // stalls (a rig bike standing still costs the floor less than the race it stands for).
+            if (!r) {
                 const b2Vec2 o = b.chassis->GetWorldPoint(b2Vec2(0.9f, 0));
                 const b2Vec2 ahead = b.chassis->GetWorldVector(b2Vec2(1, 0));
                 const b2Vec2 diag = b2Mul(b2Rot(-120.0f * b2_pi / 180.0f), up);
@@ -239,6 +250,8 @@ void BM_RaceStep(benchmark::State& state) {
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             fig.rawUs = std::min(fig.rawUs, us / kSteps);
             benchmark::DoNotOptimize(grounded);
+            fig.rawX.clear();
+            for (const RawBike& b : raw.bikes) fig.rawX.push_back(b.chassis->GetPosition().x);
         }
         auto& driver = race.game.app().driver();
         const auto t0 = std::chrono::steady_clock::now();
@@ -248,6 +261,9 @@ void BM_RaceStep(benchmark::State& state) {
         }
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
         fig.gameUs = std::min(fig.gameUs, us / kSteps);
+        fig.gameX.clear();
+        for (auto& racer : RaceManager::_instance->allRacers)
+            fig.gameX.push_back(racer->get<DirtBikeController>()->body->box2dBody()->GetPosition().x);
     }
     state.counters["racers"] = racers;
     state.counters["game_us_per_step"] = fig.gameUs;
@@ -303,6 +319,13 @@ int main(int argc, char** argv) {
     for (auto& [n, f] : g_figures)
         std::printf("%6d  %12.1f  %11.0f  %17.1f  %11.0f  %5.3f\n", n, f.gameUs, kStep * 1e6 / f.gameUs, f.rawUs,
                     kStep * 1e6 / f.rawUs, f.gameUs / f.rawUs);
+    for (auto& [n, f] : g_figures) {
+        std::printf("%d racers, chassis x after the timed steps, game:", n);
+        for (float x : f.gameX) std::printf(" %.0f", double(x));
+        std::printf("; raw rig:");
+        for (float x : f.rawX) std::printf(" %.0f", double(x));
+        std::printf("\n");
+    }
     if (g_startSeconds < 1e29)
         std::printf("race start (process start to the first frame of level %d, six racers, and exit): %.1f ms wall\n",
                     kLevel, g_startSeconds * 1e3);

@@ -6,9 +6,7 @@
 #include "audio/GameSounds.h"
 #include "audio/HeardFrom.h"
 #include "bike/DirtBikeController.h"
-#include "bike/StuntsHandler.h"
 #include "engine/core/Engine.h"
-#include "engine/physics2d/RigidBody2D.h"
 
 DirtBikeController* BikeEventSounds::bike() const {
     if (auto* b = bike_.get()) return b;
@@ -29,49 +27,30 @@ void BikeEventSounds::inspect(eng::Inspector& in) {
 void BikeEventSounds::onFrame() {
     auto* b = bike();
     if (!b) return;
+    const auto seen = moments_.look(*b, float(eng::engine().time().deltaTime()));
     if (b->controltype == DirtBikeController::controlType::PLAYER)
-        player(*b);
+        player(seen);
     else
-        rider(*b);
-    seen_ = true;
+        rider(seen);
 }
 
-void BikeEventSounds::player(DirtBikeController& b) {
+void BikeEventSounds::player(const BikeMoments::Seen& seen) {
     auto* cues = AudioClipManager::Instance();
-    const bool riding = !b.bikeBody || b.bikeBody->activeSelf();
-    const bool grounded = bool(b.rayHit_back);
-    const bool boosting = b.Isbooster;
-    const auto* stunts = b.stuntController.get();
-    const bool stunting = stunts && stunts->isdoingStunt;
-    auto play = [&](int cue, float volume = 1) {
-        if (cues && seen_) cues->PlayAt(cue, volume, 0);
-    };
-    if (riding && !riding_) play(game::RaceCue::Respawn);
-    if (!riding) stuntToLand_ = false;  // a stunt that ends in a wreck lands nothing
-    if (boosting && !boosting_) play(game::RaceCue::Booster);
-    if (stunting && !stunting_) play(game::RaceCue::StuntStart);
-    if (!stunting && stunting_ && riding) stuntToLand_ = !grounded;
-
-    airborne_ = grounded ? 0.0f : airborne_ + float(eng::engine().time().deltaTime());
-    if (grounded && !grounded_ && riding && seen_) {
-        if (stuntToLand_) play(game::RaceCue::StuntLanded);
-        if (lastAirborne_ >= thudAfter)
-            play(game::RaceCue::Landing, std::clamp(fallSpeed_ / std::max(0.1f, thudSpeed), thudLeast, 1.0f));
-        stuntToLand_ = false;
-    }
-    lastAirborne_ = airborne_;
-    if (const auto* chassis = b.body.get()) fallSpeed_ = std::max(0.0f, -chassis->velocity().y);
-    riding_ = riding, grounded_ = grounded, boosting_ = boosting, stunting_ = stunting;
+    if (!cues) return;
+    auto play = [&](int cue, float volume = 1) { cues->PlayAt(cue, volume, 0); };
+    if (seen.respawned) play(game::RaceCue::Respawn);
+    if (seen.boostStarted) play(game::RaceCue::Booster);
+    if (seen.stuntStarted) play(game::RaceCue::StuntStart);
+    if (seen.stuntLanded) play(game::RaceCue::StuntLanded);
+    if (seen.touchedDown && seen.airborne >= thudAfter)
+        play(game::RaceCue::Landing, std::clamp(seen.fallSpeed / std::max(0.1f, thudSpeed), thudLeast, 1.0f));
 }
 
-void BikeEventSounds::rider(DirtBikeController& b) {
-    const bool riding = !b.bikeBody || b.bikeBody->activeSelf();
-    if (!riding && riding_ && seen_)
-        if (auto* cues = AudioClipManager::Instance()) {
-            const glm::vec3 at = object().position();
-            const float volume =
-                riderWreckVolume * HeardFrom::distanceGain(HeardFrom::cameraDistance(at), wreckFalloff);
-            cues->PlayAt(game::RaceCue::Wreck, volume, HeardFrom::pan(at, panWidth, maxPan));
-        }
-    riding_ = riding;
+void BikeEventSounds::rider(const BikeMoments::Seen& seen) {
+    if (!seen.wrecked) return;
+    if (auto* cues = AudioClipManager::Instance()) {
+        const glm::vec3 at = object().position();
+        const float volume = riderWreckVolume * HeardFrom::distanceGain(HeardFrom::cameraDistance(at), wreckFalloff);
+        cues->PlayAt(game::RaceCue::Wreck, volume, HeardFrom::pan(at, panWidth, maxPan));
+    }
 }

@@ -5,6 +5,7 @@
 // the air (louder for a harder landing) and the respawn after a wreck; for a computer rider its wreck,
 // fainter with its distance from the camera and panned by its side of it. All are race cues
 // (GameSounds.h) on the one-shot player.
+#include "bike/BikeMoments.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
@@ -30,14 +31,10 @@ public:
     void inspect(eng::Inspector& in) override;
 
 private:
-    void player(DirtBikeController& bike);
-    void rider(DirtBikeController& bike);
+    void player(const BikeMoments::Seen& seen);
+    void rider(const BikeMoments::Seen& seen);
     DirtBikeController* bike() const;
 
     mutable eng::Handle<DirtBikeController> bike_;
-    bool seen_ = false;  // the fields below hold the last frame's state
-    bool riding_ = true, grounded_ = true, boosting_ = false, stunting_ = false;
-    bool stuntToLand_ = false;  // a stunt ended in the air: its touchdown is a landing
-    float airborne_ = 0, lastAirborne_ = 0;  // seconds in the air now, and as of the last frame
-    float fallSpeed_ = 0;
+    BikeMoments moments_;
 };

@@ -91,7 +91,7 @@ std::vector<eng::AudioClipRef> GameSounds::makeMenuClipList() {
 }
 
 std::vector<eng::AudioClipRef> GameSounds::makeRaceClipList() {
-    std::vector<eng::AudioClipRef> list(RaceCue::Landing + 1);
+    std::vector<eng::AudioClipRef> list(RaceCue::Award + 1);
     list[RaceCue::Music] = raceMusic();
     list[RaceCue::Click] = click();
     list[RaceCue::CoinTick] = coinTick();
@@ -106,6 +106,7 @@ std::vector<eng::AudioClipRef> GameSounds::makeRaceClipList() {
     list[RaceCue::Booster] = booster();
     list[RaceCue::Respawn] = respawn();
     list[RaceCue::Landing] = landing();
+    list[RaceCue::Award] = connectChime();
     return list;
 }
 

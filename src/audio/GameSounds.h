@@ -18,8 +18,9 @@
 //   11     -                                 booster
 //   12     -                                 respawn
 //   13     -                                 landing thud (louder for a harder landing)
+//   14     -                                 award earned (the lobby's connect chime)
 //
-// The menu list has 4 entries, the race list 14. The engine's loops are not cues: they are for the
+// The menu list has 4 entries, the race list 15. The engine's loops are not cues: they are for the
 // looping sound player. Callers name a cue by MenuCue or RaceCue below, which the lists are built from: the
 // race list's 3, 4 and 5 are not the AudioClipManager::InGameSounds names that share their numbers.
 #include <vector>
@@ -36,7 +37,7 @@ struct MenuCue {
 struct RaceCue {
     static constexpr int Music = 0, Click = 1, CoinTick = 2, RaceWon = 3, RaceLost = 4, Wreck = 5, CountBeep = 6,
                          GoBeep = 7, StuntStart = 8, StuntLanded = 9, Coins = 10, Booster = 11, Respawn = 12,
-                         Landing = 13;
+                         Landing = 13, Award = 14;
 };
 
 class GameSounds {

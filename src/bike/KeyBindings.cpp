@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
 
@@ -91,16 +92,16 @@ std::optional<KeyBindings::Table> KeyBindings::decode(const std::string& line, s
         at = end + 1;
         const size_t eq = part.find('='), comma = part.find(',', eq == std::string::npos ? 0 : eq);
         if (eq == std::string::npos || comma == std::string::npos)
-            return why = "\"" + part.substr(0, 40) + "\" is not OPERATION=KEY,KEY", std::nullopt;
+            return why = eng::quoteInput(part, 40) + " is not OPERATION=KEY,KEY", std::nullopt;
         const std::string name = part.substr(0, eq);
         auto op = std::find_if(ops().begin(), ops().end(), [&](Op o) { return name == PadControls::name(o); });
-        if (op == ops().end()) return why = "no operation \"" + name.substr(0, 40) + "\"", std::nullopt;
+        if (op == ops().end()) return why = "no operation " + eng::quoteInput(name, 40), std::nullopt;
         Keys keys = {part.substr(eq + 1, comma - eq - 1), part.substr(comma + 1)};
         if (!keys[0].empty() && keys[0] == keys[1])
-            return why = "the key " + keys[0] + " twice for " + name, std::nullopt;
+            return why = "the key " + eng::quoteInput(keys[0], 40) + " twice for " + name, std::nullopt;
         for (const std::string& k : keys)
             if (!k.empty() && !eng::KeyNames::isKnown(k))
-                return why = "no key \"" + k.substr(0, 40) + "\" (for " + name + ")", std::nullopt;
+                return why = "no key " + eng::quoteInput(k, 40) + " (for " + name + ")", std::nullopt;
         t[size_t(*op)] = keys;
     }
     for (Op op : ops())

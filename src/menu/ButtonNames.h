@@ -11,17 +11,17 @@ inline constexpr const char* store = "Store";
 inline constexpr const char* storeClose = "StoreClose";
 inline constexpr const char* settingsOpen = "SettingsOpen";
 inline constexpr const char* carSelect = "CarSelect";  // the level selection
+inline constexpr const char* leaderBoard = "LeaderBoard";  // the store's LEADERS
+inline constexpr const char* achievement = "Achievement";  // the store's AWARDS
 // Answered by the dispatcher's own table.
 inline constexpr const char* rate = "Rate";
 inline constexpr const char* moreGames = "MoreGames";
 inline constexpr const char* watchVideo200 = "WatchVideo200";
 inline constexpr const char* home = "Home";
 // Press feedback only.
-inline constexpr const char* achievement = "Achievement";
 inline constexpr const char* freeGift = "FreeGift";
 inline constexpr const char* share = "Share";
 inline constexpr const char* gShare = "GShare";
-inline constexpr const char* leaderBoard = "LeaderBoard";
 inline constexpr const char* promoCode = "PromoCode";
 inline constexpr const char* levelComplete = "LevelComplete";
 inline constexpr const char* levelFail = "LevelFail";

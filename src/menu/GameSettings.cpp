@@ -55,7 +55,7 @@ std::optional<GameSettings::Values> GameSettings::decode(const std::string& text
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // out_of_range too: a number beyond a double
         why = eng::jsonErrorText(e);
         return std::nullopt;
     }

@@ -15,6 +15,7 @@
 #include "progress/LevelUnlocks.h"
 #include "race/GameManager.h"
 #include "race/GhostStore.h"
+#include "ui/RefusalShake.h"
 
 namespace {
 constexpr const char* kRaceScene = "GameScene";
@@ -132,6 +133,10 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
         // The lobby races this level, whatever is tapped before it opens.
         RaceChoice::level = currentLevel;
         invoke(&LevelSelectionPage::OpenMultiplayerConnectingPage, 0.3);
+    } else if (listed) {
+        // A locked level refuses without a word: its lock shakes with the denied buzz.
+        if (auto* card = levels[size_t(currentLevel - 1)].get())
+            if (auto* refusal = card->object().get<RefusalShake>()) refusal->Refuse();
     }
     if (levelNumber > 1)
         if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();

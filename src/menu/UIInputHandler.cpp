@@ -33,7 +33,6 @@ const std::map<std::string, Action>& actions() {
         {ButtonNames::watchVideo200, [] { AdManagerCall::ShowRewarded(RewardCode::storeCoins, "store's free-coins"); }},
         {ButtonNames::home, GameManager::GoHome},
         // Buttons that only give the press feedback.
-        {ButtonNames::achievement, {}},
         {ButtonNames::freeGift, {}},
         {ButtonNames::share, {}},
         {ButtonNames::gShare, {}},
@@ -106,6 +105,12 @@ void UIInputHandler::Dispatch(const std::string& name) {
 bool UIInputHandler::Answers(const std::string& name) {
     if (PageHandler::_instance.exists() && PageHandler::_instance->hasButton(name)) return true;
     return actions().contains(name);
+}
+
+bool UIInputHandler::FeedbackOnly(const std::string& name) {
+    if (PageHandler::_instance.exists() && PageHandler::_instance->hasButton(name)) return false;
+    auto it = actions().find(name);
+    return it != actions().end() && !it->second;
 }
 
 void UIInputHandler::addvideocoins() {

@@ -44,6 +44,9 @@ public:
     /// Whether `name` has an entry: a page's registered button or one of the dispatcher's own names
     /// (a press-only name counts). Unknown names still do nothing when pressed.
     static bool Answers(const std::string& name);
+    /// Whether `name` only gives the press feedback (the dispatcher's table holds it without an action):
+    /// no shown button may carry such a name.
+    static bool FeedbackOnly(const std::string& name);
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<UIInputHandler>& t);

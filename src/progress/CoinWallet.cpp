@@ -35,6 +35,8 @@ void changed(int32_t balance, int64_t change) {
 // The game never stores a negative balance; one edited in reads as none.
 int32_t CoinWallet::Balance() { return std::max(0, eng::Prefs::getInt(GameEnum::totalCoins)); }
 
+int32_t CoinWallet::Earned() { return std::max(eng::Prefs::getInt(kEarnedKey), Balance()); }
+
 int32_t CoinWallet::SaturatingAdd(int32_t balance, int64_t coins) {
     // Both operands fit in int64 with room to spare, so the sum itself cannot overflow.
     const int64_t sum = int64_t(balance) + std::max<int64_t>(coins, 0);
@@ -43,6 +45,7 @@ int32_t CoinWallet::SaturatingAdd(int32_t balance, int64_t coins) {
 
 int32_t CoinWallet::Credit(int64_t coins) {
     const int32_t before = Balance();
+    const int32_t earned = Earned();
     if (coins < 0) {
         eng::log().error("a credit of {} coins was refused: credits are never negative", coins);
         return before;
@@ -51,6 +54,7 @@ int32_t CoinWallet::Credit(int64_t coins) {
     if (int64_t(after) != int64_t(before) + coins)
         eng::log().warn("the coin balance is full: {} + {} stops at {}", before, coins, after);
     eng::Prefs::setInt(GameEnum::totalCoins, after);
+    eng::Prefs::setInt(kEarnedKey, SaturatingAdd(earned, coins));
     changed(after, coins);
     return after;
 }

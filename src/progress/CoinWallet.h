@@ -14,6 +14,10 @@ class CoinWallet {
 public:
     /// The stored balance (0 when absent).
     static int32_t Balance();
+    /// Every coin credited so far ("coinsEarned"; spending does not lower it). A store from before this
+    /// count was kept reads at least its balance.
+    static int32_t Earned();
+    static constexpr const char* kEarnedKey = "coinsEarned";
     /// Adds `coins` to the stored balance and returns the new balance. A credit that would overflow
     /// stores the largest int32 instead; a negative amount is refused (logged) and changes nothing.
     static int32_t Credit(int64_t coins);

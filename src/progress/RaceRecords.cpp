@@ -27,7 +27,8 @@ std::optional<RaceRecords::Record> RaceRecords::Decode(const std::string& stored
     Record r;
     char date[11] = {};
     int used = 0;
-    if (std::sscanf(stored.c_str(), "%f;%10[0-9-];%d;%d%n", &r.seconds, date, &r.bike, &r.ridersBeaten, &used) != 4 ||
+    // At most nine digits a whole number: scanf's %d on a number beyond an int is undefined.
+    if (std::sscanf(stored.c_str(), "%f;%10[0-9-];%9d;%9d%n", &r.seconds, date, &r.bike, &r.ridersBeaten, &used) != 4 ||
         size_t(used) != stored.size())
         return std::nullopt;
     if (!std::isfinite(r.seconds) || r.seconds <= 0 || r.bike < 0 || r.ridersBeaten < 0) return std::nullopt;

@@ -21,6 +21,7 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/LevelCompleteTrigger.h"
+#include "race/RaceAwards.h"
 #include "race/RaceManager.h"
 
 namespace {
@@ -137,6 +138,8 @@ void LevelCompletePage::CheckPlayerRank() {
         if (auto* label = continueBtnTxt.get()) label->text = "RETRY";
         GiveRewards(levelCoins / 3);
     }
+    // After the record and the coins are stored, so the awards they reach are earned now.
+    if (RaceAwards::_instance.exists()) RaceAwards::_instance->AfterResult(counted_);
 }
 
 void LevelCompletePage::UpdateLevelsUnlock() {

@@ -1,6 +1,7 @@
 #include "race/Level_Details.h"
 
 #include "race/GameManager.h"
+#include "race/LevelData.h"
 
 void Level_Details::onFirstFrame() {
     auto* gm = GameManager::_instance.get();
@@ -19,6 +20,9 @@ void Level_Details::inspect(eng::Inspector& in) {
     in("finishPoint", finishPoint);
     in("theme", theme);
     in("fieldPace", fieldPace);
+    // No longer than the longest level a file may hold, with its run-up, run-out and walls: a script
+    // cannot make the scenery build a track's worth of hills it never shows.
+    in("trackEnd", trackEnd, {0, LevelData::kMaxTrackLength + 1000});
 }
 
 namespace {

@@ -13,6 +13,8 @@ public:
     Theme theme = Theme::desert;
     /// The pace of the four- and six-rider fields on this level, a factor on the riders' own.
     float fieldPace = 1;
+    /// Where the level's ground ends (x, from the run-up's start): how far its theme's scenery reaches.
+    float trackEnd = 0;
 
     void onCreate() override { _instance = this; }
     /// The theme switch: shows this theme's scenery set and hides the others'.

@@ -18,6 +18,7 @@ Engine::Engine() : scheduler_(time_), world_(std::make_unique<World>(*this)) {
 
 Engine::~Engine() {
     // The world goes first, while the modules its behaviours talk to (and the world itself) still exist.
+    for (auto* m : modules_) m->engineClosing();
     world_->destroyAll();
     world_.reset();
     scheduler_.clear();

@@ -33,6 +33,9 @@ public:
     /// Called just before a scene load clears the world, and after the new scene was built.
     virtual void sceneUnloading() {}
     virtual void sceneLoaded() {}
+    /// Called once as the engine closes, before the objects of its world are destroyed: a module can
+    /// let go of what those objects hold in it and free it all at once afterwards.
+    virtual void engineClosing() {}
 };
 
 namespace detail {

@@ -84,6 +84,19 @@ Physics2D::Physics2D() : world_(b2Vec2(0.0f, kGravity)) {
 
 Physics2D::~Physics2D() {
     // Components outliving the module must not touch the Box2D world that goes with it.
+    detachComponents();
+    world_.SetDestructionListener(nullptr);
+    world_.SetContactListener(nullptr);
+    world_.SetContactFilter(nullptr);
+    if (g_current == this) g_current = previous_;
+}
+
+void Physics2D::engineClosing() {
+    closing_ = true;
+    detachComponents();
+}
+
+void Physics2D::detachComponents() {
     for (auto* b : bodies_) {
         b->state_->body = nullptr;
         b->state_->freezeJoint = nullptr;
@@ -99,10 +112,9 @@ Physics2D::~Physics2D() {
         j->state_->joint = nullptr;
         j->state_->physics = nullptr;
     }
-    world_.SetDestructionListener(nullptr);
-    world_.SetContactListener(nullptr);
-    world_.SetContactFilter(nullptr);
-    if (g_current == this) g_current = previous_;
+    bodies_.clear();
+    colliders_.clear();
+    joints_.clear();
 }
 
 Physics2D& Physics2D::install(Engine& engine) { return engine.addModule(std::make_unique<Physics2D>()); }
@@ -424,6 +436,7 @@ std::optional<RaycastHit2D> Physics2D::raycast(const glm::vec2& origin, const gl
     const float len2 = direction.x * direction.x + direction.y * direction.y;
     if (!(len2 > 0) || !std::isfinite(len2) || !(length >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
         return std::nullopt;
+    if (closing_) return std::nullopt;
     flush();
     const glm::vec2 d = direction / std::sqrt(len2);
 
@@ -453,7 +466,7 @@ std::optional<RaycastHit2D> Physics2D::raycast(const glm::vec2& origin, const gl
 }
 
 Collider2D* Physics2D::overlapPoint(const glm::vec2& point, unsigned layerMask) {
-    if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || closing_) return nullptr;
     flush();
     PointQuery pq;
     pq.point = toB2(point);

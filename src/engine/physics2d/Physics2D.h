@@ -72,6 +72,11 @@ public:
     ModuleSlot slot() const override { return ModuleSlot::Physics; }
     void physicsStep(double dt) override { step(float(dt)); }
     void sceneLoaded() override { contacts_.dropEvents(); }
+    /// Lets go of every body, collider and joint: their components then leave without touching
+    /// Box2D, and the world is freed in one pass with the module (destroying a body's fixtures one by
+    /// one walks its fixture list each time: the ground's thousands of pieces took most of an exit).
+    /// Queries find nothing from then on.
+    void engineClosing() override;
 
     /// Notes an object whose body or collider refused a value Box2D cannot take; the step logs every
     /// object noted since the last step in one line.
@@ -102,6 +107,8 @@ private:
     void teleportMovedObjects();
     void writePoses();
 
+    void detachComponents();
+
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;
 
@@ -114,6 +121,7 @@ private:
     bool structureDirty_ = false;
     bool jointsDirty_ = false;
     bool bodiesUnsorted_ = false;
+    bool closing_ = false;
     uint64_t sortedAtHierarchy_ = 0;  // the hierarchy's count when bodies_ was last put in depth order
     std::vector<std::string> refused_;
     Physics2D* previous_ = nullptr;

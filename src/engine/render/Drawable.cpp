@@ -37,9 +37,12 @@ void Drawable::onActivate() {
 void Drawable::onDeactivate() {
     auto& list = drawables();
     if (slot_ >= 0 && size_t(slot_) < list.size() && list[size_t(slot_)] == this) {
-        // Keep activation order: later entries move up by one (deactivations are rare).
-        list.erase(list.begin() + slot_);
-        for (size_t i = size_t(slot_); i < list.size(); ++i) list[i]->slot_ = int(i);
+        // The last entry takes this one's slot: a scene's thousands of drawables leave in linear
+        // time. Drawing order never came from the list (the renderer sorts by activation stamp).
+        Drawable* last = list.back();
+        list[size_t(slot_)] = last;
+        last->slot_ = slot_;
+        list.pop_back();
     }
     slot_ = -1;
     deactivated();

@@ -41,7 +41,7 @@ public:
     void onDeactivate() final;
     void inspect(Inspector& in) override;
 
-    /// The drawables that are active and enabled now, in activation order.
+    /// The drawables that are active and enabled now, in no particular order.
     static const std::vector<Drawable*>& active();
     /// Monotonic activation stamp: the last sort key.
     uint64_t activationStamp() const { return stamp_; }

@@ -158,8 +158,17 @@ void Renderer::renderFrame() {
         be.setClip(&vp);
         DrawContext dc(be, cam, vp, &transforms_);
         items.clear();
+        size_t seen = 0;
+        glm::vec3 lo, hi;
         for (Drawable* d : Drawable::active()) {
             if (!d->isActiveAndEnabled() || !cam->sees(d->object().layer)) continue;
+            ++seen;
+            // Off the view: not sorted, no geometry built, nothing drawn (the raster would clip it all
+            // away). Culled first, so the sort costs what the view holds, not what the level holds.
+            if (d->localBounds(lo, hi) && dc.outsideView(transforms_.world(d->object()), lo, hi)) {
+                ++be.stats().culled;
+                continue;
+            }
             float depth = dc.viewDepth(glm::vec3(transforms_.world(d->sortAnchor())[3])) + d->depthOffset;
             items.push_back({int64_t(std::llround(double(depth) * 1000.0)), d->order, d->activationStamp(), d});
         }
@@ -171,17 +180,11 @@ void Renderer::renderFrame() {
         // A sky that fills the view replaces the clear (one full-screen fill less).
         bool skyFirst = !items.empty() && items.front().d->typeName() == std::string_view(SkyGradient::kTypeName);
         if (cam->clearBackground && !skyFirst) be.clear(packColor(cam->background));
-        glm::vec3 lo, hi;
         for (auto& it : items) {
-            // Off the view: no geometry built, nothing drawn (the raster would clip it all away).
-            if (it.d->localBounds(lo, hi) && dc.outsideView(transforms_.world(it.d->object()), lo, hi)) {
-                ++be.stats().culled;
-                continue;
-            }
             dc.setOpacity(it.d->opacity);
             it.d->draw(dc);
         }
-        be.stats().drawables += items.size();
+        be.stats().drawables += seen;
         ++be.stats().cameras;
         be.flush();
     }

@@ -190,45 +190,61 @@ eng::SceneObject* buildTerrain(eng::SceneObject& parent, ThemeKind t, const std:
     const float sortBack = 25.0f;
     const int n = int(s.size());
 
+    // The ground is drawn in pieces of kChunk segments: the renderer leaves out the pieces off the
+    // view before it projects them, so a frame costs what the view shows, not what the level holds.
+    // Each kind of piece is laid down over the whole track before the next kind, so the pieces draw in
+    // the order one polygon per kind drew in, triangle for triangle.
+    constexpr int kChunk = 64;
+    auto chunks = [n](auto&& piece) {
+        for (int a = 0; a + 1 < n; a += kChunk) piece(a, std::min(a + kChunk, n - 1));
+    };
+    // Quads between an upper and a lower line over surface points a..b.
+    auto quads = [&s](eng::PolygonRenderer& p, int a, int b, auto&& upper, auto&& lower) {
+        const int m = b - a + 1;
+        for (int i = a; i <= b; ++i) p.points.push_back(upper(s[size_t(i)]));
+        for (int i = a; i <= b; ++i) p.points.push_back(lower(s[size_t(i)]));
+        for (int i = 0; i + 1 < m; ++i) p.indices.insert(p.indices.end(), {i, i + 1, m + i + 1, i, m + i + 1, m + i});
+    };
+    // A piece whose upper line has one colour and lower line another.
+    auto shadedQuads = [&](eng::SceneObject& o, int a, int b, auto&& upper, auto&& lower, Color cu, Color cl) {
+        auto* p = o.add<eng::PolygonRenderer>();
+        quads(*p, a, b, upper, lower);
+        const int m = b - a + 1;
+        p->pointColors.assign(size_t(m), cu);
+        p->pointColors.resize(2 * size_t(m), cl);
+        return p;
+    };
+
     // Top face: toward the back, lit lighter at the back edge.
-    auto* top = root->add<eng::PolygonRenderer>();
-    for (auto q : s) {
-        top->points.emplace_back(q.x, q.y, kGroundFrontZ);
-        top->pointColors.push_back(L.groundTop);
-    }
-    for (auto q : s) {
-        top->points.emplace_back(q.x, q.y, kGroundBackZ);
-        top->pointColors.push_back(shade(L.groundTop, 0.9f));
-    }
-    for (int i = 0; i + 1 < n; ++i) top->indices.insert(top->indices.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
-    top->depthOffset = sortBack;
-    top->order = 0;
+    chunks([&](int a, int b) {
+        auto* top = shadedQuads(
+            *root, a, b, [](glm::vec2 q) { return glm::vec3(q.x, q.y, kGroundFrontZ); },
+            [](glm::vec2 q) { return glm::vec3(q.x, q.y, kGroundBackZ); }, L.groundTop, shade(L.groundTop, 0.9f));
+        top->depthOffset = sortBack;
+        top->order = 0;
+    });
 
     // Front face: body colour darkening with depth below the surface.
     eng::SceneObject* face = child(*root, "Front", {0, 0}, 0, kGroundFrontZ);
-    auto* body = face->add<eng::PolygonRenderer>();
-    for (auto q : s) {
-        body->points.emplace_back(q.x, q.y, 0.0f);
-        body->pointColors.push_back(L.groundBody);
-    }
-    for (auto q : s) {
-        body->points.emplace_back(q.x, bottomY, 0.0f);
-        body->pointColors.push_back(L.groundDeep);
-    }
-    for (int i = 0; i + 1 < n; ++i)
-        body->indices.insert(body->indices.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
-    body->depthOffset = sortBack - 1;
-    body->order = 1;
+    chunks([&](int a, int b) {
+        auto* body = shadedQuads(
+            *face, a, b, [](glm::vec2 q) { return glm::vec3(q.x, q.y, 0.0f); },
+            [bottomY](glm::vec2 q) { return glm::vec3(q.x, bottomY, 0.0f); }, L.groundBody, L.groundDeep);
+        body->depthOffset = sortBack - 1;
+        body->order = 1;
+    });
 
     // Edge band just under the surface (grass, snow lip, sand crust) and strata lines.
     auto strip = [&](float d0, float d1, Color c, int order) {
-        auto* p = face->add<eng::PolygonRenderer>();
-        for (auto q : s) p->points.emplace_back(q.x, q.y - d0, 0.0f);
-        for (auto q : s) p->points.emplace_back(q.x, q.y - d1, 0.0f);
-        for (int i = 0; i + 1 < n; ++i) p->indices.insert(p->indices.end(), {i, i + 1, n + i + 1, i, n + i + 1, n + i});
-        p->color = c;
-        p->depthOffset = sortBack - 1;
-        p->order = order;
+        chunks([&](int a, int b) {
+            auto* p = face->add<eng::PolygonRenderer>();
+            quads(
+                *p, a, b, [d0](glm::vec2 q) { return glm::vec3(q.x, q.y - d0, 0.0f); },
+                [d1](glm::vec2 q) { return glm::vec3(q.x, q.y - d1, 0.0f); });
+            p->color = c;
+            p->depthOffset = sortBack - 1;
+            p->order = order;
+        });
     };
     strip(0.0f, 0.35f, L.groundEdge, 3);
     strip(1.3f, 1.5f, shade(L.groundBody, 0.9f), 2);
@@ -236,26 +252,29 @@ eng::SceneObject* buildTerrain(eng::SceneObject& parent, ThemeKind t, const std:
     if (t == ThemeKind::Jungle) strip(0.35f, 0.5f, shade(L.groundEdge, 0.75f), 3);
 
     // Stones and pebbles on the front face, placed by position so the same track looks the same.
-    auto* stones = face->add<eng::PolygonRenderer>();
     Color stoneC = t == ThemeKind::Snow ? shade(L.groundBody, 0.85f) : shade(L.groundBody, 0.78f);
-    for (int i = 0; i + 1 < n; ++i) {
-        float x = s[size_t(i)].x, y = s[size_t(i)].y;
-        float dx = s[size_t(i) + 1].x - x;
-        int count = int(dx * 0.6f) + 1;
-        for (int k = 0; k < count; ++k) {
-            float u = noise(i, k * 3), v = noise(i, k * 3 + 1), w = noise(i, k * 3 + 2);
-            float cx = x + dx * u, cy = y - 0.9f - v * 5.0f, r = 0.08f + 0.14f * w;
-            int base = int(stones->points.size());
-            for (int m = 0; m < 6; ++m) {
-                float a = 6.2831853f * float(m) / 6.0f + w;
-                stones->points.emplace_back(cx + std::cos(a) * r * 1.3f, cy + std::sin(a) * r, 0.0f);
+    chunks([&](int a, int b) {
+        auto* stones = face->add<eng::PolygonRenderer>();
+        for (int i = a; i < b; ++i) {
+            float x = s[size_t(i)].x, y = s[size_t(i)].y;
+            float dx = s[size_t(i) + 1].x - x;
+            int count = int(dx * 0.6f) + 1;
+            for (int k = 0; k < count; ++k) {
+                float u = noise(i, k * 3), v = noise(i, k * 3 + 1), w = noise(i, k * 3 + 2);
+                float cx = x + dx * u, cy = y - 0.9f - v * 5.0f, r = 0.08f + 0.14f * w;
+                int base = int(stones->points.size());
+                for (int m = 0; m < 6; ++m) {
+                    float ang = 6.2831853f * float(m) / 6.0f + w;
+                    stones->points.emplace_back(cx + std::cos(ang) * r * 1.3f, cy + std::sin(ang) * r, 0.0f);
+                }
+                for (int m = 1; m < 5; ++m)
+                    stones->indices.insert(stones->indices.end(), {base, base + m, base + m + 1});
             }
-            for (int m = 1; m < 5; ++m) stones->indices.insert(stones->indices.end(), {base, base + m, base + m + 1});
         }
-    }
-    stones->color = stoneC;
-    stones->depthOffset = sortBack - 1;
-    stones->order = 2;
+        stones->color = stoneC;
+        stones->depthOffset = sortBack - 1;
+        stones->order = 2;
+    });
     return root;
 }
 

@@ -106,6 +106,37 @@ void drawGlyph(Painter& p, Glyph g, glm::vec2 c, float s, Color col) {
             p.fill(Painter::capsule(c + glm::vec2(-0.08f * s, 0.2f * s), c + glm::vec2(0.3f * s, -0.2f * s), 0.08f * s),
                    col);
             break;
+        case Glyph::Trophy: {
+            // A cup with two handles on a stem and a foot (the painter's y runs down).
+            auto cup = Painter::polygon({c + glm::vec2(-0.26f * s, -0.3f * s), c + glm::vec2(0.26f * s, -0.3f * s),
+                                         c + glm::vec2(0.18f * s, 0.02f * s), c + glm::vec2(0.0f, 0.1f * s),
+                                         c + glm::vec2(-0.18f * s, 0.02f * s)});
+            auto handles = Painter::unite(Painter::ring(c + glm::vec2(-0.24f * s, -0.16f * s), 0.1f * s, 0.05f * s),
+                                          Painter::ring(c + glm::vec2(0.24f * s, -0.16f * s), 0.1f * s, 0.05f * s));
+            p.fill(Painter::unite(cup, handles), col);
+            p.fill(Painter::roundRect(c + glm::vec2(-0.04f * s, 0.06f * s), c + glm::vec2(0.04f * s, 0.24f * s), 0),
+                   col);
+            p.fill(Painter::roundRect(c + glm::vec2(-0.18f * s, 0.22f * s), c + glm::vec2(0.18f * s, 0.32f * s),
+                                      0.03f * s),
+                   col);
+            break;
+        }
+        case Glyph::Bolt:
+            p.fill(Painter::polygon({c + glm::vec2(0.08f * s, -0.4f * s), c + glm::vec2(-0.22f * s, 0.06f * s),
+                                     c + glm::vec2(-0.02f * s, 0.06f * s), c + glm::vec2(-0.1f * s, 0.4f * s),
+                                     c + glm::vec2(0.22f * s, -0.08f * s), c + glm::vec2(0.02f * s, -0.08f * s)}),
+                   col);
+            break;
+        case Glyph::Wheel: {
+            // A tyre, its hub and four spokes.
+            auto spokes =
+                Painter::unite(Painter::capsule(c + glm::vec2(-0.24f * s, 0), c + glm::vec2(0.24f * s, 0), 0.035f * s),
+                               Painter::capsule(c + glm::vec2(0, -0.24f * s), c + glm::vec2(0, 0.24f * s), 0.035f * s));
+            p.fill(Painter::unite(Painter::unite(Painter::ring(c, 0.3f * s, 0.1f * s), spokes),
+                                  Painter::circle(c, 0.08f * s)),
+                   col);
+            break;
+        }
     }
 }
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace art {
 
-enum class Glyph { ArrowRight, ArrowLeft, RotateBack, RotateForward, Star, Reset, Play, Check };
+enum class Glyph { ArrowRight, ArrowLeft, RotateBack, RotateForward, Star, Reset, Play, Check, Trophy, Bolt, Wheel };
 
 /// A white rounded rectangle for nine-slicing (border = radius + 2 pixels); tint it with the image colour.
 eng::SpriteRef panelSprite(int radius);

@@ -164,13 +164,15 @@ void lamps(eng::SceneObject& root, float x) {
     auto* l = child(root, "Lamps", {x, 0}, 0, 2.0f);
     // The light falls on the stand in a soft cone behind the bike.
     auto* cone = l->add<eng::PolygonRenderer>();
-    cone->points = {{-0.8f, 6.4f, 0}, {0.8f, 6.4f, 0}, {5.2f, kWorkshopFloorY, 0}, {-5.2f, kWorkshopFloorY, 0}};
+    // Hung high: on a 16:9 or wider window the shade is above the view's top and the light falls from
+    // there, clear of the page title; a taller window shows the lamp under the title.
+    cone->points = {{-0.8f, 7.3f, 0}, {0.8f, 7.3f, 0}, {5.2f, kWorkshopFloorY, 0}, {-5.2f, kWorkshopFloorY, 0}};
     cone->pointColors = {Color(1, 0.95f, 0.75f, 0.28f), Color(1, 0.95f, 0.75f, 0.28f), Color(1, 0.95f, 0.75f, 0.04f),
                          Color(1, 0.95f, 0.75f, 0.04f)};
     cone->order = 0;
-    capsule(*l, {0, 9}, {0, 6.9f}, 0.05f, hex(0x1A202C), 1);
-    polygon(*l, {{-1.0f, 6.4f}, {1.0f, 6.4f}, {0.45f, 7.0f}, {-0.45f, 7.0f}}, hex(0x2D3748), 2);
-    disc(*l, {0, 6.42f}, 0.32f, hex(0xFFF3C4), 3);
+    capsule(*l, {0, 40}, {0, 7.9f}, 0.05f, hex(0x1A202C), 1);  // from the ceiling, past any view's top
+    polygon(*l, {{-1.0f, 7.3f}, {1.0f, 7.3f}, {0.45f, 7.9f}, {-0.45f, 7.9f}}, hex(0x2D3748), 2);
+    disc(*l, {0, 7.32f}, 0.32f, hex(0xFFF3C4), 3);
 }
 
 }  // namespace

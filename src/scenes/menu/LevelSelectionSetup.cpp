@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/GameSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "race/LevelData.h"
 #include "scenes/menu/MenuPages.h"
 #include "scenes/menu/PageTopBar.h"
+#include "ui/RefusalShake.h"
 
 namespace scenes::menu {
 
@@ -54,7 +56,11 @@ void levelButton(eng::SceneObject& content, LevelSelectionPage& page, const Leve
     art::label(*art::element(*reward, "Text", {18, 0}, {90, 36}), std::to_string(level.reward), 22, kWhite,
                TextAlign::MiddleCenter);
     // Child 1: the lock; child 2: the unlocked badge.
-    art::image(*art::element(*o, "Lock", {0, 0}, {190, 240}), art::levelLockSprite(), kWhite);
+    auto* lock = art::element(*o, "Lock", {0, 0}, {190, 240});
+    art::image(*lock, art::levelLockSprite(), kWhite);
+    auto* refusal = o->add<RefusalShake>();
+    refusal->shaken = lock;
+    refusal->cue = game::MenuCue::Denied;
     // A play mark: the level is open to ride (a tick would read as "done").
     art::image(*art::element(*o, "Badge", {68, 94}, {50, 50}),
                art::roundButtonSprite(art::Glyph::Play, art::hex(0x3A86FF)), kWhite);

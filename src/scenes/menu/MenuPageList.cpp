@@ -12,6 +12,7 @@ namespace scenes::menu {
     PAGE(buildLobbyPage)          \
     PAGE(buildStorePage)          \
     PAGE(buildLeaderboardPage)    \
+    PAGE(buildAwardsPage)         \
     PAGE(buildSettingsPage)       \
     PAGE(buildControlsPage)       \
     PAGE(buildReadingPages)       \

@@ -4,6 +4,8 @@
 // switcher (PageHandler::add: open and close steps, named buttons). A new page is a new file and one
 // line there (docs/ARCHITECTURE.md, "Adding a menu page").
 #include <span>
+#include <string>
+#include <vector>
 
 namespace eng {
 class Button;
@@ -32,6 +34,14 @@ std::span<const PageBuilder> menuPages();
 
 /// Creates a page object under the canvas, filling the whole screen and inactive until its page opens.
 eng::SceneObject* pageObject(MenuBuild& b, const char* name);
+
+/// What the pages that list the game's levels or bikes read from the shipped data: the number of
+/// levels and the bikes' shown names in garage order (empty, with an error logged, when it cannot be read).
+struct ShippedData {
+    int levels = 0;
+    std::vector<std::string> bikeNames;
+};
+ShippedData shippedData();
 
 /// Makes `button` pass `name` to the dispatcher when clicked (press feedback now, action 0.4 s later).
 /// Returns the button. A page's "BackButton" object is what Escape presses.

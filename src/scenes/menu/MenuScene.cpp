@@ -4,6 +4,8 @@
 #include "audio/GameSounds.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,8 @@
 #include "menu/PadFocus.h"
 #include "menu/PageHandler.h"
 #include "menu/UIInputHandler.h"
+#include "race/BikeData.h"
+#include "race/LevelData.h"
 #include "scenes/menu/MenuPages.h"
 
 namespace scenes::menu {
@@ -26,6 +30,23 @@ eng::SceneObject* pageObject(MenuBuild& b, const char* name) {
 eng::Button* namedButton(MenuBuild& b, eng::Button* button, const char* name) {
     button->addOnClick(eng::ClickBinding::call(b.input, "StringName", std::string(name)));
     return button;
+}
+
+ShippedData shippedData() {
+    ShippedData data;
+    const auto& assets = eng::engine().resources().assetsDir();
+    std::string error;
+    std::vector<LevelData> levels;
+    if (loadAllLevels(assets, levels, error))
+        data.levels = int(levels.size());
+    else
+        eng::log().error("the menu cannot read the levels: {}", error);
+    BikeCatalog catalog;
+    if (loadBikeCatalog(assets, catalog, error))
+        for (const BikeData& bike : catalog.bikes) data.bikeNames.push_back(bike.name);
+    else
+        eng::log().error("the menu cannot read the bikes: {}", error);
+    return data;
 }
 
 void buildMenuScene() {

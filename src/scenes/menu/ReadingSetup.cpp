@@ -19,7 +19,7 @@ using eng::Color;
 using eng::TextAlign;
 
 struct Reading {
-    const char* name;   // the page's name; its buttons are <name>Open and <name>Close
+    const char* name;  // the page's name; its buttons are <name>Open and <name>Close
     const char* title;
     const char* asset;  // the shipped text, under assets/
 };
@@ -40,17 +40,18 @@ void buildReading(MenuBuild& b, const Reading& r) {
                  .openButtons = {name + "Open"},
                  .closeButtons = {name + "Close"}});
 
-    auto* card = art::element(*page, "Panel", {0, -10}, {900, 560});
+    // Its bottom stays above the BACK button in the corner, and the banner under it.
+    auto* card = art::element(*page, "Panel", {0, 20}, {900, 520});
     art::panel(*card, art::cardColor());
-    art::label(*art::element(*card, "Title", {0, 236}, {840, 60}), r.title, 44, Color(1, 1, 1, 1),
+    art::label(*art::element(*card, "Title", {0, 222}, {840, 60}), r.title, 44, Color(1, 1, 1, 1),
                TextAlign::MiddleCenter);
-    reader->body = art::label(*art::element(*card, "Body", {0, 10}, {820, 380}), "", 24, Color(1, 1, 1, 0.95f),
+    reader->body = art::label(*art::element(*card, "Body", {0, 6}, {820, 352}), "", 24, Color(1, 1, 1, 0.95f),
                               TextAlign::UpperLeft);
-    reader->pageNumber = art::label(*art::element(*card, "PageNumber", {0, -236}, {200, 40}), "", 24,
+    reader->pageNumber = art::label(*art::element(*card, "PageNumber", {0, -210}, {200, 40}), "", 24,
                                     Color(1, 1, 1, 0.8f), TextAlign::MiddleCenter);
-    art::panelButton(*card, "PreviousButton", "<", {-200, -236}, {90, 56}, art::hex(0x495057))
+    art::panelButton(*card, "PreviousButton", "<", {-200, -210}, {90, 56}, art::hex(0x495057))
         ->addOnClick(eng::ClickBinding::call(*reader, "PreviousPage"));
-    art::panelButton(*card, "NextButton", ">", {200, -236}, {90, 56}, art::hex(0x495057))
+    art::panelButton(*card, "NextButton", ">", {200, -210}, {90, 56}, art::hex(0x495057))
         ->addOnClick(eng::ClickBinding::call(*reader, "NextPage"));
 
     if (auto text = eng::engine().resources().loadText(r.asset))

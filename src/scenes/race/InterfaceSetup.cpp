@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIRect.h"
+#include "audio/GameSounds.h"
+#include "game/art/AwardBadgeArt.h"
 #include "game/art/RaceHud.h"
 #include "game/art/ResultPages.h"
 #include "game/art/Painter.h"
@@ -21,6 +23,7 @@
 #include "race/WinCelebration.h"
 #include "ui/ConfettiBurst.h"
 #include "race/LevelFailPage.h"
+#include "race/RaceAwards.h"
 #include "race/RaceManager.h"
 #include "race/RacePause.h"
 #include "race/RestartKey.h"
@@ -28,6 +31,7 @@
 #include "race/RouteMap.h"
 #include "race/SlotsHolder.h"
 #include "race/StuntRing.h"
+#include "scenes/AwardIcons.h"
 #include "scenes/LoadingScreen.h"
 #include "scenes/race/RaceBuild.h"
 #include "ui/ButtonAnimation.h"
@@ -119,6 +123,24 @@ void buildPausePanel(eng::SceneObject& canvas) {
     padFocus(*parts.panel);
 }
 
+// The awards' watcher and the badge that tells of one earned: under the rank board while riding,
+// at the top right, beside the result page's title, once that page is up.
+void buildAwardBadge(eng::SceneObject& canvas, RaceBuild& b) {
+    art::AwardBadgeParts parts = art::buildAwardBadge(canvas);
+    auto* badge = canvas.add<AwardBadge>();
+    badge->panel = parts.panel;
+    badge->icon = parts.icon;
+    badge->name = parts.name;
+    badge->icons = scenes::awardIcons();
+    badge->page = b.gm.raceCompletePage;
+    badge->inPlay = {-210, -250};
+    badge->overPage = {-210, -64};
+    badge->cue = game::RaceCue::Award;
+    auto* awards = canvas.add<RaceAwards>();
+    awards->badge = badge;
+    awards->sizes = {.levels = int(b.levels.size()), .bikes = int(b.catalog.bikes.size())};
+}
+
 }  // namespace
 
 void buildRaceInterface(RaceBuild& b) {
@@ -154,6 +176,7 @@ void buildRaceInterface(RaceBuild& b) {
     gm->resettingImg = hud.resettingImg;
     gm->helpImg = hud.helpImg;
     buildResultInterface(*canvas, *gm);
+    buildAwardBadge(*canvas, b);
     hud.stuntButton->addOnClick(eng::ClickBinding::call(*gm, "PerformStunts"));
     auto* ring = hud.stuntButton->object().add<StuntRing>();
     ring->ring = hud.stuntRing;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -34,9 +35,11 @@ eng::SpriteRef chevronSprite() {
     return sprite;
 }
 
-eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const LevelData& data) {
+// `longest` grows to the level's end.
+eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const LevelData& data, float& longest) {
     auto* level = w.create("Level" + std::to_string(data.number), &parent);
     const TerrainProfile profile = buildProfile(data);
+    longest = std::max(longest, profile.points.back().x);
     auto* ground = w.create("Ground", level);
     auto* terrain = ground->add<eng::TerrainCollider2D>();
     terrain->profile = profile.points;
@@ -90,6 +93,7 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
     details->finishPoint = finish;
     details->theme = Level_Details::Theme(data.theme);
     details->fieldPace = data.fieldPace;
+    details->trackEnd = profile.points.back().x;
     level->setActive(false);
     return level;
 }
@@ -98,14 +102,18 @@ eng::SceneObject* buildLevel(eng::World& w, eng::SceneObject& parent, const Leve
 
 void buildLevels(RaceBuild& b) {
     auto& w = b.world;
-    // Scenery of the three themes; the level's record switches its own on.
-    float longest = 0;
-    for (auto& l : b.levels) longest = std::max(longest, buildProfile(l).points.back().x);
+    // Scenery of the three themes; the level's record switches its own on, and its scenery is built
+    // then, as long as that level (a long level file in the list costs the others nothing). Without a
+    // raced level (a script switching a theme on) it covers the longest.
+    auto longest = std::make_shared<float>(0.0f);
     auto* scenery = w.create("Scenery");
     auto theme = [&](const char* name, art::ThemeKind kind) {
         auto* t = w.create(name, scenery);
         t->add<BuildOnFirstActivation>()->build = [kind, longest](eng::SceneObject& o) {
-            art::buildBackdrop(o, kind, -120, longest + 120);
+            float end = *longest;
+            if (Level_Details::_instance.exists() && Level_Details::_instance->trackEnd > 0)
+                end = Level_Details::_instance->trackEnd;
+            art::buildBackdrop(o, kind, -120, end + 120);
         };
         t->setActive(false);
         return t;
@@ -116,7 +124,7 @@ void buildLevels(RaceBuild& b) {
 
     auto* levelRoot = w.create("Levels");
     for (auto& l : b.levels) {
-        b.gm.levels.push_back(buildLevel(w, *levelRoot, l));
+        b.gm.levels.push_back(buildLevel(w, *levelRoot, l, *longest));
         b.gm.levelReward.push_back(l.reward);
     }
 }

@@ -114,4 +114,66 @@ TEST_F(Raycast, OverlapPointFindsTheContainingCollider) {
     EXPECT_EQ(physics.overlapPoint({0, -2.5f}), nullptr);  // below the ground's depth
 }
 
+// Asks the physics for the ground under it as its object is destroyed.
+struct ProbeOnDestroy : eng::Behaviour {
+    ENGINE_BEHAVIOUR(ProbeOnDestroy)
+public:
+    int* asked = nullptr;
+    int* hits = nullptr;
+    void onDestroy() override {
+        auto* p = eng::Physics2D::current();
+        if (!p || !asked || !hits) return;
+        ++*asked;
+        const glm::vec2 at(object().position());
+        *hits += int(p->raycast(at, {0, -1}, 10).has_value()) + int(p->overlapPoint({at.x, -0.5f}) != nullptr);
+    }
+};
+
+// A closing engine lets its bodies, colliders and joints go without destroying them one by one (the
+// world is freed with the module); what is destroyed then and still asks finds nothing, not a
+// collider whose object is already gone.
+TEST(PhysicsClosing, ObjectsDestroyedAsTheEngineClosesFindNothingAndTouchNoFreedCollider) {
+    int asked = 0, hits = 0;
+    {
+        eng::Engine engine;
+        eng::Physics2D& physics = eng::Physics2D::install(engine);
+        auto& world = engine.world();
+        auto* chassis = world.create("Chassis");
+        chassis->setLocalPosition({0, 1.2f, 0});
+        chassis->add<eng::RigidBody2D>();
+        chassis->add<eng::BoxCollider2D>()->size = {1.6f, 0.4f};
+        auto* w = world.create("Wheel", chassis);
+        w->setPosition({0.8f, 0.5f, 0});
+        w->add<eng::RigidBody2D>();
+        w->add<eng::CircleCollider2D>()->radius = 0.45f;
+        auto* j = chassis->add<eng::WheelJoint2D>();
+        j->connectedBody = w->get<eng::RigidBody2D>();
+        j->anchor = {0.8f, -0.7f};
+        for (auto* o : {chassis, w}) {
+            auto* p = o->add<ProbeOnDestroy>();
+            p->asked = &asked;
+            p->hits = &hits;
+        }
+        // The ground after the riders: it is still there when they are destroyed.
+        auto* g = world.create("Ground");
+        auto* t = g->add<eng::TerrainCollider2D>();
+        for (int i = 0; i <= 400; ++i) t->profile.push_back({float(i) * 0.5f - 100.0f, 0.0f});
+        for (int i = 0; i < 30; ++i) engine.frame(eng::Time::kFixedStep);
+        ASSERT_TRUE(physics.raycast({0, 3}, {0, -1}, 10));  // the ground is there while the engine runs
+        // Destroyed while the engine runs, the probe still sees the ground.
+        auto* early = world.create("Early");
+        early->setLocalPosition({5, 1, 0});
+        auto* e = early->add<ProbeOnDestroy>();
+        e->asked = &asked;
+        e->hits = &hits;
+        world.destroy(early);
+        engine.frame(eng::Time::kFixedStep);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(hits, 2);
+        hits = 0;
+    }
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(hits, 0);
+}
+
 }  // namespace

@@ -114,6 +114,26 @@ TEST_F(Drawing, NearerDrawablesCoverFartherOnesAndOrderBreaksTies) {
     EXPECT_EQ(centre(), packRGBA(0, 255, 0));
 }
 
+// At one depth and order the drawable activated last is on top, whichever others left the list
+// (a leaving drawable's slot is taken by the last one listed).
+TEST_F(Drawing, TiesDrawInActivationOrderAfterOthersLeaveAndComeBack) {
+    auto* red = square("Red", {0, 0, 0}, 1, Color::bytes(255, 0, 0));
+    auto* green = square("Green", {0, 0, 0}, 1, Color::bytes(0, 255, 0));
+    auto* blue = square("Blue", {0, 0, 0}, 1, Color::bytes(0, 0, 255));
+    EXPECT_EQ(centre(), packRGBA(0, 0, 255));
+    red->object().setActive(false);
+    EXPECT_EQ(centre(), packRGBA(0, 0, 255));
+    blue->object().setActive(false);
+    EXPECT_EQ(centre(), packRGBA(0, 255, 0));
+    red->object().setActive(true);
+    EXPECT_EQ(centre(), packRGBA(255, 0, 0));
+    blue->object().setActive(true);
+    EXPECT_EQ(centre(), packRGBA(0, 0, 255));
+    green->object().setActive(false);
+    green->object().setActive(true);
+    EXPECT_EQ(centre(), packRGBA(0, 255, 0));
+}
+
 TEST_F(Drawing, PartsSortByTheirGroupThroughHierarchyChanges) {
     // A green wall between the camera and a figure; the figure's red part reaches in front of the wall.
     square("Wall", {0, 0, 2}, 1, Color::bytes(0, 255, 0));

@@ -131,8 +131,8 @@ TEST_P(SoundCues, AnIndexPastTheListOrAnEmptyEntryPlaysNothing) {
     AudioClipManager* race = AudioClipManager::Instance();
     ASSERT_NE(race, nullptr);
     EXPECT_NE(race, cues) << "the reference is renewed once the menu's manager is gone";
-    ASSERT_EQ(race->Sounds.size(), 14u);
-    for (int i : {15, 14, -1}) {
+    ASSERT_EQ(race->Sounds.size(), 15u);
+    for (int i : {16, 15, -1}) {
         EXPECT_FALSE(race->canPlay(i)) << i;
         race->Play(i);
         race->PlaywithDelay(i);

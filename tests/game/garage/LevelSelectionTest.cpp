@@ -12,6 +12,7 @@
 #include "menu/UnlockReveal.h"
 #include "progress/GameEnum.h"
 #include "race/LevelData.h"
+#include "ui/RefusalShake.h"
 
 namespace {
 
@@ -212,6 +213,30 @@ TEST_F(LevelSelection, AllImagesAreAtFullSizeOneAndAHalfSecondsAfterOpening) {
         EXPECT_FLOAT_EQ(img->object().localScale().x, 1.0f);
         EXPECT_FLOAT_EQ(img->object().localScale().y, 1.0f);
     }
+}
+
+// A locked level is no dead button: its lock shakes (with the denied buzz) and no lobby opens; an
+// open level does not shake.
+TEST_F(LevelSelection, ALockedLevelShakesItsLockAndOpensNothing) {
+    run.open();  // no advertising manager: its interstitial on a level past the first would hold the page
+    Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 2);
+    run.levels(N::two);
+    run.d().advance(2.0);  // the cards have popped in
+    auto refusalOf = [&](int level) { return ls().levels[size_t(level - 1)]->object().get<RefusalShake>(); };
+    ASSERT_NE(refusalOf(5), nullptr);
+    auto* lock = ls().levels[4]->object().child(LevelSelectionPage::kLockChild);
+    const float restX = lock->localPosition().x;
+    run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level5");
+    EXPECT_TRUE(refusalOf(5)->showing());
+    run.d().advance(0.1);
+    EXPECT_NE(lock->localPosition().x, restX) << "the lock shakes";
+    run.d().advance(0.8);
+    EXPECT_FLOAT_EQ(lock->localPosition().x, restX) << "and comes back to rest";
+    EXPECT_FALSE(ls().multiPlayerConnectingPage->activeSelf());
+    run.tap("Canvas/LevelSelectionPage/LevelsView/levelsContent/Level2");
+    EXPECT_FALSE(refusalOf(2)->showing());
+    run.d().advance(0.4);
+    EXPECT_TRUE(ls().multiPlayerConnectingPage->activeSelf());
 }
 
 TEST_F(LevelSelection, ALevelOutsideTheListIsNeverRaced) {

@@ -1,5 +1,6 @@
-// Every name a scene's set-up binds to a button is one the game answers: a dispatcher name (a page's
-// registered button or one of the dispatcher's own) or an operation of the behaviour it calls. A name
+// Every name a scene's set-up binds to a button is one the game answers with an action: a dispatcher
+// name (a page's registered button or one of the dispatcher's own, not one that only gives the press
+// feedback) or an operation of the behaviour it calls. A name
 // typed wrong in a set-up would otherwise do nothing at run time, without a word.
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@ std::vector<std::string> unanswered(eng::World& world) {
                     else if (b.operation == "StringName" &&
                              !UIInputHandler::Answers(eng::detail::opArgString(b.argument)))
                         out.push_back(where + " \"" + eng::detail::opArgString(b.argument) + "\" (no such name)");
+                    else if (b.operation == "StringName" &&
+                             UIInputHandler::FeedbackOnly(eng::detail::opArgString(b.argument)))
+                        out.push_back(where + " \"" + eng::detail::opArgString(b.argument) + "\" (does nothing)");
                 } else if (auto* obj = b.target.get()) {
                     bool any = false;
                     for (auto& beh : obj->behaviours())
@@ -58,7 +62,8 @@ TEST(BoundNames, EveryButtonOfEverySceneNamesSomethingTheGameAnswers) {
     }
 }
 
-// The check itself: a name typed wrong is found (and pressing it still does nothing).
+// The check itself: a name typed wrong is found (and pressing it still does nothing), and so is a
+// button bound to a name that only gives the press feedback.
 TEST(BoundNames, AMistypedNameIsFound) {
     eng::Prefs::setInt("entername", 1);
     MenuRun r;
@@ -69,6 +74,9 @@ TEST(BoundNames, AMistypedNameIsFound) {
     auto* o = world.create("Stray", world.find("Canvas"));
     o->add<eng::Button>()->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("SettingOpen")));
     EXPECT_EQ(unanswered(world), std::vector<std::string>{"Canvas/Stray -> StringName \"SettingOpen\" (no such name)"});
+    o->get<eng::Button>()->onClick.clear();
+    o->get<eng::Button>()->addOnClick(eng::ClickBinding::call(*input, "StringName", std::string("FreeGift")));
+    EXPECT_EQ(unanswered(world), std::vector<std::string>{"Canvas/Stray -> StringName \"FreeGift\" (does nothing)"});
     UIInputHandler::Dispatch("SettingOpen");
     EXPECT_EQ(r.pagesShown(), "MainMenu");
 }

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NamedPages,
                                            NameCase{"CarSelect", "LevelSelectionPage"}, NameCase{"Back", "MainMenu"},
                                            NameCase{"StoreClose", "MainMenu"}, NameCase{"SettingsClose", "MainMenu"},
                                            NameCase{"store", "MainMenu"}, NameCase{"", "MainMenu"},
-                                           NameCase{"Achievement", "MainMenu"}, NameCase{"LevelComplete", "MainMenu"},
+                                           NameCase{"Achievement", "AwardsPage"}, NameCase{"LevelComplete", "MainMenu"},
                                            NameCase{"LeaderBoard", "LeaderboardPage"}),
                          [](const auto& i) {
                              std::string n = i.param.name;

@@ -68,28 +68,28 @@ TEST_F(PageRegistry, EveryBuiltPageOpensByItsNameAndShowsAlone) {
 // page opens, and the dispatcher runs its named buttons.
 TEST_F(PageRegistry, APageRegisteredLaterIsOpenedClosedAndPressedByItsNames) {
     int opened = 0, claimed = 0;
-    ASSERT_TRUE(pages->add({.name = "Awards",
-                            .object = newPageObject("AwardsPage"),
+    ASSERT_TRUE(pages->add({.name = "Gallery",
+                            .object = newPageObject("GalleryPage"),
                             .opened = [&opened](PageHandler&) { ++opened; },
                             .close = [](PageHandler& h) { h.open(MenuPageNames::menu); },
-                            .openButtons = {"AwardsOpen"},
-                            .closeButtons = {"AwardsClose"},
-                            .buttons = {{"AwardsClaim", [&claimed] { ++claimed; }}}}));
+                            .openButtons = {"GalleryOpen"},
+                            .closeButtons = {"GalleryClose"},
+                            .buttons = {{"GalleryClaim", [&claimed] { ++claimed; }}}}));
 
-    UIInputHandler::Dispatch("AwardsOpen");
-    EXPECT_EQ(run.pagesShown(), "AwardsPage");
+    UIInputHandler::Dispatch("GalleryOpen");
+    EXPECT_EQ(run.pagesShown(), "GalleryPage");
     EXPECT_EQ(opened, 1);
-    UIInputHandler::Dispatch("AwardsClaim");
+    UIInputHandler::Dispatch("GalleryClaim");
     EXPECT_EQ(claimed, 1);
-    UIInputHandler::Dispatch("AwardsClose");
+    UIInputHandler::Dispatch("GalleryClose");
     EXPECT_EQ(run.pagesShown(), "MainMenu");
 
     // By operation name, from a timed call too.
-    pages->invoke("Open_Awards", 0.2);
+    pages->invoke("Open_Gallery", 0.2);
     run.d().advance(0.1);
     EXPECT_EQ(run.pagesShown(), "MainMenu");
     run.d().advance(0.2);
-    EXPECT_EQ(run.pagesShown(), "AwardsPage");
+    EXPECT_EQ(run.pagesShown(), "GalleryPage");
     EXPECT_EQ(opened, 2);
     call("Open_Settings");
     EXPECT_EQ(run.pagesShown(), "SettingsPage") << "the new page is hidden like the others";

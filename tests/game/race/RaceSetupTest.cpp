@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "../RaceFixture.h"
 #include "bike/DirtBikeController.h"
 #include "bike/RiderPace.h"
+#include "engine/render/PolygonRenderer.h"
 #include "engine/ui/Image.h"
 #include "lobby/Multiplayerpage.h"
 #include "race/BikeManDetails.h"
@@ -251,6 +254,34 @@ TEST(Themes, SnowLevelsShowFallingSnowAndOthersNever) {
         EXPECT_EQ(gm->snowTheme->activeSelf(), level == 11);
         EXPECT_EQ(gm->greenTheme->activeSelf(), level == 6);
         EXPECT_EQ(gm->desertTheme->activeSelf(), level == 1);
+    }
+}
+
+// The scenery reaches past both ends of the level being raced, and no farther than its own margins:
+// a long level elsewhere in the list does not make every race draw its backdrop.
+TEST(Themes, TheSceneryIsAsLongAsTheRacedLevel) {
+    for (int level : {1, 5, 15}) {
+        GameRun run;
+        run.race(Mode::onePlayer, level);
+        run.d().frames(2);
+        auto* gm = GameManager::_instance.get();
+        ASSERT_TRUE(Level_Details::_instance.exists());
+        const float end = Level_Details::_instance->trackEnd;
+        ASSERT_GT(end, 800.0f);
+        eng::SceneObject* theme = level == 15 ? gm->snowTheme.get() : gm->desertTheme.get();
+        std::vector<eng::PolygonRenderer*> parts;
+        theme->getAllInChildren(parts);
+        ASSERT_FALSE(parts.empty());
+        float lo = 1e9f, hi = -1e9f;
+        for (auto* p : parts)
+            for (const glm::vec3& q : p->points) {
+                const float x = p->object().transformPoint(q).x;
+                lo = std::min(lo, x);
+                hi = std::max(hi, x);
+            }
+        EXPECT_LT(lo, -120.0f) << "level " << level;
+        EXPECT_GT(hi, end + 120.0f) << "level " << level;
+        EXPECT_LT(hi, end + 400.0f) << "level " << level;
     }
 }
 

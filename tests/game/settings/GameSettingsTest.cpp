@@ -95,7 +95,9 @@ TEST(GameSettings, FileValuesThatDoNotFitAreRefusedAsAWhole) {
                    Case{R"({"fpsCap": 0})", true}, Case{R"({"musicVolume": 101})", false},
                    Case{R"({"engineVolume": -1})", false}, Case{R"({"effectsVolume": 50.5})", false},
                    Case{R"({"fullscreen": 1})", false}, Case{R"({"fpsCap": 5})", false},
-                   Case{R"({"fpsCap": 100000})", false}, Case{R"([1, 2])", false}, Case{"not json", false}}) {
+                   Case{R"({"fpsCap": 100000})", false}, Case{R"([1, 2])", false}, Case{"not json", false},
+                   // Beyond a double: the parser throws its range error, not a parse error.
+                   Case{R"({"musicVolume": 8e8888})", false}}) {
         SCOPED_TRACE(c.text);
         std::string why;
         auto v = GameSettings::decode(c.text, why);

@@ -7,6 +7,7 @@
 
 #include "../PlayRace.h"
 #include "bike/KeyBindings.h"
+#include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
 #include "menu/GameSettings.h"
 #include "game/GameInfo.h"
@@ -111,6 +112,20 @@ TEST(KeyBindings, TheLineOfBindingsReadsBackAndRefusesWhatDoesNotFit) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(KeyBindings::decode(bad, why));
         EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(KeyBindings, ARefusalRepeatsWhatTheLineGaveOnlyAsAShortPrintableQuote) {
+    // The reason goes to the log and the terminal as it is (settings.json, a replay's bindings).
+    const std::string longKey(5000, 'K');
+    for (const std::string& bad :
+         std::vector<std::string>{"thr\x7Fttle=K,", "throttle=\x1b[2J,", "throttle=" + longKey + "," + longKey,
+                                  "throttle=K,\nL", "\x1b]0;x\x07"}) {
+        SCOPED_TRACE(eng::printableLine(bad, 60));
+        std::string why;
+        EXPECT_FALSE(KeyBindings::decode(bad, why));
+        EXPECT_EQ(eng::printableLine(why, why.size()), why);
+        EXPECT_LT(why.size(), 120u);
     }
 }
 
