@@ -1,29 +1,32 @@
 #include "bike/PadControls.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "bike/PadBindings.h"
 
 using eng::PadAxis;
 using eng::PadButton;
 
-const std::vector<PadControls::Binding>& PadControls::bindings() {
-    static const std::vector<Binding> map = {
-        {Op::Throttle, std::nullopt, PadAxis::RightTrigger, 1},
-        {Op::Throttle, PadButton::A, std::nullopt, 1},
-        {Op::Brake, std::nullopt, PadAxis::LeftTrigger, 1},
-        {Op::Brake, PadButton::B, std::nullopt, 1},
-        // The stick pushed up lifts the front, as the Up key does.
-        {Op::LeanBack, std::nullopt, PadAxis::LeftY, 1},
-        {Op::LeanBack, PadButton::DpadUp, std::nullopt, 1},
-        {Op::LeanForward, std::nullopt, PadAxis::LeftY, -1},
-        {Op::LeanForward, PadButton::DpadDown, std::nullopt, 1},
-        {Op::Stunt, PadButton::X, std::nullopt, 1},
-        {Op::Booster, PadButton::Y, std::nullopt, 1},
-        {Op::Booster, PadButton::RightShoulder, std::nullopt, 1},
-        {Op::Pause, PadButton::Start, std::nullopt, 1},
-        {Op::Restart, PadButton::Back, std::nullopt, 1},
-    };
-    return map;
+namespace {
+// The axes drive by how far they are pushed, which no button can: they are not the player's to bind.
+const PadControls::Binding kAxes[] = {
+    {PadControls::Op::Throttle, std::nullopt, PadAxis::RightTrigger, 1},
+    {PadControls::Op::Brake, std::nullopt, PadAxis::LeftTrigger, 1},
+    // The stick pushed up lifts the front, as the Up key does.
+    {PadControls::Op::LeanBack, std::nullopt, PadAxis::LeftY, 1},
+    {PadControls::Op::LeanForward, std::nullopt, PadAxis::LeftY, -1},
+};
+
+// Calls `f` with each binding of `op`: its fixed axes, then its bound buttons.
+template <class F>
+void eachBinding(PadControls::Op op, F&& f) {
+    for (const auto& b : kAxes)
+        if (b.op == op) f(b);
+    for (const std::string& name : PadBindings::buttons(op))
+        if (auto button = eng::PadNames::button(name)) f(PadControls::Binding{op, button, std::nullopt, 1});
 }
+}  // namespace
 
 float PadControls::pressed(const eng::Input::Pad& pad, const Binding& b) {
     if (b.button) return pad.held[size_t(*b.button)] ? 1.0f : 0.0f;
@@ -36,25 +39,21 @@ float PadControls::pressed(const eng::Input::Pad& pad, const Binding& b) {
 int PadControls::held(const eng::Input& in, Op op) {
     int n = 0;
     if (in.blocked()) return n;
-    for (const auto& pad : in.pads())
-        for (const auto& b : bindings())
-            if (b.op == op && pressed(pad, b) > 0) ++n;
+    for (const auto& pad : in.pads()) eachBinding(op, [&](const Binding& b) { n += pressed(pad, b) > 0; });
     return n;
 }
 
 float PadControls::depth(const eng::Input& in, Op op) {
     float d = 0;
     if (in.blocked()) return d;
-    for (const auto& pad : in.pads())
-        for (const auto& b : bindings())
-            if (b.op == op) d = std::max(d, pressed(pad, b));
+    for (const auto& pad : in.pads()) eachBinding(op, [&](const Binding& b) { d = std::max(d, pressed(pad, b)); });
     return d;
 }
 
 bool PadControls::wentDown(const eng::Input& in, Op op) {
-    for (const auto& b : bindings())
-        if (b.op == op && b.button && in.padWentDown(*b.button)) return true;
-    return false;
+    bool down = false;
+    eachBinding(op, [&](const Binding& b) { down = down || (b.button && in.padWentDown(*b.button)); });
+    return down;
 }
 
 const char* PadControls::name(Op op) {
@@ -71,15 +70,19 @@ const char* PadControls::name(Op op) {
     return "?";
 }
 
+std::string PadControls::caption(Op op) {
+    std::string out = name(op);
+    for (char& c : out) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
 std::string PadControls::describe() {
     std::string out;
-    for (Op op :
-         {Op::Throttle, Op::Brake, Op::LeanBack, Op::LeanForward, Op::Stunt, Op::Booster, Op::Pause, Op::Restart}) {
+    for (Op op : BindingTable::ops()) {
         if (!out.empty()) out += "; ";
         out += std::string(name(op)) + " =";
         bool first = true;
-        for (const auto& b : bindings()) {
-            if (b.op != op) continue;
+        eachBinding(op, [&](const Binding& b) {
             out += first ? " " : " or ";
             first = false;
             if (b.button)
@@ -88,7 +91,7 @@ std::string PadControls::describe() {
                 out += b.sign > 0 ? "LeftStick up" : "LeftStick down";
             else if (b.axis)
                 out += eng::PadNames::name(*b.axis);
-        }
+        });
     }
     return out;
 }

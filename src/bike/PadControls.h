@@ -1,8 +1,10 @@
 #pragma once
-// The race's pad map: which pad buttons and axes drive which of the player's operations. Each pad
-// binding acts as one more finger on its on-screen button (or one more press of its key), so a pad
-// changes nothing about how the controls ramp and count; a trigger's depth caps how far its control
-// ramps. While the input is blocked (an ad over the game) the pads drive nothing, as the keys.
+// The race's pad map: which pad buttons and axes drive which of the player's operations. The buttons
+// are the player's to bind (PadBindings); the triggers and the left stick always drive throttle, brake
+// and the leans. Each pad binding acts as one more finger on its on-screen button (or one more press
+// of its key), so a pad changes nothing about how the controls ramp and count; a trigger's depth caps
+// how far its control ramps. While the input is blocked (an ad over the game) the pads drive nothing,
+// as the keys.
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +27,6 @@ public:
     static constexpr float kStickPush = 0.5f;
     static constexpr float kTriggerRest = 0.05f;
 
-    static const std::vector<Binding>& bindings();
     /// How many of the operation's bindings are pressed now, on every pad (each is one finger on its
     /// button: two pads holding A are two fingers on the throttle).
     static int held(const eng::Input& in, Op op);
@@ -37,6 +38,8 @@ public:
 
     /// "throttle", "brake", "lean back", "lean forward", "stunt", "booster", "pause", "restart".
     static const char* name(Op op);
+    /// The name as the pages' headings show it: "THROTTLE", "LEAN BACK".
+    static std::string caption(Op op);
     /// The whole map in one line for the log: "throttle = RightTrigger or A; ...".
     static std::string describe();
 

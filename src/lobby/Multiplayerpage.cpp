@@ -22,6 +22,7 @@ RaceRequest Multiplayerpage::Request() const {
     r.source = RaceRequest::Source::menu;
     r.mode = RaceChoice::RaceMode();
     r.level = RaceChoice::level;
+    r.userLevel = RaceChoice::userLevel;
     r.bike = RaceChoice::bike;
     r.playerName = eng::Prefs::getString("playername");
     const size_t taking = std::min(size_t(OpponentCount()), ais.size());

@@ -3,71 +3,118 @@
 #include <algorithm>
 #include <set>
 
-#include "bike/PadControls.h"
+#include "bike/PadBindings.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "menu/GameSettings.h"
 
 namespace {
 uint64_t frameNow() { return eng::engine().time().frameCount(); }
-
-std::string slotName(size_t row, size_t slot) {
-    return std::string(PadControls::name(KeyBindings::ops()[row])) + " " + std::to_string(slot + 1);
-}
+double timeNow() { return eng::engine().time().unscaledTime(); }
 }  // namespace
 
 void ControlsPage::onFirstFrame() { _instance = this; }
 
 void ControlsPage::onActivate() {
     _instance = this;
-    waiting_.reset();
     ShowKeys();
 }
 
+std::string ControlsPage::slotName(const Slot& s) {
+    return std::string(PadControls::name(KeyBindings::ops()[s.row])) + (s.pad() ? " pad " : " ") +
+           std::to_string(s.slot() + 1);
+}
+
 void ControlsPage::Choose(int index) {
-    if (index < 0 || size_t(index) >= KeyBindings::kOps * KeyBindings::kSlots) return;
-    waiting_ = Slot{size_t(index) / KeyBindings::kSlots, size_t(index) % KeyBindings::kSlots};
+    if (index < 0 || size_t(index) >= KeyBindings::kOps * kColumns) return;
+    waiting_ = Slot{size_t(index) / kColumns, size_t(index) % kColumns};
     clash_.reset();
-    // The click (or the Enter that pressed the slot) is not the key to bind.
+    // The click (or the Enter or A that pressed the slot) is not the binding.
     chosenFrame_ = frameNow();
-    if (auto* t = statusText.get()) t->text = "PRESS A KEY  (ESC CANCELS)";
+    waitUntil_ = timeNow() + kWaitSeconds;
+    if (auto* t = statusText.get())
+        t->text = waiting_->pad() ? "PRESS A PAD BUTTON - ESC CANCELS" : "PRESS A KEY - ESC CANCELS, BACKSPACE CLEARS";
     paint();
+}
+
+std::optional<std::string> ControlsPage::answer() const {
+    auto* in = eng::Input::current();
+    if (!in || !waiting_) return std::nullopt;
+    if (!waiting_->pad()) {
+        // Two keys in one frame: the first by name, as good as any; the rest are not bindings.
+        const std::set<std::string>& down = in->keysWentDown();
+        if (down.empty()) return std::nullopt;
+        return *down.begin();
+    }
+    for (size_t b = 0; b < size_t(eng::PadButton::Count); ++b)
+        if (in->padWentDown(eng::PadButton(b))) return std::string(eng::PadNames::name(eng::PadButton(b)));
+    return std::nullopt;
 }
 
 void ControlsPage::onFrame() {
     if (!waiting_ || frameNow() == chosenFrame_) return;
     auto* in = eng::Input::current();
-    if (!in || in->keysWentDown().empty()) return;
-    const std::set<std::string>& down = in->keysWentDown();
-    tookFrame_ = frameNow();
-    const Slot at = *waiting_;
-    waiting_.reset();
+    if (!in) return;
     auto* status = statusText.get();
-    if (down.count(kCancelKey)) {
+    const std::set<std::string>& keys = in->keysWentDown();
+    const bool cancel = keys.count(kCancelKey) > 0, clear = keys.count(kClearKey) > 0;
+    const std::optional<std::string> name = answer();
+    if (cancel || clear || name) {
+        tookFrame_ = frameNow();
+        tookPad_ = name && waiting_->pad();
+    }
+    if (cancel || (!clear && !name && timeNow() >= waitUntil_)) {
+        waiting_.reset();
         if (status) status->text = "";
         paint();
-        return;
+    } else if (clear) {
+        bindWaiting("");
+    } else if (name) {
+        bindWaiting(*name);
     }
-    // Two keys in one frame: the first by name, as good as any; the rest are not bindings.
-    const std::string& key = *down.begin();
+}
+
+void ControlsPage::bindWaiting(const std::string& name) {
+    if (!waiting_) return;
+    const Slot at = *waiting_;
+    waiting_.reset();
+    clash_.reset();
     const KeyBindings::Op op = KeyBindings::ops()[at.row];
     std::optional<KeyBindings::Op> holder;
-    if (GameSettings::bindKey(op, at.slot, key, &holder)) {
-        if (status) status->text = "";
+    const bool bound = at.pad() ? GameSettings::bindPad(op, at.slot(), name, &holder)
+                                : GameSettings::bindKey(op, at.slot(), name, &holder);
+    std::string line;
+    const char* what = at.pad() ? "BUTTON" : "KEY";
+    if (bound) {
+        line = "";
     } else if (holder) {
         const auto& ops = KeyBindings::ops();
         const size_t row = size_t(std::find(ops.begin(), ops.end(), *holder) - ops.begin());
-        const auto& keys = KeyBindings::keys(*holder);
-        clash_ = Slot{row, keys[0] == key ? size_t(0) : size_t(1)};
-        if (status) status->text = KeyBindings::shownName(key) + " IS " + std::string(kRowCaptions[row]) + "'S KEY";
-    } else if (status) {
-        status->text = key + " CANNOT BE BOUND";
+        const auto& names = at.pad() ? PadBindings::buttons(*holder) : KeyBindings::keys(*holder);
+        const size_t slot = names[0] == name ? 0 : 1;
+        clash_ = Slot{row, (at.pad() ? KeyBindings::kSlots : 0) + slot};
+        const std::string shown = at.pad() ? PadBindings::shownName(name) : KeyBindings::shownName(name);
+        line = shown + " IS " + PadControls::caption(*holder) + "'S " + what;
+    } else if (name.empty()) {
+        line = PadControls::caption(op) + " KEEPS ITS LAST " + what;
+    } else {
+        line = name + " CANNOT BE BOUND";
     }
+    if (auto* status = statusText.get()) status->text = line;
     paint();
 }
 
+void ControlsPage::Clear() {
+    if (waiting_) {
+        tookFrame_ = frameNow();
+        bindWaiting("");
+    } else if (auto* t = statusText.get()) {
+        t->text = "CLICK A SLOT, THEN CLEAR";
+    }
+}
+
 void ControlsPage::Reset() {
-    GameSettings::resetKeys();
+    GameSettings::resetBindings();
     ShowKeys();
 }
 
@@ -80,12 +127,15 @@ void ControlsPage::ShowKeys() {
 
 void ControlsPage::paint() {
     for (size_t row = 0; row < KeyBindings::kOps; ++row) {
-        const auto& keys = KeyBindings::keys(KeyBindings::ops()[row]);
-        for (size_t s = 0; s < KeyBindings::kSlots; ++s) {
-            const bool waiting = waiting_ && waiting_->row == row && waiting_->slot == s;
-            const bool clash = clash_ && clash_->row == row && clash_->slot == s;
-            if (auto* t = slotTexts[row][s].get()) t->text = waiting ? "..." : KeyBindings::shownName(keys[s]);
-            if (auto* p = slotPanels[row][s].get()) p->color = clash ? clashColor : waiting ? waitingColor : slotColor;
+        const KeyBindings::Op op = KeyBindings::ops()[row];
+        for (size_t c = 0; c < kColumns; ++c) {
+            const Slot here{row, c};
+            const bool waiting = waiting_ && waiting_->row == row && waiting_->column == c;
+            const bool clash = clash_ && clash_->row == row && clash_->column == c;
+            const std::string shown = here.pad() ? PadBindings::shownName(PadBindings::buttons(op)[here.slot()])
+                                                 : KeyBindings::shownName(KeyBindings::keys(op)[here.slot()]);
+            if (auto* t = slotTexts[row][c].get()) t->text = waiting ? "..." : shown;
+            if (auto* p = slotPanels[row][c].get()) p->color = clash ? clashColor : waiting ? waitingColor : slotColor;
         }
     }
 }
@@ -98,8 +148,14 @@ bool ControlsPage::takesKeys() {
     return p.object().activeInHierarchy() && (p.waiting_ || p.tookThisFrame());
 }
 
-std::string ControlsPage::waitingSlot() const { return waiting_ ? slotName(waiting_->row, waiting_->slot) : ""; }
-std::string ControlsPage::clashSlot() const { return clash_ ? slotName(clash_->row, clash_->slot) : ""; }
+bool ControlsPage::takesPad() {
+    if (!_instance.exists()) return false;
+    const ControlsPage& p = *_instance.get();
+    return p.object().activeInHierarchy() && ((p.waiting_ && p.waiting_->pad()) || (p.tookThisFrame() && p.tookPad_));
+}
+
+std::string ControlsPage::waitingSlot() const { return waiting_ ? slotName(*waiting_) : ""; }
+std::string ControlsPage::clashSlot() const { return clash_ ? slotName(*clash_) : ""; }
 
 void ControlsPage::inspect(eng::Inspector& in) {
     in("slotPanels", slotPanels);
@@ -114,6 +170,7 @@ void ControlsPage::inspect(eng::Inspector& in) {
 
 void ControlsPage::describe(eng::TypeBuilder<ControlsPage>& t) {
     t.op("Choose", &ControlsPage::Choose);
+    t.op("Clear", &ControlsPage::Clear);
     t.op("Reset", &ControlsPage::Reset);
     t.op("ShowKeys", &ControlsPage::ShowKeys);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });

@@ -37,6 +37,32 @@ bool readInt(const nlohmann::json& j, const char* key, int lo, int hi, int& out,
     out = int(v.get<int64_t>());
     return true;
 }
+
+// One line of bindings of the file (KeyBindings::decode, PadBindings::decode); false (with why) for
+// anything else.
+using DecodeBindings = std::optional<BindingTable::Table> (*)(const std::string&, std::string&);
+bool readBindings(const nlohmann::json& j, const char* key, const char* what, DecodeBindings decode,
+                  BindingTable::Table& out, std::string& why) {
+    if (!j.contains(key)) return true;  // absent: the defaults
+    if (!j[key].is_string()) return why = std::string("\"") + key + "\" is not a line of " + what + " bindings", false;
+    std::string lineWhy;
+    auto t = decode(j[key].get<std::string>(), lineWhy);
+    if (!t) return why = std::string("\"") + key + "\": " + lineWhy, false;
+    out = *t;
+    return true;
+}
+
+// The tables of the values in force where the race reads them.
+void useBindings(const GameSettings::Values& v) {
+    KeyBindings::use(v.keys);
+    PadBindings::use(v.pad);
+}
+
+int& volumeSlot(GameSettings::Values& v, GameSettings::Volume which) {
+    return which == GameSettings::Volume::Music     ? v.musicVolume
+           : which == GameSettings::Volume::Effects ? v.effectsVolume
+                                                    : v.engineVolume;
+}
 }  // namespace
 
 GameSettings::Values& GameSettings::values() { return state().values; }
@@ -47,7 +73,8 @@ std::string GameSettings::encode(const Values& v) {
                         {"engineVolume", v.engineVolume},
                         {"fullscreen", v.fullscreen},
                         {"fpsCap", v.fpsCap},
-                        {"keys", KeyBindings::encode(v.keys)}};
+                        {"keys", KeyBindings::encode(v.keys)},
+                        {"pad", PadBindings::encode(v.pad)}};
     return j.dump(2) + "\n";
 }
 
@@ -70,13 +97,9 @@ std::optional<GameSettings::Values> GameSettings::decode(const std::string& text
     if (v.fpsCap != 0 && v.fpsCap < eng::FramePacing::kMinRate)
         return why = "\"fpsCap\" is neither 0 nor a rate from " + std::to_string(eng::FramePacing::kMinRate),
                std::nullopt;
-    if (j.contains("keys")) {
-        if (!j["keys"].is_string()) return why = "\"keys\" is not a line of key bindings", std::nullopt;
-        std::string keysWhy;
-        auto keys = KeyBindings::decode(j["keys"].get<std::string>(), keysWhy);
-        if (!keys) return why = "\"keys\": " + keysWhy, std::nullopt;
-        v.keys = *keys;
-    }
+    if (!readBindings(j, "keys", "key", KeyBindings::decode, v.keys, why) ||
+        !readBindings(j, "pad", "pad button", PadBindings::decode, v.pad, why))
+        return std::nullopt;
     if (j.contains("fullscreen")) {
         if (!j["fullscreen"].is_boolean()) return why = "\"fullscreen\" is not true or false", std::nullopt;
         v.fullscreen = j["fullscreen"].get<bool>();
@@ -88,14 +111,14 @@ void GameSettings::open(const fs::path& file) {
     auto& s = state();
     s.file = file;
     s.values = {};
-    KeyBindings::use(s.values.keys);
+    useBindings(s.values);
     std::string bytes, err;
     bool exists = false;
     if (!eng::readWholeFile(file, bytes, exists, err, eng::kSmallFileBytes)) {
         if (!exists) return;
     } else if (auto v = decode(bytes, err)) {
         s.values = *v;
-        KeyBindings::use(s.values.keys);
+        useBindings(s.values);
         return;
     }
     // Damaged or unreadable: kept aside, never written over, and the defaults serve.
@@ -137,17 +160,25 @@ void GameSettings::applyVolumes() {
     eng::SoundPlayer::looping().setVolumePercent(float(v.engineVolume));
 }
 
-int GameSettings::volume(Volume which) {
-    const Values& v = values();
-    return which == Volume::Music ? v.musicVolume : which == Volume::Effects ? v.effectsVolume : v.engineVolume;
-}
+int GameSettings::volume(Volume which) { return volumeSlot(values(), which); }
 
-void GameSettings::changeVolume(Volume which, int step) {
-    Values& v = values();
-    int& slot = which == Volume::Music ? v.musicVolume : which == Volume::Effects ? v.effectsVolume : v.engineVolume;
-    slot = std::clamp(slot + step, 0, kMaxVolume);
+void GameSettings::setVolume(Volume which, int percent) {
+    int& slot = volumeSlot(values(), which);
+    const int to = std::clamp(percent, 0, kMaxVolume);
+    if (slot == to) return;
+    slot = to;
     save();
     applyVolumes();
+}
+
+bool GameSettings::setFpsCap(int fps) {
+    if (fps != 0 && (fps < eng::FramePacing::kMinRate || fps > eng::FramePacing::kMaxRate)) return false;
+    if (values().fpsCap != fps) {
+        values().fpsCap = fps;
+        save();
+    }
+    if (auto* app = eng::App::current()) app->setFrameRateCap(fps);
+    return true;
 }
 
 bool GameSettings::bindKey(KeyBindings::Op op, size_t slot, const std::string& key,
@@ -158,8 +189,17 @@ bool GameSettings::bindKey(KeyBindings::Op op, size_t slot, const std::string& k
     return true;
 }
 
-void GameSettings::resetKeys() {
+bool GameSettings::bindPad(PadBindings::Op op, size_t slot, const std::string& button,
+                           std::optional<PadBindings::Op>* holder) {
+    if (!PadBindings::bind(op, slot, button, holder)) return false;
+    values().pad = PadBindings::table();
+    save();
+    return true;
+}
+
+void GameSettings::resetBindings() {
     values().keys = KeyBindings::defaults();
-    KeyBindings::use(values().keys);
+    values().pad = PadBindings::defaults();
+    useBindings(values());
     save();
 }

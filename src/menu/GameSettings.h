@@ -1,7 +1,7 @@
 #pragma once
 // The game's own settings file, `settings.json` beside the preferences: the music, effects and
-// engine volumes (0 to 100 %), fullscreen, the window's frame-rate cap and the race's key bindings
-// (KeyBindings, in force from `open` on). Every change is written at
+// engine volumes (0 to 100 %), fullscreen, the window's frame-rate cap and the race's key and pad
+// button bindings (KeyBindings, PadBindings, in force from `open` on). Every change is written at
 // once and crash-safely (a temporary file renamed over the old one); a file that cannot be read as
 // these settings is set aside as `settings.json.corrupt-<UTC time>`, said in one log line, and the
 // defaults serve. The settings page's sound switch stays what it was, a master volume for the session.
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 
 namespace eng {
 class App;
@@ -27,6 +28,7 @@ public:
         bool fullscreen = false;
         int fpsCap = 0;  // frames a second; 0: the display's refresh rate
         KeyBindings::Table keys = KeyBindings::defaults();
+        PadBindings::Table pad = PadBindings::defaults();
         bool operator==(const Values&) const = default;
     };
 
@@ -47,15 +49,22 @@ public:
     /// The three volumes to the sound players (music; one-shot and looping effects) and the engine sounds.
     static void applyVolumes();
 
-    /// The settings page's steps: one volume up or down by `step` percent (kept in 0..100), saved and
-    /// heard at once.
+    /// The settings page's sliders: a volume set to `percent` (kept in 0..100), saved and heard at once.
     enum class Volume { Music, Effects, Engine };
-    static void changeVolume(Volume which, int step);
+    static void setVolume(Volume which, int percent);
     static int volume(Volume which);
-    /// The controls' steps: a key for an operation's slot (KeyBindings::bind, so a key another
-    /// operation holds is refused and named in `holder`), saved and in force at once; and every key
-    /// back to its default.
+    /// The frame-rate caps the settings page offers, 0 (the display's rate) first.
+    static constexpr int kFpsChoices[] = {0, 30, 60, 120, 144, 240};
+    /// The window's frame-rate cap (0: the display's rate, else FramePacing's range), saved and in
+    /// force at once; a run's `--fps` stays over it. False for a rate out of range.
+    static bool setFpsCap(int fps);
+    /// The controls page's steps, saved and in force at once: a key or pad button (by name) for an
+    /// operation's slot, or the slot cleared with an empty name (KeyBindings::bind, PadBindings::bind:
+    /// a name another operation holds is refused and named in `holder`, and an operation keeps one
+    /// key and one button at least); and every key and button back to its default.
     static bool bindKey(KeyBindings::Op op, size_t slot, const std::string& key,
                         std::optional<KeyBindings::Op>* holder = nullptr);
-    static void resetKeys();
+    static bool bindPad(PadBindings::Op op, size_t slot, const std::string& button,
+                        std::optional<PadBindings::Op>* holder = nullptr);
+    static void resetBindings();
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
+#include "editor/EditorSession.h"
 #include "menu/PageHandler.h"
 #include "progress/CoinWallet.h"
 #include "progress/LevelUnlocks.h"
@@ -34,7 +35,15 @@ void LevelSelectionPage::describe(eng::TypeBuilder<LevelSelectionPage>& t) {
     t.op("CheckLevelImages", &LevelSelectionPage::CheckLevelImages);
     t.op("AllImagesScaleOne", &LevelSelectionPage::AllImagesScaleOne);
     t.op("ShowBestTimes", &LevelSelectionPage::ShowBestTimes);
-    t.statics([](eng::Inspector& in) { in("_instance", _instance); });
+    t.op("SelectUserLevel", &LevelSelectionPage::SelectUserLevel);
+    t.op("EditUserLevel", &LevelSelectionPage::EditUserLevel);
+    t.op("NewLevel", &LevelSelectionPage::NewLevel);
+    t.op("ShowLevels", &LevelSelectionPage::ShowLevels);
+    t.op("ShowMyLevels", &LevelSelectionPage::ShowMyLevels);
+    t.statics([](eng::Inspector& in) {
+        in("_instance", _instance);
+        in("showingMine", showingMine);
+    });
 }
 
 void LevelSelectionPage::inspect(eng::Inspector& in) {
@@ -44,6 +53,13 @@ void LevelSelectionPage::inspect(eng::Inspector& in) {
     in("levelsContent", levelsContent);
     in("moveValue", moveValue);
     in("multiPlayerConnectingPage", multiPlayerConnectingPage);
+    in("myLevelsContent", myLevelsContent);
+    in("myLevelNames", myLevelNames);
+    in("myLevelKeys", myLevelKeys);
+    in("myLevelBestTimes", myLevelBestTimes);
+    in("levelsTab", levelsTab);
+    in("myLevelsTab", myLevelsTab);
+    in("scroller", scroller);
 }
 
 int LevelSelectionPage::UnlockedCount() { return LevelUnlocks::Highest(RaceChoice::Racers()); }
@@ -73,6 +89,7 @@ void LevelSelectionPage::onActivate() {
     for (auto& h : levels)
         if (auto* img = h.get()) showChild(*img, kLockChild, true);
     CheckLevelImages();
+    showTab(showingMine);
     ShowBestTimes();
     UpdateCoinText();
     for (size_t i = 0; i < levels.size(); ++i)
@@ -114,9 +131,54 @@ void LevelSelectionPage::ShowBestTimes() {
         auto* label = img && img->object().child(kBestTimeChild) ? img->object().child(kBestTimeChild)->get<eng::Text>()
                                                                  : nullptr;
         if (!label) continue;
-        const auto best = GhostStore::bestTime(int(i) + 1, mode);
+        const auto best = GhostStore::bestTime(GhostStore::levelKey(int(i) + 1), mode);
         label->text = best ? BestTimeText(*best) : std::string();
     }
+    for (size_t i = 0; i < myLevelBestTimes.size() && i < myLevelKeys.size(); ++i) {
+        auto* label = myLevelBestTimes[i].get();
+        if (!label || myLevelKeys[i].empty()) continue;
+        const auto best = GhostStore::bestTime(myLevelKeys[i], mode);
+        label->text = best ? BestTimeText(*best) : std::string();
+    }
+}
+
+void LevelSelectionPage::ShowLevels() { showTab(false); }
+void LevelSelectionPage::ShowMyLevels() { showTab(true); }
+
+void LevelSelectionPage::showTab(bool mine) {
+    showingMine = mine;
+    auto* builtIn = levelsContent.get();
+    auto* own = myLevelsContent.get();
+    if (builtIn) builtIn->setActive(!mine);
+    if (own) own->setActive(mine);
+    if (auto* s = scroller.get()) s->content = mine ? own : builtIn;
+    // The tab shown is lit (the page's teal), the other dimmed.
+    const eng::Color lit(0.165f, 0.616f, 0.561f, 1), dim(0.3f, 0.33f, 0.36f, 1);
+    if (auto* t = levelsTab.get()) t->color = mine ? dim : lit;
+    if (auto* t = myLevelsTab.get()) t->color = mine ? lit : dim;
+}
+
+void LevelSelectionPage::SelectUserLevel(int index) {
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
+    // Only a listed level whose file could be read; a player's level is never locked.
+    if (index < 0 || size_t(index) >= myLevelNames.size() || size_t(index) >= myLevelKeys.size() ||
+        myLevelKeys[size_t(index)].empty())
+        return;
+    RaceChoice::userLevel = myLevelNames[size_t(index)];
+    invoke(&LevelSelectionPage::OpenMultiplayerConnectingPage, 0.3);
+}
+
+void LevelSelectionPage::EditUserLevel(int index) {
+    if (index < 0 || size_t(index) >= myLevelNames.size()) return;
+    openEditor(myLevelNames[size_t(index)]);
+}
+
+void LevelSelectionPage::NewLevel() { openEditor(""); }
+
+void LevelSelectionPage::openEditor(const std::string& name) {
+    if (auto* clips = AudioClipManager::Instance()) clips->Play(AudioClipManager::MenuSounds::Button);
+    EditorRequest::pending() = EditorRequest{name};
+    eng::engine().loadScene(EditorSession::kSceneName);
 }
 
 void LevelSelectionPage::AllImagesScaleOne() {
@@ -132,6 +194,7 @@ void LevelSelectionPage::SelectLevel(int currentLevel) {
     if (listed && UnlockedCount() >= currentLevel) {
         // The lobby races this level, whatever is tapped before it opens.
         RaceChoice::level = currentLevel;
+        RaceChoice::userLevel.clear();
         invoke(&LevelSelectionPage::OpenMultiplayerConnectingPage, 0.3);
     } else if (listed) {
         // A locked level refuses without a word: its lock shakes with the denied buzz.

@@ -5,10 +5,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menu/LevelListScroller.h"
 
 /// The level selection page: one button per level of the chosen race mode, locked until that mode's
 /// counter reaches it; the list scrolls so the newest unlocked levels come into view. `levelNumber` is
 /// the level tapped last (from 1); the one whose lobby opened is the menu's choice (RaceChoice).
+/// MY LEVELS switches the list to the player's own levels (UserLevels): a NEW LEVEL card and one card
+/// per level, raced like a built-in one (always open, paying nothing) or opened in the editor (EDIT).
 class LevelSelectionPage : public eng::Behaviour {
     ENGINE_BEHAVIOUR(LevelSelectionPage)
 public:
@@ -21,6 +24,17 @@ public:
     std::vector<eng::Handle<eng::Image>> levels;
     eng::Handle<eng::Text> totalCoinText;
     eng::Handle<eng::SceneObject> levelsContent;
+    /// The strip of the player's own levels, and per card (in `myLevelNames` order) its best-time
+    /// text and its key in the ghost store (empty for a file that cannot be raced).
+    eng::Handle<eng::SceneObject> myLevelsContent;
+    std::vector<std::string> myLevelNames;
+    std::vector<std::string> myLevelKeys;
+    std::vector<eng::Handle<eng::Text>> myLevelBestTimes;
+    /// The two tabs over the list, and the scroller of the list shown.
+    eng::Handle<eng::Image> levelsTab, myLevelsTab;
+    eng::Handle<LevelListScroller> scroller;
+    /// The list shows the player's own levels; kept for the run, so a race of one comes back to them.
+    static inline bool showingMine = false;
     int moveValue = 1500;
     eng::Handle<eng::SceneObject> multiPlayerConnectingPage;
 
@@ -30,6 +44,14 @@ public:
     /// A level button: remembers the level, opens the lobby 0.3 s later when it is unlocked in the
     /// current mode, and asks for an interstitial for any level above 1.
     void SelectLevel(int currentLevel);
+    /// The player's level `index` of `myLevelNames`: opens the lobby 0.3 s later, as a built-in level.
+    void SelectUserLevel(int index);
+    /// EDIT on a player's level card, and the NEW LEVEL card: the editor scene on that level or a new one.
+    void EditUserLevel(int index);
+    void NewLevel();
+    /// The tabs: the built-in levels, or the player's own.
+    void ShowLevels();
+    void ShowMyLevels();
     void OpenMultiplayerConnectingPage();
     /// The lobby is done: the race scene loads 1 s later.
     void LoadIngame();
@@ -56,4 +78,8 @@ public:
 
     void inspect(eng::Inspector& in) override;
     static void describe(eng::TypeBuilder<LevelSelectionPage>& t);
+
+private:
+    void showTab(bool mine);
+    void openEditor(const std::string& name);
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UIRect.h"
 #include "menu/BackKey.h"
@@ -105,8 +106,8 @@ void PadFocus::onFrame() {
     auto* in = eng::Input::current();
     if (!in) return;
     using eng::PadButton;
-    // Keys the controls page is taking as bindings move and press nothing.
-    const bool keys = !ControlsPage::takesKeys();
+    // Keys and pad buttons the controls page is taking as bindings move and press nothing.
+    const bool keys = !ControlsPage::takesKeys(), pad = !ControlsPage::takesPad();
     const bool up = keys && in->wentDown("UpArrow"), down = keys && in->wentDown("DownArrow"),
                left = keys && in->wentDown("LeftArrow"), right = keys && in->wentDown("RightArrow");
     // A touch or click is the pointer's way again: the keyboard's frame goes.
@@ -121,14 +122,14 @@ void PadFocus::onFrame() {
     if (!focused.get() || std::find(list.begin(), list.end(), focused.get()) == list.end()) focused = firstFocus(list);
 
     int dx = 0, dy = 0;
-    if (in->padWentDown(PadButton::DpadUp) || up) dy = 1;
-    if (in->padWentDown(PadButton::DpadDown) || down) dy = -1;
-    if (in->padWentDown(PadButton::DpadLeft) || left) dx = -1;
-    if (in->padWentDown(PadButton::DpadRight) || right) dx = 1;
+    if ((pad && in->padWentDown(PadButton::DpadUp)) || up) dy = 1;
+    if ((pad && in->padWentDown(PadButton::DpadDown)) || down) dy = -1;
+    if ((pad && in->padWentDown(PadButton::DpadLeft)) || left) dx = -1;
+    if ((pad && in->padWentDown(PadButton::DpadRight)) || right) dx = 1;
     // The stick moves once per push past halfway, along its stronger axis.
     const float sx = in->padValue(eng::PadAxis::LeftX), sy = in->padValue(eng::PadAxis::LeftY);
     int nx = 0, ny = 0;
-    if (std::max(std::fabs(sx), std::fabs(sy)) > kStickPush) {
+    if (pad && std::max(std::fabs(sx), std::fabs(sy)) > kStickPush) {
         if (std::fabs(sx) >= std::fabs(sy))
             nx = sx > 0 ? 1 : -1;
         else
@@ -136,11 +137,18 @@ void PadFocus::onFrame() {
     }
     if ((nx || ny) && (nx != stickX_ || ny != stickY_)) dx = nx, dy = ny;
     stickX_ = nx, stickY_ = ny;
+    // On a slider, left and right move its value instead of the focus.
+    if (dx && !dy)
+        if (auto* b = focused.get())
+            if (auto* slider = b->object().get<eng::Slider>()) {
+                slider->Nudge(dx);
+                dx = 0;
+            }
     if (dx || dy) Move(dx, dy);
 
     // A: the press and the release of a click, on the element A went down on. Enter under the
     // keyboard's frame: a whole click at once, as the pages' own Enter is.
-    if (in->padWentDown(PadButton::A))
+    if (pad && in->padWentDown(PadButton::A))
         if (auto* b = focused.get(); b && eng::UIInput::pressElement(b->object())) pressed_ = &b->object();
     if (in->padWentUp(PadButton::A))
         if (auto* o = pressed_.get()) {

@@ -6,7 +6,8 @@
 /// key was pressed (until the next touch or click), a frame marks one button (`focused`); the d-pad,
 /// the left stick or the arrow keys move it to the nearest button in that direction, and A (or Enter,
 /// while the keyboard's frame shows) presses it through the interface's own press and release (the
-/// same feedback, bindings and dispatch delay as a click). Pages that answer Enter themselves (the help
+/// same feedback, bindings and dispatch delay as a click). On a slider left and right move its value
+/// (eng::Slider::Nudge), up and down the focus. Pages that answer Enter themselves (the help
 /// card, the profile page, the result page) leave it to the frame while it shows (`takesEnter`).
 /// On the menu canvas (`pages`) the buttons are those of the page drawn on top (and of the overlay
 /// page on it, such as the profile page); elsewhere those under this object. Going back (B) is the

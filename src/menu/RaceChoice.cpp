@@ -14,6 +14,7 @@ void RaceChoice::describe(eng::TypeBuilder<RaceChoice>& t) {
         in("mode", mode);
         in("bike", bike);
         in("level", level);
+        in("userLevel", userLevel);
     });
 }
 

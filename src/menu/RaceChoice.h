@@ -3,6 +3,8 @@
 // scene and need no page to have started): the mode page, the garage and the level list write them
 // when the player commits to one, the level list and the lobby read them, and the lobby turns them
 // into the race request.
+#include <string>
+
 #include "engine/core/TypeInfo.h"
 #include "menu/ModeSelection.h"
 #include "race/GameManager.h"
@@ -17,6 +19,8 @@ public:
     static inline int bike = 0;
     /// The level (from 1) whose lobby was opened last.
     static inline int level = 1;
+    /// The player's own level (by name) whose lobby was opened last; empty when it was a built-in one.
+    static inline std::string userLevel;
 
     /// The race mode of the chosen racer count.
     static GameManager::playVs RaceMode();
@@ -28,6 +32,7 @@ public:
         mode = ModeSelection::NoOfRacers::two;
         bike = 0;
         level = 1;
+        userLevel.clear();
     }
 
     /// Lists the choices as process-wide fields for scripts (`RaceChoice::mode`).

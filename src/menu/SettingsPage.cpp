@@ -1,5 +1,8 @@
 #include "menu/SettingsPage.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -19,6 +22,7 @@ void SettingsPage::onActivate() {
     UpdateCoinText();
     ShowGhostState();
     ShowVolumes();
+    ShowFpsCap();
     if (PageHandler::_instance.exists()) PageHandler::_instance->pageType = PageHandler::pageTypeEnum::settings;
 }
 
@@ -41,25 +45,42 @@ void SettingsPage::ShowGhostState() {
     if (auto* p = ghostPanel.get()) p->color = on ? ghostOnColor : ghostOffColor;
 }
 
-void SettingsPage::MusicDown() { changeVolume(GameSettings::Volume::Music, -kVolumeStep); }
-void SettingsPage::MusicUp() { changeVolume(GameSettings::Volume::Music, kVolumeStep); }
-void SettingsPage::EffectsDown() { changeVolume(GameSettings::Volume::Effects, -kVolumeStep); }
-void SettingsPage::EffectsUp() { changeVolume(GameSettings::Volume::Effects, kVolumeStep); }
-void SettingsPage::EngineDown() { changeVolume(GameSettings::Volume::Engine, -kVolumeStep); }
-void SettingsPage::EngineUp() { changeVolume(GameSettings::Volume::Engine, kVolumeStep); }
+void SettingsPage::SetMusicVolume(int percent) { setVolume(GameSettings::Volume::Music, percent); }
+void SettingsPage::SetEffectsVolume(int percent) { setVolume(GameSettings::Volume::Effects, percent); }
+void SettingsPage::SetEngineVolume(int percent) { setVolume(GameSettings::Volume::Engine, percent); }
 
-void SettingsPage::changeVolume(GameSettings::Volume which, int step) {
-    GameSettings::changeVolume(which, step);
+void SettingsPage::setVolume(GameSettings::Volume which, int percent) {
+    GameSettings::setVolume(which, percent);
     ShowVolumes();
 }
 
 void SettingsPage::ShowVolumes() {
-    auto show = [](const eng::Handle<eng::Text>& h, GameSettings::Volume which) {
-        if (auto* t = h.get()) t->text = std::to_string(GameSettings::volume(which)) + " %";
+    auto show = [](const eng::Handle<eng::Slider>& slider, const eng::Handle<eng::Text>& text,
+                   GameSettings::Volume which) {
+        const int v = GameSettings::volume(which);
+        if (auto* s = slider.get()) s->showValue(float(v));
+        if (auto* t = text.get()) t->text = std::to_string(v) + " %";
     };
-    show(musicText, GameSettings::Volume::Music);
-    show(effectsText, GameSettings::Volume::Effects);
-    show(engineText, GameSettings::Volume::Engine);
+    show(musicSlider, musicText, GameSettings::Volume::Music);
+    show(effectsSlider, effectsText, GameSettings::Volume::Effects);
+    show(engineSlider, engineText, GameSettings::Volume::Engine);
+}
+
+void SettingsPage::SetFpsChoice(int choice) {
+    const auto& choices = GameSettings::kFpsChoices;
+    GameSettings::setFpsCap(choices[size_t(std::clamp(choice, 0, int(std::size(choices)) - 1))]);
+    ShowFpsCap();
+}
+
+void SettingsPage::ShowFpsCap() {
+    const int cap = GameSettings::values().fpsCap;
+    // A cap set in the file by hand shows as it is, the knob at the nearest choice.
+    const auto& choices = GameSettings::kFpsChoices;
+    size_t nearest = 0;
+    for (size_t i = 1; i < std::size(choices); ++i)
+        if (std::abs(choices[i] - cap) < std::abs(choices[nearest] - cap)) nearest = i;
+    if (auto* s = fpsSlider.get()) s->showValue(float(nearest));
+    if (auto* t = fpsText.get()) t->text = cap == 0 ? "DISPLAY" : std::to_string(cap) + " FPS";
 }
 
 void SettingsPage::UpdateCoinText() {
@@ -74,9 +95,14 @@ void SettingsPage::inspect(eng::Inspector& in) {
     in("ghostPanel", ghostPanel);
     in("ghostOnColor", ghostOnColor);
     in("ghostOffColor", ghostOffColor);
+    in("musicSlider", musicSlider);
+    in("effectsSlider", effectsSlider);
+    in("engineSlider", engineSlider);
     in("musicText", musicText);
     in("effectsText", effectsText);
     in("engineText", engineText);
+    in("fpsSlider", fpsSlider);
+    in("fpsText", fpsText);
     in.readOnly("soundOn", eng::Value(soundOn ? soundOn->name : std::string()));
     in.readOnly("soundOff", eng::Value(soundOff ? soundOff->name : std::string()));
 }
@@ -86,13 +112,12 @@ void SettingsPage::describe(eng::TypeBuilder<SettingsPage>& t) {
     t.op("UpdateCoinText", &SettingsPage::UpdateCoinText);
     t.op("ToggleGhost", &SettingsPage::ToggleGhost);
     t.op("ShowGhostState", &SettingsPage::ShowGhostState);
-    t.op("MusicDown", &SettingsPage::MusicDown);
-    t.op("MusicUp", &SettingsPage::MusicUp);
-    t.op("EffectsDown", &SettingsPage::EffectsDown);
-    t.op("EffectsUp", &SettingsPage::EffectsUp);
-    t.op("EngineDown", &SettingsPage::EngineDown);
-    t.op("EngineUp", &SettingsPage::EngineUp);
+    t.op("SetMusicVolume", &SettingsPage::SetMusicVolume);
+    t.op("SetEffectsVolume", &SettingsPage::SetEffectsVolume);
+    t.op("SetEngineVolume", &SettingsPage::SetEngineVolume);
+    t.op("SetFpsChoice", &SettingsPage::SetFpsChoice);
     t.op("ShowVolumes", &SettingsPage::ShowVolumes);
+    t.op("ShowFpsCap", &SettingsPage::ShowFpsCap);
     t.statics([](eng::Inspector& in) { in("_instance", _instance); });
 }
 

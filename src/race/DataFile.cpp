@@ -18,22 +18,28 @@ bool DataFile::load(const std::filesystem::path& file) {
     // Read at most one byte past the cap, so that an endless stream (a device, a pipe) ends too.
     std::string text;
     char chunk[1 << 16];
-    while (text.size() <= kMaxBytes && in.read(chunk, sizeof chunk).gcount() > 0) text.append(chunk, size_t(in.gcount()));
+    while (text.size() <= kMaxBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        text.append(chunk, size_t(in.gcount()));
+    return parse(text, file.string());
+}
+
+bool DataFile::parse(std::string_view text, const std::string& origin) {
+    name_ = origin;
+    error_.clear();
     if (text.size() > kMaxBytes) {
-        error_ = file.string() + ": larger than " + std::to_string(kMaxBytes >> 20) + " MB, not read";
+        error_ = origin + ": larger than " + std::to_string(kMaxBytes >> 20) + " MB, not read";
         return false;
     }
     try {
         root_ = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
-        error_ = file.string() + ": " + eng::jsonErrorText(e);
+        error_ = origin + ": " + eng::jsonErrorText(e);
         return false;
     }
     if (!root_.is_object()) {
-        error_ = file.string() + ": the top level must be an object";
+        error_ = origin + ": the top level must be an object";
         return false;
     }
-    name_ = file.string();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,8 @@ public:
     static constexpr size_t kMaxBytes = 4u << 20;
     /// Parses the file; on failure `error()` says why ("FILE: ...").
     bool load(const std::filesystem::path& file);
+    /// Parses `text` as the contents of a file called `origin` (the name its messages start with).
+    bool parse(std::string_view text, const std::string& origin);
     const nlohmann::json& root() const { return root_; }
     const std::string& error() const { return error_; }
     bool ok() const { return error_.empty(); }

@@ -356,7 +356,12 @@ void GameManager::GoHome() {
         if (auto* overlay = _instance->loading.get()) overlay->setActive(true);
     // A stunt's slow motion would otherwise carry over into the menu.
     eng::engine().time().setTimeScale(1.0);
-    eng::engine().loadScene(kMenuScene);
+    eng::engine().loadScene(HomeScene());
+}
+
+std::string GameManager::HomeScene() {
+    const auto& asked = RaceRequest::pending();
+    return asked && !asked->homeScene.empty() ? asked->homeScene : std::string(kMenuScene);
 }
 
 void GameManager::HideIngameUI() {

@@ -82,6 +82,8 @@ public:
     /// Back to the menu scene at once (the race's home): the loading overlay when a race is up, and
     /// the normal time scale.
     static void GoHome();
+    /// The scene HOME leads to: the menu, or the one the pending request names (a test ride's editor).
+    static std::string HomeScene();
     /// Moves the stunt button and the top bar out of view (they stay active).
     void HideIngameUI();
     /// Stops the race music and plays the race-won cue; nothing when there is no race music.

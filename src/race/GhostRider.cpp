@@ -12,6 +12,7 @@
 #include "race/BikeManDetails.h"
 #include "race/GameManager.h"
 #include "race/GhostStore.h"
+#include "race/RaceRequest.h"
 #include "race/RaceManager.h"
 
 namespace {
@@ -29,6 +30,8 @@ void GhostRider::inspect(eng::Inspector& in) {
     in("ghostTime", ghostTime);
     in("step", step, {0, double(GhostRun::kMaxPoses)});
     in("newBest", newBest);
+    in("trackKey", trackKey);
+    in("keepsRuns", keepsRuns);
 }
 
 void GhostRider::prepare() {
@@ -37,8 +40,9 @@ void GhostRider::prepare() {
     run_.level = gm->levelNumber;
     run_.mode = gm->PlayVs;
     run_.bike = lookOf(*gm);
-    if (!GhostStore::enabled() || !buildFigure) return;
-    auto best = GhostStore::load(run_.level, run_.mode);
+    if (trackKey.empty()) trackKey = GhostStore::levelKey(run_.level);
+    if (!keepsRuns || !GhostStore::enabled() || !buildFigure) return;
+    auto best = GhostStore::load(trackKey, run_.mode);
     if (!best || best->poses.empty()) return;
     ghost_ = std::move(*best);
     figure_ = buildFigure(eng::engine().world(), ghost_.bike);
@@ -109,7 +113,7 @@ void GhostRider::finish() {
     auto* details = bike->object().get<BikeManDetails>();
     if (!details) return;
     run_.time = details->currentTime;
-    newBest = GhostStore::offer(run_);
+    newBest = keepsRuns && GhostStore::offer(trackKey, run_);
 }
 
 void GhostRider::show(const GhostPose& p) {

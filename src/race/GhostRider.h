@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FoundBehaviour.h"
@@ -37,6 +38,12 @@ public:
     int step = 0;
     /// Whether this race's run was kept as the new best.
     bool newBest = false;
+    /// The track's key in the ghost store (set by the scene set-up for a player's level); empty: the
+    /// built-in level the race picks (`GhostStore::levelKey`).
+    std::string trackKey;
+    /// False for a level that has no place in the store (a level file, so also the editor's test ride):
+    /// no run is ridden or kept.
+    bool keepsRuns = true;
     /// Builds the drawn bike `look` under a root of its own. // not inspected: set by the scene set-up
     std::function<GhostFigure(eng::World&, int look)> buildFigure;
 

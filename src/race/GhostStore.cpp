@@ -1,5 +1,8 @@
 #include "race/GhostStore.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -36,14 +39,31 @@ std::optional<fs::path> GhostStore::folder() {
     return prefs.parent_path() / "ghosts";
 }
 
-std::optional<fs::path> GhostStore::fileFor(int level, GameManager::playVs mode) {
-    auto dir = folder();
-    if (!dir) return std::nullopt;
-    return *dir / ("level-" + std::to_string(level) + "-" + raceModeName(mode) + ".ghost");
+std::string GhostStore::levelKey(int level) { return "level-" + std::to_string(level); }
+
+std::string GhostStore::userLevelKey(const std::string& name, const LevelData& level) {
+    // The track is what the rider meets: the theme and the segments, not the name, number or pay.
+    LevelData track;
+    track.number = 1;
+    track.theme = level.theme;
+    track.segments = level.segments;
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : levelFileText(track)) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", hash);
+    return "user-" + name + "-" + hex;
 }
 
-std::optional<GhostRun> GhostStore::load(int level, GameManager::playVs mode) {
-    auto file = fileFor(level, mode);
+std::optional<fs::path> GhostStore::fileFor(const std::string& key, GameManager::playVs mode) {
+    auto dir = folder();
+    // The key is a file name of the game's own making (a user level's name is checked by its store).
+    if (!dir || key.empty() || key.find('/') != std::string::npos || key.find("..") != std::string::npos)
+        return std::nullopt;
+    return *dir / (key + "-" + raceModeName(mode) + ".ghost");
+}
+
+std::optional<GhostRun> GhostStore::load(const std::string& key, GameManager::playVs mode) {
+    auto file = fileFor(key, mode);
     if (!file) return std::nullopt;
     std::string bytes, err;
     bool exists = false;
@@ -56,31 +76,33 @@ std::optional<GhostRun> GhostStore::load(int level, GameManager::playVs mode) {
         setAside(*file, err);
         return std::nullopt;
     }
-    if (run.level != level || run.mode != mode) {
+    // A built-in level's run names its level; a player's level races under whatever number follows
+    // the built-in ones, so its key alone tells its track.
+    const bool builtIn = key.rfind("level-", 0) == 0;
+    if ((builtIn && levelKey(run.level) != key) || run.mode != mode) {
         setAside(*file, "it holds level " + std::to_string(run.level) + " " + raceModeName(run.mode));
         return std::nullopt;
     }
     return run;
 }
 
-std::optional<float> GhostStore::bestTime(int level, GameManager::playVs mode) {
-    auto run = load(level, mode);
+std::optional<float> GhostStore::bestTime(const std::string& key, GameManager::playVs mode) {
+    auto run = load(key, mode);
     if (!run) return std::nullopt;
     return run->time;
 }
 
-bool GhostStore::offer(const GhostRun& run) {
-    auto file = fileFor(run.level, run.mode);
+bool GhostStore::offer(const std::string& key, const GhostRun& run) {
+    auto file = fileFor(key, run.mode);
     if (!file || run.poses.empty() || !(run.time > 0)) return false;
-    if (auto best = bestTime(run.level, run.mode); best && *best <= run.time) return false;
+    if (auto best = bestTime(key, run.mode); best && *best <= run.time) return false;
     if (!ensureFolder(file->parent_path())) return false;
     std::string err;
     if (!eng::writeFileDurably(*file, run.encode(), err)) {
-        eng::log().error("ghost: the best run of level {} {} cannot be kept: {}", run.level, raceModeName(run.mode),
-                         err);
+        eng::log().error("ghost: the best run of {} {} cannot be kept: {}", key, raceModeName(run.mode), err);
         return false;
     }
-    eng::log().info("ghost: a new best on level {} {}: {:.2f} s", run.level, raceModeName(run.mode), run.time);
+    eng::log().info("ghost: a new best on {} {}: {:.2f} s", key, raceModeName(run.mode), run.time);
     return true;
 }
 

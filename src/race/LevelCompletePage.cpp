@@ -23,11 +23,11 @@
 #include "race/LevelCompleteTrigger.h"
 #include "race/RaceAwards.h"
 #include "race/RaceManager.h"
+#include "race/RaceRequest.h"
 
 namespace {
 using Mode = GameManager::playVs;
 
-constexpr const char* kMenuScene = "MenuScene_KTB";
 constexpr int kFreeVideoCoins = 2500;
 
 // The row object of a table cell: the cell's parent, which carries the row's background.
@@ -127,14 +127,21 @@ void LevelCompletePage::CheckPlayerRank() {
     if (!GameManager::_instance.exists()) return;
     const Mode mode = GameManager::_instance->PlayVs;
     if (mode == Mode::onePlayer) return;
+    // A player's own level is outside the unlock rules: it opens no level and asks for no place.
+    const auto* raced = GameManager::_instance->raced();
+    const bool ownLevel = raced && raced->ownLevel();
     if (RaceCounts(mode, playerPosition())) {
         counted_ = true;
-        UpdateLevelsUnlock();
-        KeepRecord();
+        // Nor has it a place on the leader board, which lists the built-in levels by number.
+        if (!ownLevel) {
+            UpdateLevelsUnlock();
+            KeepRecord();
+        }
         if (auto* help = completeHelpTxt.get()) help->object().setActive(false);
         GiveRewards(levelCoins);
     } else {
-        if (auto* help = completeHelpTxt.get()) help->text = NeededPositionMessage(int(mode));
+        if (auto* help = completeHelpTxt.get())
+            help->text = ownLevel ? std::string() : NeededPositionMessage(int(mode));
         if (auto* label = continueBtnTxt.get()) label->text = "RETRY";
         GiveRewards(levelCoins / 3);
     }
@@ -225,7 +232,7 @@ void LevelCompletePage::GoToHome() {
     invoke(&LevelCompletePage::LoadMainMenu, 3.0);
 }
 
-void LevelCompletePage::LoadMainMenu() { eng::engine().loadScene(kMenuScene); }
+void LevelCompletePage::LoadMainMenu() { eng::engine().loadScene(GameManager::HomeScene()); }
 
 // The advertising service is reached by name: a race started on its own has none, and the race goes
 // on without videos then.

@@ -1,9 +1,14 @@
 #include "race/LevelData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
 
 #include "race/DataFile.h"
+#include "race/SegmentRules.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -11,20 +16,13 @@ constexpr float kRunUp = 40.0f;  // ground behind the start line
 constexpr float kRunOut = 70.0f;  // ground past the finish line
 constexpr float kWallHeight = 40.0f;
 
-const char* kKindNames[] = {"flat", "hills", "bumps", "slope", "kicker", "gap", "drop", "cliff"};
-// A cliff's face falls two units for every unit ahead: a bike flies off it rather than riding down.
-constexpr float kCliffSteepness = 2.0f;
 }  // namespace
 
-bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error) {
-    DataFile f;
-    if (!f.load(file)) {
-        error = f.error();
-        return false;
-    }
+namespace {
+bool readLevel(DataFile& f, const std::string& origin, LevelData& out, std::string& error) {
     const auto& j = f.root();
     out = LevelData{};
-    out.file = file.string();
+    out.file = origin;
     if (int format = f.integer(j, "format", "format", 1, 1000, 1); f.ok() && format > LevelData::kFormat)
         f.fail("format", "format " + std::to_string(format) + " is newer than this game reads (" +
                              std::to_string(LevelData::kFormat) + ")");
@@ -55,65 +53,98 @@ bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::strin
             std::string where = "segments[" + std::to_string(i) + "]";
             TerrainSegment seg;
             std::string type = f.text(s, "type", where + ".type");
-            auto kind =
-                std::find_if(std::begin(kKindNames), std::end(kKindNames), [&](const char* n) { return type == n; });
+            const auto kind = segmentRules::kindNamed(type);
             if (!f.ok()) break;
-            if (kind == std::end(kKindNames)) {
+            if (!kind) {
                 f.fail(where + ".type", "unknown segment type \"" + type + "\"");
                 break;
             }
-            seg.kind = TerrainSegment::Kind(kind - std::begin(kKindNames));
-            using K = TerrainSegment::Kind;
-            switch (seg.kind) {
-                case K::flat: seg.length = float(f.number(s, "length", where + ".length", 1, 2000)); break;
-                case K::hills:
-                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
-                    seg.height = float(f.number(s, "amplitude", where + ".amplitude", 0, 30));
-                    seg.spacing = float(f.number(s, "wavelength", where + ".wavelength", 8, 400));
-                    break;
-                case K::bumps:
-                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
-                    seg.height = float(f.number(s, "height", where + ".height", 0, 5));
-                    seg.spacing = float(f.number(s, "spacing", where + ".spacing", 2, 100));
-                    break;
-                case K::slope:
-                    seg.length = float(f.number(s, "length", where + ".length", 1, 2000));
-                    seg.height = float(f.number(s, "rise", where + ".rise", -200, 200));
-                    if (f.ok() && std::fabs(seg.height) * kPi / 2 > seg.length * 0.85f)
-                        f.fail(where + ".rise", "too steep for its length (steepest part above 40 degrees)");
-                    break;
-                case K::kicker:
-                    seg.length = float(f.number(s, "length", where + ".length", 2, 100));
-                    seg.height = float(f.number(s, "height", where + ".height", 0.2, 15));
-                    if (f.ok() && seg.height * 2 > seg.length * 1.0f)
-                        f.fail(where + ".height", "too steep for its length (lip above 45 degrees)");
-                    break;
-                case K::gap:
-                    seg.length = float(f.number(s, "width", where + ".width", 4, 80));
-                    seg.height = float(f.number(s, "depth", where + ".depth", 0.5, 8));
-                    break;
-                case K::cliff:
-                    seg.height = float(f.number(s, "depth", where + ".depth", 1, 30));
-                    seg.length = seg.height / kCliffSteepness;
-                    break;
-                case K::drop:
-                    seg.length = float(f.number(s, "length", where + ".length", 10, 600));
-                    seg.height = float(f.number(s, "depth", where + ".depth", 1, 200));
-                    if (f.ok() && seg.height * kPi / 2 > seg.length * 1.0f)
-                        f.fail(where + ".depth", "too deep for its length (steepest part above 45 degrees)");
-                    break;
-            }
+            seg.kind = *kind;
+            const auto& fields = segmentRules::fields(seg.kind);
+            for (const auto& field : fields)
+                field.of(seg) = float(f.number(s, field.name, where + "." + field.name, field.lo, field.hi));
+            if (f.ok() && !segmentRules::steepnessHolds(seg))
+                for (const auto& field : fields)
+                    if (field.isHeight()) f.fail(where + "." + field.name, segmentRules::steepnessRule(seg.kind));
+            segmentRules::deriveLength(seg);
             trackLength += seg.length;
             if (f.ok() && trackLength > LevelData::kMaxTrackLength)
-                f.fail(where + ".length", "the track grows longer than " +
-                                              std::to_string(int(LevelData::kMaxTrackLength)) + " m here");
+                f.fail(where + ".length",
+                       "the track grows longer than " + std::to_string(int(LevelData::kMaxTrackLength)) + " m here");
             out.segments.push_back(seg);
         }
+    // The check's verdict on the track: optional, one or the other.
+    if (f.ok() && j.contains("par")) out.par = float(f.number(j, "par", "par", 0, 3600));
+    if (f.ok() && j.contains("stuckAt"))
+        out.stuckAt = float(f.number(j, "stuckAt", "stuckAt", -100, double(LevelData::kMaxTrackLength) + 100));
+    if (f.ok() && out.par && out.stuckAt) f.fail("stuckAt", "a level checked finishable (par) got stuck nowhere");
     if (!f.ok()) {
         error = f.error();
         return false;
     }
     return true;
+}
+}  // namespace
+
+bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error) {
+    DataFile f;
+    if (!f.load(file)) {
+        error = f.error();
+        return false;
+    }
+    return readLevel(f, file.string(), out, error);
+}
+
+bool loadLevelText(std::string_view text, const std::string& origin, LevelData& out, std::string& error) {
+    DataFile f;
+    if (!f.parse(text, origin)) {
+        error = f.error();
+        return false;
+    }
+    return readLevel(f, origin, out, error);
+}
+
+namespace {
+// The shortest text that reads back (as the loader reads it: a double, then a float) to `v`.
+std::string numberText(float v) {
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    double back = 0;
+    std::from_chars(buf, end, back);
+    if (float(back) != v) end = std::to_chars(buf, buf + sizeof buf, double(v)).ptr;
+    return std::string(buf, end);
+}
+
+const char* kThemeNames[] = {"desert", "jungle", "snow"};
+}  // namespace
+
+std::string levelFileText(const LevelData& level) {
+    auto field = [](const char* key, const std::string& value) { return std::string(", \"") + key + "\": " + value; };
+    std::string out = "{\n";
+    out += "  \"format\": " + std::to_string(LevelData::kFormat) + ",\n";
+    out += "  \"number\": " + std::to_string(level.number) + ",\n";
+    // Dumped by the JSON library: quotes, backslashes and control characters escaped.
+    out += "  \"name\": " + nlohmann::json(level.name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           ",\n";
+    const bool knownTheme = level.theme >= 0 && size_t(level.theme) < std::size(kThemeNames);
+    // A theme out of the list is written as its number, which the loader refuses as it should.
+    out += std::string("  \"theme\": ") +
+           (knownTheme ? "\"" + std::string(kThemeNames[level.theme]) + "\"" : std::to_string(level.theme)) + ",\n";
+    out += "  \"reward\": " + std::to_string(level.reward) + ",\n";
+    out += "  \"fieldPace\": " + numberText(level.fieldPace) + ",\n";
+    if (level.par) out += "  \"par\": " + numberText(*level.par) + ",\n";
+    if (level.stuckAt) out += "  \"stuckAt\": " + numberText(*level.stuckAt) + ",\n";
+    out += "  \"segments\": [";
+    for (size_t i = 0; i < level.segments.size(); ++i) {
+        const auto& seg = level.segments[i];
+        out += i ? ",\n    " : "\n    ";
+        out += std::string("{\"type\": \"") + segmentRules::kindName(seg.kind) + "\"";
+        for (const auto& f : segmentRules::fields(seg.kind)) out += field(f.name, numberText(f.of(seg)));
+        out += "}";
+    }
+    out += level.segments.empty() ? "]\n" : "\n  ]\n";
+    out += "}\n";
+    return out;
 }
 
 bool loadAllLevels(const std::filesystem::path& assetsDir, std::vector<LevelData>& out, std::string& error) {
@@ -226,6 +257,7 @@ TerrainProfile buildProfile(const LevelData& level, float step) {
     for (float x = -kRunUp; x < 0; x += step) add(x, 0);
     float x0 = 0, y0 = 0;
     for (const auto& s : level.segments) {
+        p.segmentX.push_back(x0);
         int n = std::max(1, int(std::ceil(s.length / step)));
         for (int i = 0; i < n; ++i) {
             float lx = s.length * float(i) / float(n);
@@ -243,6 +275,7 @@ TerrainProfile buildProfile(const LevelData& level, float step) {
             y0 -= s.height;
         }
     }
+    p.segmentX.push_back(x0);
     p.startX = 0;
     p.finishX = x0 + 10;
     for (float x = x0; x < x0 + kRunOut; x += step) add(x, y0);

@@ -2,7 +2,9 @@
 // A level as its data file describes it: number, theme, reward and the track as a list of terrain
 // segments, which `buildProfile` turns into the ground's height profile.
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -14,6 +16,7 @@ struct TerrainSegment {
     float height = 0;  // hills: amplitude; bumps: bump height; slope: rise (negative: descent);
                        // kicker: lip height; gap: depth; drop: depth; cliff: depth
     float spacing = 0;  // hills: wavelength; bumps: distance between bumps
+    bool operator==(const TerrainSegment&) const = default;
 };
 
 struct LevelData {
@@ -31,7 +34,11 @@ struct LevelData {
     /// (1: as their templates ride).
     float fieldPace = 1;
     std::vector<TerrainSegment> segments;
-    std::string file;
+    /// The autopilot's check of this very track, when it has been checked (a user level, by the editor's
+    /// save): its finish time (par, seconds) or where it got stuck (metres from the start line).
+    std::optional<float> par, stuckAt;
+    std::string file;  // where it was read from (not written to a file)
+    bool operator==(const LevelData&) const = default;
 };
 
 struct TerrainProfile {
@@ -39,12 +46,21 @@ struct TerrainProfile {
     float startX = 0;  // where the grid stands
     float finishX = 0;  // the finish line
     float lowestY = 0;
+    /// Where each segment starts, then where the last one ends (a kicker's face included): one more
+    /// entry than the level has segments.
+    std::vector<float> segmentX;
     /// Height of the ground at x (linear between points; ends clamp).
     float heightAt(float x) const;
 };
 
 /// Reads one level file; on failure returns false with `error` naming the file and the field.
 bool loadLevelFile(const std::filesystem::path& file, LevelData& out, std::string& error);
+/// The same loader on a file's contents; `origin` is the name messages and `out.file` give it.
+bool loadLevelText(std::string_view text, const std::string& origin, LevelData& out, std::string& error);
+/// The one writer of the level format: every field but `file` (and a cliff's length, which its depth
+/// gives), so that loading the text gives the level back exactly: each number is written with as few
+/// digits as read back to the same float.
+std::string levelFileText(const LevelData& level);
 /// Reads assets/levels/index.json and every level it lists, in order; the level numbers must run 1..n.
 bool loadAllLevels(const std::filesystem::path& assetsDir, std::vector<LevelData>& out, std::string& error);
 

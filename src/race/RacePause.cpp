@@ -4,12 +4,14 @@
 #include "audio/GameSounds.h"
 #include "bike/DirtBikeController.h"
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "bike/PadControls.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "race/GameManager.h"
 #include "race/RaceManager.h"
+#include "race/RaceRequest.h"
 
 void RacePause::describe(eng::TypeBuilder<RacePause>& t) {
     t.op("Pause", &RacePause::Pause);
@@ -29,13 +31,21 @@ void RacePause::onFrame() {
     if (!in) return;
     // A replay's viewer: only the pause keys, read apart from the recorded input they never reach.
     if (in->replayLocked()) {
-        bool viewer = in->viewerPadWentDown(eng::PadButton::Start);
+        bool viewer = false;
         for (const std::string& key : KeyBindings::keys(PadControls::Op::Pause))
             viewer = viewer || (!key.empty() && in->viewerWentDown(key));
+        for (const std::string& name : PadBindings::buttons(PadControls::Op::Pause))
+            if (auto button = eng::PadNames::button(name)) viewer = viewer || in->viewerPadWentDown(*button);
         viewerToggleDue_ = viewerToggleDue_ || viewer;
     }
     bool toggle = PadControls::wentDown(*in, PadControls::Op::Pause);
     toggle = toggle || KeyBindings::wentDown(*in, PadControls::Op::Pause);
+    // A test ride of a level being made: Escape is straight back to where it is made.
+    if (const auto* gm = GameManager::_instance.get();
+        gm && gm->raced() && gm->raced()->testRide && in->wentDown("Escape")) {
+        GameManager::GoHome();
+        return;
+    }
     if (isPaused) {
         focusPauseDue_ = false;
         // B backs out of the panel as Escape does.

@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-/// The race's pause. Its keys (KeyBindings: Escape or P unless the player chose others), a pad's Start
-/// during a race, or the window losing the input focus, holds the race (time scale 0 for everything it
+/// The race's pause. Its keys (KeyBindings: Escape or P unless the player chose others), its pad
+/// buttons (PadBindings: Start unless the player chose others) during a race, or the window losing
+/// the input focus, holds the race (time scale 0 for everything it
 /// moves; the interface's own motion and sounds run in unscaled time) and shows the pause panel: resume,
 /// restart, home. Resume (the same keys again, or a pad's B) gives back the time scale the race had, a
 /// stunt's slow motion included. Restart and home are the race's own restart and home
@@ -34,7 +35,7 @@ public:
     double resumeTimeScale = 1;
 
     void onCreate() override;
-    /// The pause keys, a pad's Start and B, and the window's focus.
+    /// The pause keys and buttons, a pad's B (resume), and the window's focus.
     void onFrame() override;
 
     /// Whether the race may be paused now.
@@ -48,7 +49,7 @@ public:
     /// time, which stands still here).
     void Home();
 
-    /// The viewer of a replay pressed a pause key (or a pad's Start) in the last frame.
+    /// The viewer of a replay pressed a pause key (or pause button) in the last frame.
     bool viewerToggleDue() const { return viewerToggleDue_; }
     /// Holds a replay for its viewer, or lets it go on: called between frames, so no frame of the
     /// recorded race runs with another time scale. The race's own pause, if it is in one, stays.

@@ -43,7 +43,7 @@ RaceRequest RaceRequest::FromReplay(int level, int bike, GameManager::playVs mod
 
 void RaceRequest::KeepToProgress(int levelCount, int bikeCount) {
     const int racers = GameManager::Racers(mode);
-    if (LevelUnlocks::Key(racers) && !LevelUnlocks::Unlocked(racers, level)) {
+    if (!ownLevel() && LevelUnlocks::Key(racers) && !LevelUnlocks::Unlocked(racers, level)) {
         const int highest = std::clamp<int>(LevelUnlocks::Highest(racers), 1, std::max(1, levelCount));
         eng::log().warn("level {} is not unlocked with {} racers: racing level {}, the highest unlocked", level, racers,
                         highest);

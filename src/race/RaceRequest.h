@@ -19,6 +19,14 @@ struct RaceRequest {
     /// A level file raced instead of the built-in level `level` (the race scene then races it as the
     /// level after the built-in ones); empty: none.
     std::string levelFile;
+    /// A level of the player's own (UserLevels, by name) raced instead of the built-in level `level`,
+    /// also as the level after the built-in ones; empty: none. The menu's way to a player's level.
+    std::string userLevel;
+    /// A test ride of a level being made (the editor's RIDE): the player alone, nothing kept (no ghost,
+    /// no best time), and Escape leaves at once for `homeScene`.
+    bool testRide = false;
+    /// Where HOME, the result page and a test ride's Escape lead; empty: the menu.
+    std::string homeScene;
     /// The garage index of the player's bike, counting from 0.
     int bike = 0;
     /// The player's racer name (may be empty: a player who skipped the profile).
@@ -38,8 +46,12 @@ struct RaceRequest {
     static RaceRequest FromReplay(int level, int bike, GameManager::playVs mode,
                                   const std::vector<std::string>& racerNames);
 
+    /// A level a player made (a file or one of the player's own): it unlocks nothing, is unlocked by
+    /// nothing and pays nothing.
+    bool ownLevel() const { return !levelFile.empty() || !userLevel.empty(); }
+
     /// A request from the menu races only what the player may race: a level not unlocked in its mode
-    /// becomes the highest unlocked one, a bike not owned the latest one owned (each said in one log
-    /// line). `levelCount` and `bikeCount` are the race's lists.
+    /// becomes the highest unlocked one (a player's own level is always open), a bike not owned the
+    /// latest one owned (each said in one log line). `levelCount` and `bikeCount` are the race's lists.
     void KeepToProgress(int levelCount, int bikeCount);
 };

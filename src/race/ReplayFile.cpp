@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "engine/core/ByteReader.h"
 #include "engine/core/ByteWriter.h"
 #include "engine/core/Fnv1a.h"
@@ -108,6 +109,7 @@ std::string ReplayFile::encode() const {
     w.varint(racerNames.size());
     for (const std::string& name : racerNames) w.text(name);
     w.text(keyBindings);
+    w.text(padBindings);
     input.encode(w);
     w.u64(checksum(w.bytes()));
     return w.bytes();
@@ -152,6 +154,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     f.racerNames.resize(size_t(racers));
     for (std::string& name : f.racerNames) name = r.text(r.remaining());
     f.keyBindings = r.text(kMaxBindings);
+    f.padBindings = r.text(kMaxBindings);
     if (!r.ok()) return error = "it is damaged (cut short)", false;
     const bool stateOk = (f.random.words[0] | f.random.words[1] | f.random.words[2] | f.random.words[3]) != 0;
     if (hasSeed > 1 || help > 1 || pilot > 1 || mode > uint8_t(GameManager::playVs::sixPlayers) || !stateOk ||
@@ -164,6 +167,7 @@ bool ReplayFile::decode(std::string_view bytes, ReplayFile& out, std::string& er
     f.autopilot = pilot == 1;
     std::string why;
     if (!KeyBindings::decode(f.keyBindings, why)) return error = "it is damaged (its key bindings: " + why + ")", false;
+    if (!PadBindings::decode(f.padBindings, why)) return error = "it is damaged (its pad bindings: " + why + ")", false;
     if (!f.input.decode(r, why)) return error = "it is damaged (" + why + ")", false;
     if (r.remaining() != 8) return error = "it is damaged (bytes after the recording)", false;
     if (!f.withinLimits(why)) return error = "it holds what no race has: " + why, false;

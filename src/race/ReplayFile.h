@@ -1,7 +1,7 @@
 #pragma once
 // A recorded race, as `--record FILE` and `last.replay` keep it: the game's version, what the race
 // was started with (seed, the random generator's and the clock's state at the race's load, level,
-// bike, mode, whether the help picture had been seen, the ad service, the screen, the key bindings) and
+// bike, mode, whether the help picture had been seen, the ad service, the screen, the key and pad bindings) and
 // every input the
 // race received (eng::InputRecording). Binary, versioned, with a checksum over the whole file.
 #include <cstdint>
@@ -18,7 +18,7 @@
 #include "race/RaceRunOptions.h"
 
 struct ReplayFile {
-    static constexpr uint32_t kFormat = 2;
+    static constexpr uint32_t kFormat = 3;
     /// The name of the last race's replay in the data folder.
     static constexpr const char* kLastReplay = "last.replay";
     /// Longest racer name kept, in bytes (a profile name is 20 characters of up to four bytes each).
@@ -46,8 +46,9 @@ struct ReplayFile {
     /// The racers' names, the player's first: a race from the menu names them after the profile and
     /// the lobby.
     std::vector<std::string> racerNames;
-    /// The key bindings the race was played with (KeyBindings::encode): the replay reads its keys so.
-    std::string keyBindings;
+    /// The key and pad button bindings the race was played with (KeyBindings::encode,
+    /// PadBindings::encode): the replay reads its keys and buttons so.
+    std::string keyBindings, padBindings;
     eng::InputRecording input;
 
     /// A racer's name as a replay keeps it: valid UTF-8 of at most the bytes a reader takes.

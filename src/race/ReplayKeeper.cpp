@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -55,6 +56,7 @@ void ReplayKeeper::sceneUnloading() {
     clock_ = e.time().clock();
     helpSeen_ = eng::Prefs::getString(GameManager::help) == "false";
     keyBindings_ = KeyBindings::encode(KeyBindings::table());
+    padBindings_ = PadBindings::encode(PadBindings::table());
     // The screen as it is (a window may have been resized): touches are points on it. Kept inside
     // the sizes a replay file holds.
     screenWidth_ = std::clamp(eng::Screen::width(), 160, 8192);
@@ -77,6 +79,11 @@ bool ReplayKeeper::finish() {
     f.random = random_;
     f.clock = clock_;
     if (auto* gm = GameManager::_instance.get()) {
+        // A replay starts from a built-in level's number: a player's level cannot be raced again from one.
+        if (gm->raced() && gm->raced()->ownLevel()) {
+            eng::log().debug("a race of a player's level keeps no replay");
+            return !extraFailed_;
+        }
         f.level = gm->levelNumber;
         // The race as raced (its set-up ran); a race left before that keeps the set-up's bike.
         f.bike = gm->raced() ? gm->raced()->bike : gm->bikeNumber - 1;
@@ -84,6 +91,7 @@ bool ReplayKeeper::finish() {
     }
     f.helpSeen = helpSeen_;
     f.keyBindings = keyBindings_;
+    f.padBindings = padBindings_;
     f.autopilot = autopilot_;
     f.stunts = stunts_;
     f.ads = app_.config().ads;

@@ -45,7 +45,7 @@ private:
     eng::Random::State random_{{0, 0, 0, 0}};
     eng::Time::Clock clock_;
     bool helpSeen_ = false;
-    std::string keyBindings_;  // as the race started
+    std::string keyBindings_, padBindings_;  // as the race started
     int screenWidth_ = 1280, screenHeight_ = 720;
     bool autopilot_ = false;
     int stunts_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "game/art/HouseAdArt.h"
 #include "scenes/DevSandboxScene.h"
+#include "scenes/editor/EditorScene.h"
 #include "scenes/race/GameScene.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/start/StartScene.h"
@@ -26,6 +27,7 @@ void registerAll(eng::App& app) {
     e.registerScene("StartScene", [] { start::buildStartScene(); });
     e.registerScene("MenuScene_KTB", [] { menu::buildMenuScene(); });
     e.registerScene("GameScene", [] { buildGameScene(); });
+    e.registerScene("editor", [] { buildEditorScene(); });
     // Development scenes come after the game's own, so they never take a build index from them.
     e.registerScene("DevSandbox", [] { buildDevSandbox(); });
 }

@@ -66,6 +66,7 @@ public:
         GameManager::cameFromMenu = false;
         LevelCompletePage::isLevelComplete = false;
         LevelFailPage::isLevelFail = false;
+        LevelSelectionPage::showingMine = false;
         // The pages of an earlier test's menu: no test may find them (a page that never started in
         // this test must read as never started).
         ModeSelection::_instance.reset();

@@ -58,6 +58,8 @@ public:
     }
     /// Quits the game, keeping its data folder.
     void quit() { app_.reset(); }
+    /// The command line's `--fps` of the next start (0: none).
+    int commandLineFps = 0;
     const std::filesystem::path& dataDir() const { return dir_; }
     eng::App& app() { return *app_; }
     eng::Driver& d() { return app_->driver(); }
@@ -86,6 +88,7 @@ private:
         cfg.ads = ads;
         cfg.screenWidth = screenWidth_;
         cfg.screenHeight = screenHeight_;
+        cfg.fps = commandLineFps;
         app_ = std::make_unique<eng::App>(cfg);
         scenes::registerAll(*app_);
     }

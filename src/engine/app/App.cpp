@@ -42,7 +42,10 @@
 
 namespace eng {
 
-App::App(AppConfig cfg) : cfg_(std::move(cfg)) {
+App::App(AppConfig cfg) : cfg_(std::move(cfg)), pacing_(std::make_unique<FramePacing>()) {
+    current_ = this;
+    // The command line's cap is the run's; the player's setting (setFrameRateCap) does not move it.
+    if (cfg_.fps > 0) pacing_->setCap(cfg_.fps);
     openPreferences();
     engine_ = std::make_unique<Engine>();
     uint64_t seed =
@@ -69,6 +72,7 @@ App::~App() {
         }
     driver_.reset();
     engine_.reset();
+    if (current_ == this) current_ = nullptr;
     AdService::use(nullptr);
     ads_.reset();  // it keeps what its cap remembers in the data folder, which may go next
     LocalNotifications::use(nullptr);
@@ -151,7 +155,6 @@ void App::installRenderer() {
     window_->addListener(gamepads_.get());
     events_ = std::make_unique<EventForwarder>();
     window_->addListener(events_.get());
-    pacing_ = std::make_unique<FramePacing>();
     window_->addListener(pacing_.get());
     auto r = Renderer::createForWindow(*window_, true,
                                        Renderer::choiceNamed(cfg_.renderer).value_or(Renderer::Choice::Auto));
@@ -288,6 +291,14 @@ void App::wireHooks() {
         if (!focused) Input::current()->releaseAll();
         Input::current()->focusChanged(focused);
     };
+    h.wheel = [](int notches, glm::vec2 at) { Input::current()->wheel(notches, at); };
+    h.mouse = [](bool down, glm::vec2 at) {
+        // The mouse's left button is touch 0, as the window's mouse events make it.
+        if (down)
+            Input::current()->touchDown(Input::kMouseTouchId, at);
+        else
+            Input::current()->touchUp(Input::kMouseTouchId);
+    };
     h.key = [](const std::string& key, bool down, std::string& err) {
         if (!KeyNames::isKnown(key)) return err = "unknown key " + quoteInput(key), false;
         if (down && key == "Backspace") UIInput::backspace();
@@ -385,12 +396,11 @@ int App::runHeadless() {
 }
 
 void App::setFrameRateCap(int fps) {
-    if (pacing_ && cfg_.fps <= 0) pacing_->setCap(fps);
+    if (cfg_.fps <= 0) pacing_->setCap(fps);
 }
 
 int App::runWindowed() {
     using clock = std::chrono::steady_clock;
-    if (cfg_.fps > 0) pacing_->setCap(cfg_.fps);
     pacing_->setDisplayRate(window_->displayRefreshRate());
     log().info("frame rate: {} a second ({})", pacing_->activeRate(),
                pacing_->cap() > 0 ? "capped" : "the display's refresh rate, or 60 when it does not say");

@@ -93,9 +93,13 @@ public:
     /// Starts the first scene and runs until the script ends, the game quits or the window closes.
     /// Returns the process exit code.
     int run();
+    /// The application alive now (the last made), or nullptr.
+    static App* current() { return current_; }
     /// A window's frame-rate cap from now on (0: the display's rate); the command line's --fps, when
-    /// given, stays in force over it. Nothing headless.
+    /// given, stays in force over it. Headless runs keep it too, though their frame time is fixed.
     void setFrameRateCap(int fps);
+    /// The pace a window run keeps (its cap, its rate in front).
+    const FramePacing& framePacing() const { return *pacing_; }
     /// Runs one frame as the application does (the driver's frame).
     void frame(double dt);
 
@@ -111,11 +115,12 @@ private:
     void installRenderer();
     void wireHooks();
 
+    static inline App* current_ = nullptr;
     AppConfig cfg_;
+    std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
     std::unique_ptr<Window> window_;  // outlives the engine, whose renderer draws into it
     std::unique_ptr<Gamepads> gamepads_;  // window runs: SDL's pads become the input module's pad events
     std::unique_ptr<EventListener> events_;
-    std::unique_ptr<FramePacing> pacing_;  // a window's frame rate: full in front, resting behind
     Renderer* renderer_ = nullptr;  // the engine's drawing module (a window's; the engine owns it)
     std::string windowError_;
     DataDirLock dataLock_;  // outlives the store: held until its last write

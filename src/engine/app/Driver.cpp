@@ -153,6 +153,32 @@ bool Driver::focus(bool focused, std::string& error) {
     return true;
 }
 
+bool Driver::wheel(int notches, glm::vec2 at, std::string& error) {
+    if (!hooks_.wheel) return error = "no input service for the mouse wheel", false;
+    hooks_.wheel(notches, at);
+    return true;
+}
+
+bool Driver::mouseDown(glm::vec2 at, std::string& error) {
+    if (!hooks_.mouse) return error = "no input service for the mouse", false;
+    mouseDown_ = true;
+    hooks_.mouse(true, at);
+    return true;
+}
+
+bool Driver::mouseMove(glm::vec2 at, std::string& error) {
+    if (!mouseDown_) return error = "the mouse button is not down", false;
+    hooks_.mouse(true, at);
+    return true;
+}
+
+bool Driver::mouseUp(std::string& error) {
+    if (!mouseDown_) return error = "the mouse button is not down", false;
+    mouseDown_ = false;
+    hooks_.mouse(false, {});
+    return true;
+}
+
 bool Driver::type(const std::string& text, std::string& error) {
     if (!hooks_.typeText) return error = "no text input service", false;
     hooks_.typeText(text);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/app/Expression.h"
 #include "engine/core/Operation.h"
 #include "engine/core/Value.h"
@@ -26,6 +28,9 @@ struct AutomationHooks {
     std::function<bool(int pad, const std::string& button, bool down, std::string& error)> padButton;
     std::function<bool(int pad, const std::string& axis, double value, std::string& error)> padAxis;
     std::function<void(bool focused)> focus;  // the window gains or loses the input focus
+    std::function<void(int notches, glm::vec2 at)> wheel;  // the mouse wheel turns with the pointer at `at`
+    /// The mouse's left button goes down or moves (`down` true, at `at`), or comes up (`down` false).
+    std::function<void(bool down, glm::vec2 at)> mouse;
     std::function<bool(const std::string& path, std::string& error)> screenshot;
     std::function<Value(const std::string& key)> prefRead;
     std::function<void(const std::string& key, const Value& v)> prefWrite;  // int or string
@@ -68,6 +73,12 @@ public:
     bool padAxis(int pad, const std::string& axis, double value, std::string& error);
     /// The window gains or loses the input focus.
     bool focus(bool focused, std::string& error);
+    /// The mouse wheel turns `notches` (+ away from the user) with the pointer at `at` (screen pixels).
+    bool wheel(int notches, glm::vec2 at, std::string& error);
+    /// The mouse's left button: down at a point, dragged to a point, up where it is (screen pixels).
+    bool mouseDown(glm::vec2 at, std::string& error);
+    bool mouseMove(glm::vec2 at, std::string& error);
+    bool mouseUp(std::string& error);
 
     /// Calls TARGET.OPERATION with an optional argument.
     bool call(const std::string& targetDotOp, const OpArg& arg, std::string& error);
@@ -97,6 +108,7 @@ private:
     std::vector<std::string> keyUpNextFrame_;
     std::vector<std::pair<int, std::string>> padUpNextFrame_;
     std::string lastError_;
+    bool mouseDown_ = false;
 };
 
 }  // namespace eng

@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/QuoteInput.h"
+#include "engine/core/Screen.h"
 
 namespace eng {
 
@@ -66,6 +67,36 @@ bool ScriptRunner::padLine(const std::vector<ScriptWord>& w, std::string& error)
         return driver_.padAxis(pad, w[3].text, v, error);
     }
     return error = kUsage, false;
+}
+
+namespace {
+// A screen point from two words, in pixels (generous bounds: points off screen are the caller's to give).
+bool screenPoint(const ScriptWord& x, const ScriptWord& y, glm::vec2& at, std::string& error) {
+    double px = 0, py = 0;
+    if (!readReal(x.text, -1e5, 1e5, px, error) || !readReal(y.text, -1e5, 1e5, py, error))
+        return error = "a point takes X Y in pixels: " + error, false;
+    at = {float(px), float(py)};
+    return true;
+}
+}  // namespace
+
+bool ScriptRunner::wheelLine(const std::vector<ScriptWord>& w, std::string& error) {
+    // wheel DY [X Y]: DY whole notches, + away from the user; the pointer at X Y, else mid-screen.
+    if (w.size() != 2 && w.size() != 4) return error = "wheel takes DY [X Y]", false;
+    int64_t notches = 0;
+    if (!readWhole(w[1].text, -1000, 1000, notches, error)) return error = "wheel takes notches: " + error, false;
+    glm::vec2 at(float(Screen::width()) / 2, float(Screen::height()) / 2);
+    if (w.size() == 4 && !screenPoint(w[2], w[3], at, error)) return false;
+    return driver_.wheel(int(notches), at, error);
+}
+
+bool ScriptRunner::mouseLine(const std::vector<ScriptWord>& w, std::string& error) {
+    static const char* kUsage = "mouse takes 'down X Y', 'move X Y' or 'up'";
+    if (w.size() == 2 && w[1].text == "up") return driver_.mouseUp(error);
+    if (w.size() != 4 || (w[1].text != "down" && w[1].text != "move")) return error = kUsage, false;
+    glm::vec2 at;
+    if (!screenPoint(w[2], w[3], at, error)) return false;
+    return w[1].text == "down" ? driver_.mouseDown(at, error) : driver_.mouseMove(at, error);
 }
 
 int ScriptRunner::runFile(const std::string& path) {
@@ -150,6 +181,10 @@ bool ScriptRunner::runLine(const std::vector<ScriptWord>& w, const std::function
         ok = need(1, 1) && driver_.keyUp(w[1].text, error);
     } else if (verb == "pad") {
         ok = padLine(w, error);
+    } else if (verb == "wheel") {
+        ok = wheelLine(w, error);
+    } else if (verb == "mouse") {
+        ok = mouseLine(w, error);
     } else if (verb == "focus") {
         ok = need(1, 1);
         if (ok && w[1].text != "lost" && w[1].text != "gained") ok = false, error = "focus takes 'lost' or 'gained'";

@@ -28,6 +28,9 @@ private:
                  std::string& error);
     /// The `pad` verb's forms.
     bool padLine(const std::vector<ScriptWord>& words, std::string& error);
+    /// The `wheel` and `mouse` verbs.
+    bool wheelLine(const std::vector<ScriptWord>& words, std::string& error);
+    bool mouseLine(const std::vector<ScriptWord>& words, std::string& error);
 
     Driver& driver_;
     std::ostream& out_;

@@ -9,7 +9,8 @@ void UiPointerBridge::beginFrame() {
     Input* input = Input::current();
     if (!input) return;
     for (const Touch& t : input->pointerTouches()) {
-        if (t.phase == TouchPhase::Began) UIInput::pointerDown(t.position);
+        if (t.phase == TouchPhase::Began) UIInput::pointerDown(t.position, t.id);
+        if (t.phase == TouchPhase::Moved) UIInput::pointerMoved(t.position, t.id);
         if (t.phase == TouchPhase::Ended) UIInput::pointerUp(t.position);
     }
 }

@@ -42,6 +42,13 @@ void Input::handleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) touchUp(kMouseTouchId);
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // A "natural scrolling" desktop reports the wheel flipped: away from the user is still up.
+            const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            wheel(notches, {float(e.wheel.mouseX), float(e.wheel.mouseY)});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -100,6 +107,10 @@ void Input::touchUp(int id) { queue({Kind::TouchUp, id, {}, {}}); }
 void Input::keyDown(const std::string& k) { queue({Kind::KeyDown, 0, {}, k}); }
 void Input::keyUp(const std::string& k) { queue({Kind::KeyUp, 0, {}, k}); }
 
+void Input::wheel(int notches, const glm::vec2& at) {
+    if (notches != 0) queue({Kind::Wheel, notches, at, {}});
+}
+
 void Input::replay(const InputEvent& e) {
     switch (e.kind) {
         case Kind::TouchDown:
@@ -111,7 +122,8 @@ void Input::replay(const InputEvent& e) {
         case Kind::PadRemoved:
         case Kind::PadButton:
         case Kind::PadAxis:
-        case Kind::Focus: pending_.push_back(e); break;
+        case Kind::Focus:
+        case Kind::Wheel: pending_.push_back(e); break;
         default: break;
     }
 }
@@ -202,6 +214,7 @@ void Input::beginFrame() {
     padWentDown_ = {};
     padWentUp_ = {};
     lostFocus_ = false;
+    wheelDelta_ = 0;
     viewerKeys_.clear();
     viewerPad_ = {};
     for (auto& e : viewerPending_) {
@@ -289,6 +302,13 @@ void Input::beginFrame() {
                 if (!p || !a || !std::isfinite(e.position.x)) break;
                 const bool trigger = *a == PadAxis::LeftTrigger || *a == PadAxis::RightTrigger;
                 p->axes[size_t(*a)] = std::clamp(e.position.x, trigger ? 0.0f : -1.0f, 1.0f);
+                break;
+            }
+            case Kind::Wheel: {
+                // Summed in 64 bits and clamped, so no run of events can overflow the frame's count.
+                const long long sum = (long long)wheelDelta_ + e.id;
+                wheelDelta_ = int(std::clamp(sum, -1000000LL, 1000000LL));
+                wheelAt_ = e.position;
                 break;
             }
             case Kind::Focus:

@@ -71,6 +71,10 @@ public:
     bool padWentUp(PadButton b) const { return !blocked_ && padWentUp_[size_t(b)]; }
     /// The axis on the pad that pushes it furthest from rest (0 without pads).
     float padValue(PadAxis a) const;
+    /// Mouse-wheel notches turned since the last frame (+ away from the user), summed; 0 while blocked.
+    int wheelDelta() const { return blocked_ ? 0 : wheelDelta_; }
+    /// Where the pointer was at the last wheel turn of this frame (screen pixels).
+    glm::vec2 wheelPosition() const { return wheelAt_; }
     /// The window lost the input focus since the last frame (not hidden by a block: it is not the
     /// player's input but the desktop's).
     bool lostFocus() const { return lostFocus_; }
@@ -91,7 +95,7 @@ public:
     bool idle() const;
 
     // ---- feeding: applied at the next beginFrame ----
-    /// Takes a window event (mouse, finger, key, focus); others are ignored. Called by the window's
+    /// Takes a window event (mouse, wheel, finger, key, focus); others are ignored. Called by the window's
     /// event pump; never polls itself.
     void handleEvent(const SDL_Event& event);
     /// A touch goes down at a screen position; an id already down just moves.
@@ -105,6 +109,8 @@ public:
     std::optional<int> hold(const SceneObject& object);
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
+    /// The wheel turned `notches` (+ away from the user) with the pointer at `at`; 0 is ignored.
+    void wheel(int notches, const glm::vec2& at);
     /// A pad is connected (or renamed, for an id already known). Ids are the caller's: SDL's joystick
     /// instance ids from Gamepads, any small numbers in tests.
     void padAdded(int id, const std::string& name);
@@ -161,6 +167,8 @@ private:
     std::set<std::string> held_, wentDown_, wentUp_;
     std::vector<Pad> pads_;
     std::array<bool, size_t(PadButton::Count)> padWentDown_{}, padWentUp_{};
+    int wheelDelta_ = 0;
+    glm::vec2 wheelAt_{0.0f};
     bool lostFocus_ = false, focused_ = true;
     bool blocked_ = false;
     static inline const std::vector<Touch> kNoTouches{};

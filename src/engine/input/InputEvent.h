@@ -1,6 +1,6 @@
 #pragma once
 // One piece of input as the game receives it: the input module's queued events (touches, keys, game
-// pads and the window's focus), and presses that reach an interface element directly (automation taps
+// pads, the mouse wheel and the window's focus), and presses that reach an interface element directly (automation taps
 // on a button). Recordings
 // store these, tagged by kind, so a new kind of device is one more kind, not a new format.
 #include <cstdint>
@@ -24,9 +24,10 @@ struct InputEvent {
         PadButton,  // id; name: the button's PadNames name; position.x: 1 down, 0 up
         PadAxis,  // id; name: the axis's PadNames name; position.x: its value
         Focus,  // position.x: 1 gained, 0 lost
+        Wheel,  // id: notches turned, + away from the user (up); position: the pointer, screen pixels
     };
     /// Kinds above this are unknown to this build (a reader refuses them).
-    static constexpr Kind kLastKind = Kind::Focus;
+    static constexpr Kind kLastKind = Kind::Wheel;
 
     Kind kind = Kind::TouchDown;
     int id = 0;

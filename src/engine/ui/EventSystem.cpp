@@ -15,6 +15,7 @@ void EventSystem::setFocused(InputField* f) {
 void EventSystem::reset() {
     selected_.reset();
     pressed_.reset();
+    pressPoint_.reset();
     setFocused(nullptr);
 }
 

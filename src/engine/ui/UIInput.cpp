@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -192,8 +193,10 @@ void deliverUp(SceneObject& o) {
         if (b->alive() && b->isActiveAndEnabled()) b->onPointerUp();
 }
 
-void press(SceneObject& target) {
+// `at`: where the pointer that pressed is (nothing for a press without one).
+void press(SceneObject& target, std::optional<glm::vec2> at = std::nullopt, int pointer = 0) {
     EventSystem::setPressed(&target);
+    EventSystem::setPressPoint(at, pointer);
     Button* btn = target.get<Button>();
     InputField* field = target.get<InputField>();
     if ((btn && btn->accepts()) || (field && field->interactable)) EventSystem::setSelected(&target);
@@ -205,6 +208,7 @@ bool release(SceneObject& target, bool inside) {
     Handle<SceneObject> keep(&target);
     EventSystem::setPressed(nullptr);
     deliverUp(target);
+    EventSystem::setPressPoint(std::nullopt);
     if (!inside || !keep) return false;
     Button* btn = target.get<Button>();
     return btn && btn->click();
@@ -233,21 +237,35 @@ SceneObject* UIInput::hitTest(glm::vec2 screen) {
     return nullptr;
 }
 
-bool UIInput::pointerDown(glm::vec2 screen) {
+bool UIInput::pointerDown(glm::vec2 screen, int pointer) {
     SceneObject* target = hitTest(screen);
     if (!target) {
         EventSystem::setFocused(nullptr);
         return false;
     }
-    press(*target);
+    press(*target, screen, pointer);
     return true;
+}
+
+void UIInput::pointerMoved(glm::vec2 screen, int pointer) {
+    if (EventSystem::pressed() && EventSystem::pressPoint() && EventSystem::pressPointer() == pointer)
+        EventSystem::setPressPoint(screen, pointer);
 }
 
 bool UIInput::pointerUp(glm::vec2 screen) {
     SceneObject* target = EventSystem::pressed();
     if (!target) return false;
+    // The release sees where the pointer let go.
+    if (EventSystem::pressPoint()) EventSystem::setPressPoint(screen, EventSystem::pressPointer());
     bool inside = hitTest(screen) == target;
     return release(*target, inside);
+}
+
+bool UIInput::cancelPress() {
+    SceneObject* target = EventSystem::pressed();
+    if (!target) return false;
+    release(*target, false);
+    return true;
 }
 
 void UIInput::typeText(const std::string& utf8) {

@@ -14,13 +14,19 @@ class SceneObject;
 
 class UIInput {
 public:
-    /// A pointer went down: the top-most element under it that catches presses gets the press (its
-    /// nearest button or field up the hierarchy, else the element itself). Returns whether an
-    /// element was hit. A press outside every field drops the keyboard focus.
-    static bool pointerDown(glm::vec2 screen);
+    /// A pointer (`pointer`: Input's touch id) went down: the top-most element under it that catches
+    /// presses gets the press (its nearest button or field up the hierarchy, else the element itself).
+    /// Returns whether an element was hit. A press outside every field drops the keyboard focus.
+    static bool pointerDown(glm::vec2 screen, int pointer = 0);
+    /// A pointer moved: while it holds the pressed element, EventSystem::pressPoint follows it (a
+    /// slider's knob drags so).
+    static void pointerMoved(glm::vec2 screen, int pointer = 0);
     /// The pointer went up: the pressed element gets the release, and a click when the pointer is
     /// still over it. Returns whether a button clicked.
     static bool pointerUp(glm::vec2 screen);
+    /// The pointer's press is taken over (a list dragged under it): the pressed element gets its
+    /// release, and no click, now; the pointer's own release then does nothing. False when none is held.
+    static bool cancelPress();
     /// Typed text for the focused field (ignored without one).
     static void typeText(const std::string& utf8);
     static void backspace();

@@ -15,7 +15,8 @@ struct PausePanelParts {
     eng::Button* restart = nullptr;  // "PauseRestart"
     eng::Button* home = nullptr;  // "PauseHome"
 };
-/// The pause panel on `canvas` (inactive): "PAUSED" over resume, restart and home, and the keys that resume.
+/// The pause panel on `canvas` (inactive): "PAUSED" over resume, restart and home and the keys and
+/// buttons that resume, beside a table of every race control's keys and pad buttons as bound now.
 PausePanelParts buildPausePanel(eng::SceneObject& canvas);
 
 /// "PadFocusFrame" under `parent` (inactive): a bright rounded ring that a pad's focus puts around the

@@ -1,6 +1,7 @@
 #include "game/art/RaceHud.h"
 
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "game/art/UiParts.h"
 
 #include <string>
@@ -115,8 +116,8 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     art::label(*rt, "RESETTING...", 30, Color(1, 1, 1, 1), eng::TextAlign::MiddleCenter);
     H.resettingImg->setActive(false);
 
-    // Help picture: the four controls with the keys that work them on a desktop, the stunt and the
-    // booster, and a continue button that Enter or Space also presses.
+    // Help picture: the four controls with the keys and pad buttons that work them on a desktop, the
+    // stunt and the booster, and a continue button that Enter or Space also presses.
     H.helpImg = element(canvas, "HelpImg", {0, 0}, {0, 0});
     H.helpImg->get<eng::UIRect>()->fillParent = true;
     image(*H.helpImg, nullptr, Color(0, 0, 0, 0.6f));
@@ -124,19 +125,20 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
     image(*card, panel, hex(0xF8F9FA), border);
     eng::SceneObject* title = element(*card, "Title", {0, 248}, {800, 60});
     art::label(*title, "HOW TO RIDE", 44, hex(0x212529), eng::TextAlign::MiddleCenter)->shadowColor = Color::clear();
+    // The keys and buttons as the player has them bound now (KeyBindings, PadBindings).
+    using Op = KeyBindings::Op;
     struct Help {
         Glyph g;
         unsigned colour;
         const char* label;
-        std::string keys;
+        Op op;
     };
-    // The keys as the player has them bound now (KeyBindings).
-    using Op = KeyBindings::Op;
-    const Help items[4] = {
-        {Glyph::RotateBack, 0x3A86FF, "LEAN BACK", KeyBindings::describeForPlayer(Op::LeanBack)},
-        {Glyph::RotateForward, 0x3A86FF, "LEAN FORWARD", KeyBindings::describeForPlayer(Op::LeanForward)},
-        {Glyph::ArrowLeft, 0xE63946, "BRAKE", KeyBindings::describeForPlayer(Op::Brake)},
-        {Glyph::ArrowRight, 0x52B788, "THROTTLE", KeyBindings::describeForPlayer(Op::Throttle)}};
+    auto pad = [](Op op) { return "pad " + PadBindings::describeForPlayer(op); };
+    auto both = [&pad](Op op) { return KeyBindings::describeForPlayer(op) + ", " + pad(op); };
+    const Help items[4] = {{Glyph::RotateBack, 0x3A86FF, "LEAN BACK", Op::LeanBack},
+                           {Glyph::RotateForward, 0x3A86FF, "LEAN FORWARD", Op::LeanForward},
+                           {Glyph::ArrowLeft, 0xE63946, "BRAKE", Op::Brake},
+                           {Glyph::ArrowRight, 0x52B788, "THROTTLE", Op::Throttle}};
     auto line = [&card](const std::string& name, glm::vec2 at, float width, const std::string& text, float size,
                         unsigned colour, bool bold) {
         eng::SceneObject* o = element(*card, name, at, {width, size + 14});
@@ -147,15 +149,14 @@ RaceHudParts buildRaceHud(eng::SceneObject& canvas, const std::vector<eng::Sprit
         eng::SceneObject* b = element(*card, std::string("Help") + items[k].label, {x, 110}, {150, 150});
         image(*b, roundButtonSprite(items[k].g, hex(items[k].colour)), Color(1, 1, 1, 1))->raycastTarget = false;
         line(std::string("HelpLabel") + items[k].label, {x, 10}, 200, items[k].label, 22, 0x343A40, true);
-        line(std::string("HelpKeys") + items[k].label, {x, -24}, 200, items[k].keys, 20, 0x6C757D, false);
+        line(std::string("HelpKeys") + items[k].label, {x, -24}, 200, KeyBindings::describeForPlayer(items[k].op), 20,
+             0x6C757D, false);
+        line(std::string("HelpPad") + items[k].label, {x, -48}, 200, pad(items[k].op), 18, 0x6C757D, false);
     }
-    line("Tip", {0, -82}, 820,
-         "Tap STUNT in the air (" + KeyBindings::describeForPlayer(Op::Stunt) + ") - land it before you touch down!",
-         22, 0x6C757D, false);
-    line("Booster", {0, -116}, 820,
-         KeyBindings::describeForPlayer(Op::Booster) + " fires the booster, " +
-             KeyBindings::describeForPlayer(Op::Restart) + " restarts the race",
-         22, 0x6C757D, false);
+    line("Tip", {0, -88}, 820, "Tap STUNT in the air (" + both(Op::Stunt) + ") - land it before you touch down!", 20,
+         0x6C757D, false);
+    line("Booster", {0, -118}, 820,
+         both(Op::Booster) + " fires the booster; " + both(Op::Restart) + " restarts the race", 20, 0x6C757D, false);
     eng::SceneObject* cont = element(*card, "ContinueButton", {0, -196}, {300, 76});
     image(*cont, panel, hex(0x52B788), border);
     eng::SceneObject* cl = element(*cont, "Label", {0, 0}, {300, 76});

@@ -1,8 +1,11 @@
 #include "game/art/UiParts.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIRect.h"
 #include "game/art/Painter.h"
 #include "game/art/UiSprites.h"
@@ -73,6 +76,27 @@ void coinIcon(eng::SceneObject& parent, glm::vec2 pos, float size) {
     eng::SceneObject* c = element(parent, "CoinIcon", pos, {size, size});
     static eng::SpriteRef coin = roundButtonSprite(Glyph::Star, hex(0xF4B400));
     image(*c, coin, eng::Color(1, 1, 1, 1))->raycastTarget = false;
+}
+
+eng::Slider* slider(eng::SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size, eng::Color fill) {
+    // The whole row's height takes presses; the bar drawn in it is thin.
+    eng::SceneObject* o = element(parent, name, pos, size);
+    image(*o, nullptr, eng::Color(0, 0, 0, 0));
+    const float barHeight = std::max(6.0f, size.y * 0.3f);
+    panel(*element(*o, "Track", {0, 0}, {size.x, barHeight}), hex(0x495057))->raycastTarget = false;
+    eng::SceneObject* f = element(*o, "Fill", {0, 0}, {0, barHeight}, {0, 0.5f}, {0, 0.5f});
+    panel(*f, fill)->raycastTarget = false;
+    const float knobSize = size.y * 0.8f;
+    eng::SceneObject* k = element(*o, "Knob", {0, 0}, {knobSize, knobSize}, {0, 0.5f});
+    // The panel's corners, on a knob about their size, round it off.
+    eng::Image* knob = panel(*k, eng::Color(1, 1, 1, 1));
+    knob->raycastTarget = false;
+    auto* s = o->add<eng::Slider>();
+    s->fill = f;
+    s->knob = k;
+    // The knob darkens while held, as a button's panel does.
+    o->add<eng::Button>()->targetGraphic = knob;
+    return s;
 }
 
 }  // namespace art

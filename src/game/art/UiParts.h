@@ -13,6 +13,7 @@
 namespace eng {
 class Button;
 class Image;
+class Slider;
 }  // namespace eng
 
 namespace art {
@@ -35,6 +36,10 @@ eng::Image* panel(eng::SceneObject& o, eng::Color c);
 /// A pressable panel in `c` with a centred white caption; the caption text is returned in `caption`.
 eng::Button* panelButton(eng::SceneObject& parent, const std::string& name, const std::string& text, glm::vec2 pos,
                          glm::vec2 size, eng::Color c, eng::Text** caption = nullptr);
+/// A slider of `size` at `pos` (eng::Slider, its value from 0 to 1 until set): a thin dark bar across
+/// the middle, filled in `fill` up to the value, a white round knob at it. Presses anywhere on its
+/// rectangle reach it; its Button makes it a stop for the pads' focus.
+eng::Slider* slider(eng::SceneObject& parent, const std::string& name, glm::vec2 pos, glm::vec2 size, eng::Color fill);
 /// A coin (a gold disc with a star) of `size` design units beside a balance; it lets presses through.
 void coinIcon(eng::SceneObject& parent, glm::vec2 pos, float size = 34);
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "bike/KeyBindings.h"
 #include "bike/PadControls.h"
@@ -20,8 +21,8 @@ using eng::Color;
 using eng::TextAlign;
 }  // namespace
 
-// The controls page, opened from the settings page: a row per race operation with its two key
-// slots, a status line, RESET, and back to the settings.
+// The controls page, opened from the settings page: a row per race operation with its two key slots
+// and two pad button slots, a status line, CLEAR and RESET, and back to the settings.
 void buildControlsPage(MenuBuild& b) {
     auto* page = pageObject(b, "ControlsPage");
     auto* controls = page->add<ControlsPage>();
@@ -35,33 +36,44 @@ void buildControlsPage(MenuBuild& b) {
     controls->clashColor = art::hex(0xD62828);
 
     // Above the banner ad at the foot of the screen.
-    auto* card = art::element(*page, "Panel", {0, 40}, {720, 560});
+    auto* card = art::element(*page, "Panel", {0, 40}, {1060, 560});
     art::panel(*card, Color(0.07f, 0.08f, 0.11f, 0.86f));
     card->add<MoveFromScript>()->moveTo = 0;
-    art::label(*art::element(*card, "Title", {0, 240}, {600, 60}), "CONTROLS", 48, Color(1, 1, 1, 1),
+    art::label(*art::element(*card, "Title", {0, 244}, {600, 60}), "CONTROLS", 48, Color(1, 1, 1, 1),
                TextAlign::MiddleCenter)
         ->raycastTarget = false;
 
-    constexpr float kTop = 180, kRowStep = 48;
+    // Slot columns: two keys, a gap, two pad buttons.
+    constexpr float kColumnX[ControlsPage::kColumns] = {-100, 60, 260, 420};
+    constexpr float kTop = 158, kRowStep = 46, kSlotWidth = 150;
+    for (const auto& [caption, x] :
+         {std::pair{"KEYS", (kColumnX[0] + kColumnX[1]) / 2}, std::pair{"PAD", (kColumnX[2] + kColumnX[3]) / 2}})
+        art::label(*art::element(*card, std::string("Head") + caption, {x, 202}, {320, 36}), caption, 24,
+                   art::hex(0xADB5BD), TextAlign::MiddleCenter)
+            ->raycastTarget = false;
     for (size_t row = 0; row < KeyBindings::kOps; ++row) {
         const std::string name = PadControls::name(KeyBindings::ops()[row]);
-        auto* r = art::element(*card, "Row_" + name, {0, kTop - kRowStep * float(row)}, {660, 44});
-        art::label(*art::element(*r, "Label", {-170, 0}, {300, 44}), ControlsPage::kRowCaptions[row], 28, Color(1, 1, 1, 1),
-                   TextAlign::MiddleLeft)
+        auto* r = art::element(*card, "Row_" + name, {0, kTop - kRowStep * float(row)}, {1000, 42});
+        art::label(*art::element(*r, "Label", {-340, 0}, {300, 42}), PadControls::caption(KeyBindings::ops()[row]), 28,
+                   Color(1, 1, 1, 1), TextAlign::MiddleLeft)
             ->raycastTarget = false;
-        for (size_t s = 0; s < KeyBindings::kSlots; ++s) {
+        for (size_t c = 0; c < ControlsPage::kColumns; ++c) {
+            const size_t n = c % KeyBindings::kSlots + 1;
+            const std::string slotObject = (c < KeyBindings::kSlots ? "Slot" : "Pad") + std::to_string(n);
             eng::Text* caption = nullptr;
-            auto* slot = art::panelButton(*r, "Slot" + std::to_string(s + 1), "", {80 + 170 * float(s), 0}, {160, 40},
-                                          controls->slotColor, &caption);
-            slot->addOnClick(eng::ClickBinding::call(*controls, "Choose", int(row * KeyBindings::kSlots + s)));
-            controls->slotPanels[row][s] = slot->object().get<eng::Image>();
-            controls->slotTexts[row][s] = caption;
+            auto* slot =
+                art::panelButton(*r, slotObject, "", {kColumnX[c], 0}, {kSlotWidth, 38}, controls->slotColor, &caption);
+            slot->addOnClick(eng::ClickBinding::call(*controls, "Choose", int(row * ControlsPage::kColumns + c)));
+            controls->slotPanels[row][c] = slot->object().get<eng::Image>();
+            controls->slotTexts[row][c] = caption;
         }
     }
-    controls->statusText = art::label(*art::element(*card, "Status", {0, -200}, {660, 40}), "", 26,
-                                      art::hex(0xFFD166), TextAlign::MiddleCenter);
+    controls->statusText = art::label(*art::element(*card, "Status", {0, -204}, {1000, 36}), "", 24, art::hex(0xFFD166),
+                                      TextAlign::MiddleCenter);
     controls->statusText->raycastTarget = false;
-    auto* reset = art::panelButton(*card, "ResetButton", "RESET", {0, -246}, {240, 48}, art::hex(0x6C757D));
+    auto* clear = art::panelButton(*card, "ClearButton", "CLEAR", {-130, -250}, {220, 44}, art::hex(0x6C757D));
+    clear->addOnClick(eng::ClickBinding::call(*controls, "Clear"));
+    auto* reset = art::panelButton(*card, "ResetButton", "RESET", {130, -250}, {220, 44}, art::hex(0x6C757D));
     reset->addOnClick(eng::ClickBinding::call(*controls, "Reset"));
 
     auto* back = art::panelButton(*page, "BackButton", "BACK", {120, 70}, {200, 76}, art::hex(0x6C757D));

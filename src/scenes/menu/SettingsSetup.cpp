@@ -1,6 +1,9 @@
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRect.h"
 #include "game/art/MenuArt.h"
@@ -64,12 +67,12 @@ void buildSettingsPage(MenuBuild& b) {
     art::label(*title, "SETTINGS", 54, Color(1, 1, 1, 1), TextAlign::MiddleCenter);
 
     // The sound switch: a round button whose picture shows the state.
-    auto* row = art::element(*card, "SoundRow", {0, 148}, {520, 100});
+    auto* row = art::element(*card, "SoundRow", {0, 160}, {520, 84});
     auto* word = art::element(*row, "Label", {-110, 0}, {260, 60});
     art::label(*word, "SOUND", 40, Color(1, 1, 1, 1), TextAlign::MiddleLeft)->raycastTarget = false;
-    auto* sw = art::element(*row, "SoundButton", {150, 0}, {92, 92});
+    auto* sw = art::element(*row, "SoundButton", {150, 0}, {80, 80});
     art::panel(*sw, art::hex(0x3A86FF));
-    auto* icon = art::element(*sw, "Icon", {0, 0}, {76, 76});
+    auto* icon = art::element(*sw, "Icon", {0, 0}, {66, 66});
     settings->soundOn = art::soundSprite(true);
     settings->soundOff = art::soundSprite(false);
     auto* pic = art::image(*icon, settings->soundOn, Color(1, 1, 1, 1));
@@ -79,7 +82,7 @@ void buildSettingsPage(MenuBuild& b) {
     sw->add<ButtonAnimation>();
 
     // The ghost switch: whether the ghost of the best run rides in races; the button says its state.
-    auto* ghostRow = art::element(*card, "GhostRow", {0, 62}, {520, 70});
+    auto* ghostRow = art::element(*card, "GhostRow", {0, 88}, {520, 60});
     art::label(*art::element(*ghostRow, "Label", {-110, 0}, {260, 60}), "GHOST", 40, Color(1, 1, 1, 1),
                TextAlign::MiddleLeft)
         ->raycastTarget = false;
@@ -87,38 +90,46 @@ void buildSettingsPage(MenuBuild& b) {
     settings->ghostOnColor = art::hex(0x3A86FF);
     settings->ghostOffColor = art::hex(0x6C757D);
     auto* ghostSwitch =
-        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 64}, settings->ghostOnColor, &ghostState);
+        art::panelButton(*ghostRow, "GhostButton", "ON", {150, 0}, {150, 58}, settings->ghostOnColor, &ghostState);
     ghostSwitch->addOnClick(eng::ClickBinding::call(*settings, "ToggleGhost"));
     ghostSwitch->object().add<ButtonAnimation>();
     settings->ghostText = ghostState;
     settings->ghostPanel = ghostSwitch->object().get<eng::Image>();
 
-    // The volumes: a row each, - and + in steps of ten percent around the value.
-    struct VolumeRow {
+    // The volumes and the frame-rate cap: a slider each, its value beside it.
+    struct SliderRow {
         const char* name;
         const char* label;
         float y;
+        eng::Handle<eng::Slider>* slider;
         eng::Handle<eng::Text>* text;
-        const char* down;
-        const char* up;
+        const char* op;
+        float max, step;
     };
-    for (const VolumeRow& v :
-         {VolumeRow{"MusicRow", "MUSIC", -5, &settings->musicText, "MusicDown", "MusicUp"},
-          VolumeRow{"EffectsRow", "EFFECTS", -60, &settings->effectsText, "EffectsDown", "EffectsUp"},
-          VolumeRow{"EngineRow", "ENGINE", -115, &settings->engineText, "EngineDown", "EngineUp"}}) {
-        auto* r = art::element(*card, v.name, {0, v.y}, {520, 60});
-        art::label(*art::element(*r, "Label", {-110, 0}, {260, 56}), v.label, 34, Color(1, 1, 1, 1),
+    constexpr float kFpsPositions = float(std::size(GameSettings::kFpsChoices) - 1);
+    for (const SliderRow& v :
+         {SliderRow{"MusicRow", "MUSIC", 30, &settings->musicSlider, &settings->musicText, "SetMusicVolume",
+                    float(GameSettings::kMaxVolume), float(SettingsPage::kVolumeStep)},
+          SliderRow{"EffectsRow", "EFFECTS", -20, &settings->effectsSlider, &settings->effectsText, "SetEffectsVolume",
+                    float(GameSettings::kMaxVolume), float(SettingsPage::kVolumeStep)},
+          SliderRow{"EngineRow", "ENGINE", -70, &settings->engineSlider, &settings->engineText, "SetEngineVolume",
+                    float(GameSettings::kMaxVolume), float(SettingsPage::kVolumeStep)},
+          SliderRow{"FpsRow", "FRAME RATE", -120, &settings->fpsSlider, &settings->fpsText, "SetFpsChoice",
+                    kFpsPositions, 1}}) {
+        auto* r = art::element(*card, v.name, {0, v.y}, {520, 48});
+        art::label(*art::element(*r, "Label", {-110, 0}, {260, 48}), v.label, 28, Color(1, 1, 1, 1),
                    TextAlign::MiddleLeft)
             ->raycastTarget = false;
-        auto* value = art::label(*art::element(*r, "Value", {150, 0}, {110, 56}), "100 %", 30, Color(1, 1, 1, 1),
+        eng::Slider* slider = art::slider(*r, "Slider", {85, 0}, {150, 44}, art::hex(0x3A86FF));
+        slider->maxValue = v.max;
+        slider->wholeNumbers = true;
+        slider->step = v.step;
+        slider->onChanged = eng::ClickBinding::call(*settings, v.op);
+        *v.slider = slider;
+        auto* value = art::label(*art::element(*r, "Value", {245, 0}, {110, 48}), "", 24, Color(1, 1, 1, 1),
                                  TextAlign::MiddleCenter);
         value->raycastTarget = false;
         *v.text = value;
-        auto* minus = art::panelButton(*r, "Down", "-", {60, 0}, {60, 48}, art::hex(0x495057));
-        minus->addOnClick(eng::ClickBinding::call(*settings, v.down));
-        auto* plus = art::panelButton(*r, "Up", "+", {240, 0}, {60, 48}, art::hex(0x495057));
-        plus->addOnClick(eng::ClickBinding::call(*settings, v.up));
-        for (eng::Button* btn : {minus, plus}) btn->object().add<ButtonAnimation>();
     }
 
     auto* terms =

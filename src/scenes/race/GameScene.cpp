@@ -4,9 +4,13 @@
 #include "audio/GameSounds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics2d/Physics2D.h"
 #include "game/art/Icons.h"
+#include "progress/UserLevels.h"
 #include "race/GameManager.h"
+#include "race/GhostRider.h"
+#include "race/GhostStore.h"
 #include "race/RaceManager.h"
 #include "race/RaceRequest.h"
 #include "race/RaceStartOptions.h"
@@ -22,7 +26,7 @@ void buildGameScene() {
     const auto& assets = e.resources().assetsDir();
     std::vector<LevelData> levels;
     BikeCatalog catalog;
-    std::string error;
+    std::string error, ownKey;
     if (!loadAllLevels(assets, levels, error) || !loadBikeCatalog(assets, catalog, error)) {
         e.abortScene(error);
         return;
@@ -34,17 +38,29 @@ void buildGameScene() {
     }
     // A level from a file races as the level after the built-in ones. It pays nothing: a level anyone
     // can make must not be a way to farm coins.
+    // A player's own level from the menu likewise, by its name in the store.
     const auto& asked = RaceRequest::pending();
     const std::string& levelFile = asked ? asked->levelFile : opt.levelFile;
-    if (!levelFile.empty()) {
+    const std::string userLevel = asked ? asked->userLevel : std::string();
+    bool ownLevel = false;
+    if (!levelFile.empty() || !userLevel.empty()) {
         LevelData own;
-        if (!loadLevelFile(levelFile, own, error)) {
+        const bool loaded =
+            userLevel.empty() ? loadLevelFile(levelFile, own, error) : UserLevels::load(userLevel, own, error);
+        if (!loaded && userLevel.empty()) {
             e.abortScene(error);
             return;
         }
-        own.number = int(levels.size()) + 1;
-        own.reward = 0;
-        levels.push_back(std::move(own));
+        if (loaded) {
+            ownKey = userLevel.empty() ? std::string() : GhostStore::userLevelKey(userLevel, own);
+            own.number = int(levels.size()) + 1;
+            own.reward = 0;
+            levels.push_back(std::move(own));
+            ownLevel = true;
+        } else {
+            // Gone or damaged since the level page listed it: the request's built-in level is raced.
+            eng::log().error("{}; the built-in level {} is raced instead", error, asked->level);
+        }
     }
     if (auto* physics = eng::Physics2D::current()) physics->setLayersCollide(kBikeLayer, kBikeLayer, false);
 
@@ -64,13 +80,19 @@ void buildGameScene() {
     race::buildGrid(b);
     race::buildRaceCamera(b);
     race::buildRaceInterface(b);
-    race::buildGhost(b);
+    GhostRider* ghost = race::buildGhost(b);
+    // A player's level has its own best runs; a level file has no place in the store.
+    if (ownLevel) {
+        ghost->trackKey = ownKey;
+        ghost->keepsRuns = !ownKey.empty();
+    }
 
     // The race the lobby or a replay asked for; otherwise the set-up values of a standalone start, or
     // the development overrides.
     if (asked) {
         RaceRequest request = *asked;
-        if (!levelFile.empty()) request.level = int(levels.size());
+        if (ownLevel) request.level = int(levels.size());
+        if (!ownLevel) request.userLevel.clear();
         gm->TakeRequest(request);
     } else {
         gm->levelNumber = levelFile.empty() ? opt.level.value_or(1) : int(levels.size());

@@ -7,7 +7,7 @@
 
 namespace scenes::race {
 
-void buildGhost(RaceBuild& b) {
+GhostRider* buildGhost(RaceBuild& b) {
     auto* rider = b.world.create("GhostRider")->add<GhostRider>();
     // The figure is the garage bike's own art, without body, colliders or sounds: the rider only
     // moves it.
@@ -21,6 +21,7 @@ void buildGhost(RaceBuild& b) {
         f.swingArm = parts.swingArm;
         return f;
     };
+    return rider;
 }
 
 }  // namespace scenes::race

@@ -14,6 +14,7 @@ class SceneObject;
 class World;
 }  // namespace eng
 class GameManager;
+class GhostRider;
 class RaceManager;
 class RankManager;
 
@@ -43,6 +44,7 @@ void buildRaceCamera(RaceBuild& b);
 /// result and fail pages and the loading overlay.
 void buildRaceInterface(RaceBuild& b);
 /// The ghost of the player's best run: its rider, which draws the best run's bike when the race has one.
-void buildGhost(RaceBuild& b);
+/// The ghost of the best run; the caller tells it the track when the level is a player's own.
+GhostRider* buildGhost(RaceBuild& b);
 
 }  // namespace scenes::race

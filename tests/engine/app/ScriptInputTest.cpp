@@ -9,6 +9,7 @@
 #include "engine/app/Driver.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 
 using namespace eng;
 
@@ -163,3 +164,41 @@ TEST_F(ScriptInput, AByteOrderMarkStartsAScriptQuietly) {
 }
 
 }  // namespace
+
+TEST_F(ScriptInput, WheelAndMouseVerbsReachTheInputHooks) {
+    std::vector<std::string> heard;
+    d.hooks().wheel = [&](int n, glm::vec2 at) {
+        heard.push_back("wheel " + std::to_string(n) + " " + std::to_string(int(at.x)) + "," +
+                        std::to_string(int(at.y)));
+    };
+    d.hooks().mouse = [&](bool down, glm::vec2 at) {
+        heard.push_back(down ? "down " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)) : "up");
+    };
+    Screen::setSize(800, 600);
+    EXPECT_EQ(run("wheel 2\nwheel -3 10 20\nmouse down 5 6\nmouse move 7.5 8\nmouse up\n"), 0) << errs.str();
+    const std::vector<std::string> want = {"wheel 2 400,300", "wheel -3 10,20", "down 5,6", "down 7,8", "up"};
+    EXPECT_EQ(heard, want);
+
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"wheel", "wheel takes DY [X Y]"},
+        {"wheel 1 2", "wheel takes DY [X Y]"},
+        {"wheel 1.5", "not a whole number"},
+        {"wheel 5000", "out of range"},
+        {"wheel 1 nan 0", "a point takes X Y"},
+        {"mouse move 1 2", "the mouse button is not down"},
+        {"mouse up", "the mouse button is not down"},
+        {"mouse down 1", "mouse takes"},
+        {"mouse press 1 2", "mouse takes"},
+        {"mouse down 1 1e300", "a point takes X Y"},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        EXPECT_EQ(run(std::string(c.line) + "\n"), 2) << c.line;
+        EXPECT_NE(errs.str().find(c.says), std::string::npos) << c.line << " -> " << errs.str();
+        EXPECT_TRUE(heard.empty()) << c.line;
+    }
+}

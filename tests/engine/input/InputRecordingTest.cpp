@@ -126,6 +126,7 @@ eng::InputRecording sample() {
     r.setStepCount(57);
     r.addEvent({0, 0, {Kind::TouchDown, 2, {10.5f, -3.25f}, ""}});
     r.addEvent({4, 4, {Kind::KeyDown, 0, {}, "LeftShift"}});
+    r.addEvent({4, 4, {Kind::Wheel, -3, {640, 360}, ""}});
     r.addEvent({4, 4, {Kind::ElementPress, 0, {}, "Canvas/StuntButton"}});
     r.addEvent({51, 55, {Kind::ElementRelease, 0, {}, "Canvas/StuntButton"}});
     r.addEvent({52, 57, {Kind::TouchUp, -7, {}, ""}});  // one past the last frame: recorded at the very end

@@ -144,6 +144,36 @@ TEST_F(InputTest, SdlEventsMapToTouchesAndKeys) {
     EXPECT_FALSE(input.isHeld("Q"));
 }
 
+TEST_F(InputTest, WheelNotchesAreSummedForOneFrameWithThePointerWhereItWas) {
+    SDL_Event w{};
+    w.type = SDL_MOUSEWHEEL;
+    w.wheel.y = 2;
+    w.wheel.mouseX = 30;
+    w.wheel.mouseY = 40;
+    input.handleEvent(w);
+    w.wheel.y = 1;
+    w.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // natural scrolling: the same turn, reported flipped
+    w.wheel.mouseX = 35;
+    input.handleEvent(w);
+    SDL_Event fromTouch = w;  // SDL's wheel copy of a touch gesture is not the wheel
+    fromTouch.wheel.which = SDL_TOUCH_MOUSEID;
+    input.handleEvent(fromTouch);
+    frame();
+    EXPECT_EQ(input.wheelDelta(), 1);
+    EXPECT_EQ(input.wheelPosition(), glm::vec2(35, 40));
+    frame();
+    EXPECT_EQ(input.wheelDelta(), 0) << "a turn counts for the frame that applied it only";
+    input.wheel(-4, {1, 2});
+    input.setBlocked(true);
+    frame();
+    EXPECT_EQ(input.wheelDelta(), 0) << "an overlay's wheel is not the game's";
+    input.setBlocked(false);
+    input.wheel(0x7fffffff, {0, 0});
+    input.wheel(0x7fffffff, {0, 0});
+    frame();
+    EXPECT_EQ(input.wheelDelta(), 1000000) << "a flood of notches is clamped, never overflowed";
+}
+
 TEST(KeyNames, NamesTheKeysTheGameUses) {
     struct Case {
         SDL_Keycode key;

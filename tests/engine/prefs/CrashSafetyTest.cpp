@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <signal.h>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "KilledWriter.h"
 #include "LogCapture.h"
 #include "TestFolder.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -41,7 +39,6 @@ int countSteps(const PreferencesStore& s) {
 // The child: carries on from what the store already holds, writing as fast as it can. After its
 // first step is on disk it tells the parent, which may kill it from then on.
 [[noreturn]] void runWriter(const std::filesystem::path& file, int readyFd) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a failed test
     PreferencesStore s;
     if (!s.open(file)) _exit(3);
     const int first = countSteps(s);
@@ -70,24 +67,11 @@ TEST(CrashSafety, WriterKilledAtRandomMomentsNeverTearsTheFileOrLosesAKey) {
     int previous = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            runWriter(file, fds[1]);
-        }
-        close(fds[1]);
-        char byte = 0;
-        const bool ready = read(fds[0], &byte, 1) == 1;
-        close(fds[0]);
-        usleep(useconds_t(delayUs(rng)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(ready) << "the writer stopped before its first step, status " << status;
-        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        const auto k =
+            prefs_test::KilledWriter::run([&](int readyFd) { runWriter(file, readyFd); }, useconds_t(delayUs(rng)));
+        ASSERT_TRUE(k.ok);
+        ASSERT_TRUE(k.ready) << "the writer stopped before its first step, status " << k.status;
+        ASSERT_TRUE(k.endedWell()) << k.status;
 
         // Both the file and its copy are whole JSON, never empty or cut short.
         EXPECT_TRUE(prefs_test::isJsonObject(prefs_test::readFile(file)));

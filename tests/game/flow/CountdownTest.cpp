@@ -128,8 +128,8 @@ TEST(Countdown, HelpIsShownBeforeTheFirstRaceOnlyAlsoAcrossARestart) {
     EXPECT_TRUE(RaceManager::_instance->isRaceStarted);
 }
 
-// A desktop player reads the keys on the help card and leaves it with Enter or Space, which does what
-// the continue button does; other keys leave it up.
+// A desktop player reads the keys and pad buttons on the help card and leaves it with Enter or Space,
+// which does what the continue button does; other keys leave it up.
 TEST(Countdown, TheHelpCardNamesTheKeysAndEnterOrSpaceContinues) {
     for (const char* key : {"Return", "Space"}) {
         SCOPED_TRACE(key);
@@ -142,8 +142,9 @@ TEST(Countdown, TheHelpCardNamesTheKeysAndEnterOrSpaceContinues) {
         help->getAllInChildren<eng::Text>(texts);
         std::string card;
         for (auto* t : texts) card += t->text + "\n";
-        for (const char* named : {"\u2191 or W", "\u2193 or S", "\u2190 or A", "\u2192 or D", "(Space)", "Left Shift",
-                                  "R restarts the race", "Enter or Space", "CONTINUE"})
+        for (const char* named :
+             {"\u2191 or W", "\u2193 or S", "\u2190 or A", "\u2192 or D", "pad A", "pad D-pad \u2191", "(Space, pad X)",
+              "Left Shift, pad Y or RB fires", "R, pad Back restarts the race", "Enter or Space", "CONTINUE"})
             EXPECT_NE(card.find(named), std::string::npos) << named << " on the card:\n" << card;
 
         std::string err;

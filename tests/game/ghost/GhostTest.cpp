@@ -71,7 +71,9 @@ void put(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-fs::path ghostFile(int level = 1, Mode mode = Mode::twoPlayers) { return *GhostStore::fileFor(level, mode); }
+fs::path ghostFile(int level = 1, Mode mode = Mode::twoPlayers) {
+    return *GhostStore::fileFor(GhostStore::levelKey(level), mode);
+}
 
 GhostRun shortRun(float time, int level = 1, Mode mode = Mode::twoPlayers) {
     GhostRun g;
@@ -102,7 +104,7 @@ TEST(Ghost, AFinishKeepsTheRunAndTheNextRaceRidesItWithoutChangingTheRace) {
         ASSERT_TRUE(fs::exists(ghostFile())) << first.dump();
         EXPECT_TRUE(rider(run).newBest);
         EXPECT_FALSE(rider(run).ghostRiding);
-        auto kept = GhostStore::load(1, Mode::twoPlayers);
+        auto kept = GhostStore::load(GhostStore::levelKey(1), Mode::twoPlayers);
         ASSERT_TRUE(kept);
         EXPECT_NEAR(kept->time, playerTime(first), 0.006);
         // A pose every physics step from the start to the finish.
@@ -136,7 +138,7 @@ TEST(Ghost, OnlyAFasterRunReplacesTheKeptOne) {
         put(ghostFile(), kept.encode());
         const json r = autopilotRace(run);
         EXPECT_EQ(rider(run).newBest, c.replaced);
-        auto now = GhostStore::load(1, Mode::twoPlayers);
+        auto now = GhostStore::load(GhostStore::levelKey(1), Mode::twoPlayers);
         ASSERT_TRUE(now);
         if (c.replaced) {
             EXPECT_NEAR(now->time, playerTime(r), 0.006);
@@ -189,7 +191,7 @@ TEST(Ghost, ADamagedFileIsSetAsideAndTheRaceRunsWithoutAGhost) {
         for (auto& e : fs::directory_iterator(ghostFile().parent_path().parent_path()))
             if (e.path().filename().string().rfind("ghosts", 0) == 0) fs::remove_all(e.path());
         put(ghostFile(), c.bytes);
-        EXPECT_FALSE(GhostStore::load(1, Mode::twoPlayers));
+        EXPECT_FALSE(GhostStore::load(GhostStore::levelKey(1), Mode::twoPlayers));
         EXPECT_FALSE(fs::exists(ghostFile()));
         int asideCount = 0;
         for (auto& e : fs::directory_iterator(ghostFile().parent_path()))
@@ -204,7 +206,7 @@ TEST(Ghost, ADamagedFileIsSetAsideAndTheRaceRunsWithoutAGhost) {
     const json r = autopilotRace(run);
     EXPECT_FALSE(rider(run).ghostRiding);
     EXPECT_TRUE(rider(run).newBest);
-    auto now = GhostStore::load(1, Mode::twoPlayers);
+    auto now = GhostStore::load(GhostStore::levelKey(1), Mode::twoPlayers);
     ASSERT_TRUE(now);
     EXPECT_NEAR(now->time, playerTime(r), 0.006);
 }
@@ -318,8 +320,9 @@ TEST(Ghost, ItIsDrawnTranslucentBesideTheRacers) {
 
 TEST(Ghost, TheLevelPageShowsTheBestTimeUnderEachButton) {
     test::MenuRun run;
-    put(*GhostStore::fileFor(2, Mode::twoPlayers), shortRun(52.314f, 2, Mode::twoPlayers).encode());
-    put(*GhostStore::fileFor(3, Mode::sixPlayers), shortRun(75.0f, 3, Mode::sixPlayers).encode());
+    put(*GhostStore::fileFor(GhostStore::levelKey(2), Mode::twoPlayers),
+        shortRun(52.314f, 2, Mode::twoPlayers).encode());
+    put(*GhostStore::fileFor(GhostStore::levelKey(3), Mode::sixPlayers), shortRun(75.0f, 3, Mode::sixPlayers).encode());
     run.open(true);
     eng::Prefs::setInt(GameEnum::levelUnlocked_twoPlayers, 3);
     eng::Prefs::setInt(GameEnum::levelUnlocked_sixPlayers, 3);

@@ -185,23 +185,33 @@ TEST_F(Replay, ARaceLeftForTheMenuReplaysToWhereItWasLeft) {
     EXPECT_NE(parted.err.find("parted from the recorded race"), std::string::npos) << parted.err;
 }
 
-TEST_F(Replay, ARaceRiddenOnRemappedKeysReplaysWithThem) {
-    // The player's throttle is K (kept in the data folder's settings); the replay plays on a store of
-    // its own, where the throttle would be the default keys, and still reads K as the throttle.
-    std::ofstream(dir / "data" / "settings.json") << R"({"keys": "throttle=K,"})";
-    std::ofstream(dir / "ride.txt") << "pref set help string \"false\"\nload GameScene\nadvance 6\n"
-                                       "keydown K\nadvance 10\nkeyup K\nprint RaceManager.rank\ntap HomeButton\n"
-                                       "advance 2\n";
-    const Outcome rode =
-        game("--headless --seed 3 --level 1 --mode two --data-dir data --script ride.txt --record r.rep");
-    ASSERT_EQ(rode.code, 0) << rode.err;
-    const Outcome o = game("--headless --replay r.rep");
-    ASSERT_EQ(o.code, 0) << o.err;
-    EXPECT_EQ(o.err.find("parted from the recorded race"), std::string::npos) << o.err;
-    const json replayed = result(o);
-    const json standing = result(game("--race --level 1 --mode two --seed 3 --time-limit 16"));
-    EXPECT_LT(replayed["playerDistanceToFinish"].get<double>() + 50, standing["playerDistanceToFinish"].get<double>())
-        << "K drove the bike in the replay too";
+TEST_F(Replay, ARaceRiddenOnRemappedKeysOrPadButtonsReplaysWithThem) {
+    // The player's throttle is K, or the pad's left shoulder (kept in the data folder's settings); the
+    // replay plays on a store of its own, where the throttle would be the defaults, and still reads K
+    // or the shoulder as the throttle.
+    struct Ride {
+        const char* settings;
+        const char* hold;
+    };
+    for (const Ride& r : {Ride{R"({"keys": "throttle=K,"})", "keydown K\nadvance 10\nkeyup K\n"},
+                          Ride{R"({"pad": "throttle=LeftShoulder,"})",
+                               "pad connect 0\npad down 0 LeftShoulder\nadvance 10\npad up 0 LeftShoulder\n"}}) {
+        SCOPED_TRACE(r.settings);
+        std::ofstream(dir / "data" / "settings.json") << r.settings;
+        std::ofstream(dir / "ride.txt") << "pref set help string \"false\"\nload GameScene\nadvance 6\n"
+                                        << r.hold << "print RaceManager.rank\ntap HomeButton\nadvance 2\n";
+        const Outcome rode =
+            game("--headless --seed 3 --level 1 --mode two --data-dir data --script ride.txt --record r.rep");
+        ASSERT_EQ(rode.code, 0) << rode.err;
+        const Outcome o = game("--headless --replay r.rep");
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_EQ(o.err.find("parted from the recorded race"), std::string::npos) << o.err;
+        const json replayed = result(o);
+        const json standing = result(game("--race --level 1 --mode two --seed 3 --time-limit 16"));
+        EXPECT_LT(replayed["playerDistanceToFinish"].get<double>() + 50,
+                  standing["playerDistanceToFinish"].get<double>())
+            << "the remapped control drove the bike in the replay too";
+    }
 }
 
 TEST_F(Replay, APadRaceWithPausesReplaysToWhereItWasLeft) {

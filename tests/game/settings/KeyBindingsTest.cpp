@@ -7,6 +7,7 @@
 
 #include "../PlayRace.h"
 #include "bike/KeyBindings.h"
+#include "bike/PadBindings.h"
 #include "engine/core/QuoteInput.h"
 #include "engine/input/Input.h"
 #include "menu/GameSettings.h"
@@ -49,24 +50,35 @@ TEST(KeyBindings, ARemappedKeyDrivesTheThrottleTheOldOneNoLongerDoesAndARelaunch
     r.p.untilStart();
     EXPECT_FLOAT_EQ(r.throttleAfterHolding("K"), 1.0f);
     EXPECT_FLOAT_EQ(r.throttleAfterHolding("D"), 0.0f);
-    GameSettings::resetKeys();
+    GameSettings::resetBindings();
     EXPECT_FLOAT_EQ(r.throttleAfterHolding("D"), 1.0f) << "back to the defaults";
 }
 
-TEST(KeyBindings, TheHelpCardShowsTheKeysAsBound) {
+TEST(KeyBindings, TheHelpCardAndThePausePanelShowTheKeysAndButtonsAsBound) {
     test::GameRun run;
     ASSERT_TRUE(GameSettings::bindKey(Op::Throttle, 1, "K"));
     ASSERT_TRUE(GameSettings::bindKey(Op::Restart, 0, "Backspace"));
+    ASSERT_TRUE(GameSettings::bindPad(Op::Throttle, 1, "LeftShoulder"));
+    ASSERT_TRUE(GameSettings::bindPad(Op::Restart, 0, "RightStick"));
+    ASSERT_TRUE(GameSettings::bindKey(Op::Pause, 1, ""));
     run.race(test::Mode::twoPlayers, 1, 0, /*skipHelp=*/false);
     run.d().frames(3);
-    std::vector<eng::Text*> texts;
-    GameManager::_instance->helpImg->getAllInChildren<eng::Text>(texts);
-    std::string card;
-    for (auto* t : texts) card += t->text + "\n";
-    EXPECT_NE(card.find("\u2192 or K"), std::string::npos) << card;
-    EXPECT_NE(card.find("Backspace restarts the race"), std::string::npos) << card;
+    auto textsUnder = [](eng::SceneObject& o) {
+        std::vector<eng::Text*> texts;
+        o.getAllInChildren<eng::Text>(texts, /*includeInactive=*/true);
+        std::string all;
+        for (auto* t : texts) all += t->text + "\n";
+        return all;
+    };
+    const std::string card = textsUnder(*GameManager::_instance->helpImg);
+    EXPECT_NE(card.find("\u2192 or K\npad A or LB\n"), std::string::npos) << card;
+    EXPECT_NE(card.find("Backspace, pad RS restarts the race"), std::string::npos) << card;
     EXPECT_EQ(card.find("\u2192 or D"), std::string::npos) << card;
-    GameSettings::resetKeys();
+
+    const std::string panel = textsUnder(*RacePause::_instance->panel);
+    EXPECT_NE(panel.find("THROTTLE\n\u2192 or K\nA or LB\n"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("RESTART\nBackspace\nRS\n"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("Escape or Start resumes"), std::string::npos) << "P no longer pauses:\n" << panel;
 }
 
 TEST(KeyBindings, OtherControlsFollowTheirKeysToo) {
@@ -81,7 +93,7 @@ TEST(KeyBindings, OtherControlsFollowTheirKeysToo) {
     r.p.press("Tab");
     r.p.frames(2);
     EXPECT_FALSE(RacePause::paused());
-    GameSettings::resetKeys();
+    GameSettings::resetBindings();
 }
 
 TEST(KeyBindings, AKeyIsNeverGivenToTwoControls) {
@@ -95,7 +107,7 @@ TEST(KeyBindings, AKeyIsNeverGivenToTwoControls) {
     // The same key in an operation's other slot moves over instead of counting twice.
     ASSERT_TRUE(GameSettings::bindKey(Op::Brake, 0, "A"));
     EXPECT_EQ(KeyBindings::keys(Op::Brake), (KeyBindings::Keys{"A", ""}));
-    GameSettings::resetKeys();
+    GameSettings::resetBindings();
 }
 
 TEST(KeyBindings, TheLineOfBindingsReadsBackAndRefusesWhatDoesNotFit) {
@@ -108,9 +120,19 @@ TEST(KeyBindings, TheLineOfBindingsReadsBackAndRefusesWhatDoesNotFit) {
     EXPECT_EQ((*partial)[size_t(Op::Throttle)], (KeyBindings::Keys{"K", ""}));
     EXPECT_EQ((*partial)[size_t(Op::Brake)], KeyBindings::defaults()[size_t(Op::Brake)]) << "the rest keep defaults";
     for (const char* bad :
-         {"throttle=A,", "throttle=Q,Q", "warp=Q,", "throttle=Nope,", "throttle", "brake=LeftArrow"}) {
+         {"throttle=A,", "throttle=Q,Q", "warp=Q,", "throttle=Nope,", "throttle", "brake=LeftArrow", "throttle=,"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(KeyBindings::decode(bad, why));
+        EXPECT_FALSE(why.empty());
+    }
+    // The pad's line likewise, of pad buttons (Guide is the desktop's).
+    auto pad = PadBindings::decode("throttle=LeftShoulder,A", why);
+    ASSERT_TRUE(pad) << why;
+    EXPECT_EQ((*pad)[size_t(Op::Throttle)], (PadBindings::Buttons{"LeftShoulder", "A"}));
+    EXPECT_EQ(PadBindings::decode(PadBindings::encode(PadBindings::defaults()), why), PadBindings::defaults());
+    for (const char* bad : {"throttle=X,", "throttle=Guide,", "throttle=K,", "stunt=,", "pause=Start,Start"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(PadBindings::decode(bad, why));
         EXPECT_FALSE(why.empty());
     }
 }
@@ -137,9 +159,16 @@ TEST(KeyBindings, ARecordedRaceCarriesItsBindingsAndAFileWithBadOnesIsRefused) {
     for (uint32_t i = 0; i < 4; ++i) f.random.words[i] = i + 1;  // a state the generator can have
     ASSERT_TRUE(ReplayFile::decode(f.encode(), g, err)) << err;
     EXPECT_EQ(g.keyBindings, "throttle=K,");
+    f.padBindings = "throttle=LeftShoulder,";
+    ASSERT_TRUE(ReplayFile::decode(f.encode(), g, err)) << err;
+    EXPECT_EQ(g.padBindings, "throttle=LeftShoulder,");
     f.keyBindings = "throttle=D,D";
     EXPECT_FALSE(ReplayFile::decode(f.encode(), g, err));
     EXPECT_NE(err.find("key bindings"), std::string::npos) << err;
+    f.keyBindings = "";
+    f.padBindings = "throttle=X,";
+    EXPECT_FALSE(ReplayFile::decode(f.encode(), g, err));
+    EXPECT_NE(err.find("pad bindings"), std::string::npos) << err;
 }
 
 TEST(KeyBindings, KeysAreMatchedByPositionOnAnyLayout) {
