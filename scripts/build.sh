@@ -11,6 +11,14 @@ if [ "${1:-}" = "--target" ]; then
   target=(--target "$2"); what=$2; shift 2
 fi
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Two builds of one folder at once break each other (one links while the other rewrites the archive):
+# the second waits for the first, holding a lock on a file inside the folder until this script ends.
+mkdir -p "$root/$dir" || exit 1
+exec {lock}>"$root/$dir/.build-sh-lock" || exit 1
+if ! flock -n "$lock"; then
+  echo "waiting for another build of $dir to finish" >&2
+  flock "$lock" || exit 1
+fi
 # Configured again when the options differ from the last configure's (a folder made before an option
 # was added to ./test gets it); the same options cost nothing.
 stamp="$root/$dir/.build-sh-options"

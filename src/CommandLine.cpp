@@ -108,6 +108,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, eng::AppConfig& cfg, 
                                RaceAutopilot::styleName(RaceAutopilot::Style::booster)}));
     auto* adsOpt = cli.add_option("--ads", ads, "Advertising: house (the game's own ads, the default) or none")
                        ->check(CLI::IsMember({"house", "none"}));
+    cli.add_option("--renderer", cfg.renderer,
+                   "How a window draws: auto (the graphics card where there is one, else software, the default), "
+                   "software (the game's own rasteriser) or gpu (OpenGL or whatever SDL accelerates, even on a "
+                   "software driver); headless runs always draw in software")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     cli.add_flag("--pad-log", cfg.padLog,
                  "Log each game pad's name and mapping, and the game's pad map, as it connects");
     cli.add_flag("--reminders", cfg.listReminders,

@@ -5,6 +5,8 @@
 
 void NotificationManager::Notifcations() {
     auto& service = eng::LocalNotifications::current();
+    // The channel and every reminder again: one write of the file for all of it.
+    const eng::LocalNotifications::Batch batch(service);
     service.deleteChannel(kChannelId);
     eng::NotificationChannel channel;
     channel.id = kChannelId;

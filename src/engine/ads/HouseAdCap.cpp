@@ -43,6 +43,7 @@ void HouseAdCap::read() {
     }
     if (day != j.end()) rewardedDay_ = day->get<std::string>();
     if (shown != j.end()) rewardedShown_ = int(std::clamp<int64_t>(shown->get<int64_t>(), 0, 1 << 20));
+    onDisk_ = std::move(bytes);
 }
 
 void HouseAdCap::save() {
@@ -54,9 +55,16 @@ void HouseAdCap::save() {
         j["rewardedDay"] = rewardedDay_;
         j["rewardedShown"] = rewardedShown_;
     }
+    std::string text = j.dump(2) + "\n";
+    // What the file holds already is not written again (each write is two flushes to the disk).
+    if (onDisk_ == text) return;
     std::string error;
-    if (!writeFileDurably(file_, j.dump(2) + "\n", error))
+    if (!writeFileDurably(file_, text, error)) {
         log().warn("ads: cannot keep the ad state in {}: {}", file_.string(), error);
+        onDisk_.reset();
+        return;
+    }
+    onDisk_ = std::move(text);
 }
 
 void HouseAdCap::played(double seconds) {

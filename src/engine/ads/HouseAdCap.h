@@ -33,7 +33,8 @@ public:
     int rewardedLeftToday() const;
     void rewardedShown();
     bool firstLaunch() const { return firstLaunch_; }
-    /// Writes what must outlive the run (the first launch's quiet start while it lasts).
+    /// Writes what must outlive the run (the first launch's quiet start while it lasts), unless the
+    /// file holds it already.
     void save();
 
 private:
@@ -42,6 +43,7 @@ private:
 
     HouseAdSettings settings_;
     std::filesystem::path file_;
+    std::optional<std::string> onDisk_;  // the bytes the file was read or last written with
     bool firstLaunch_ = true;
     double firstLaunchPlayedAtOpen_ = 0;  // play seconds of earlier first-launch runs
     double played_ = 0;

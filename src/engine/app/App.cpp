@@ -156,7 +156,8 @@ void App::installRenderer() {
     events_ = std::make_unique<EventForwarder>();
     window_->addListener(events_.get());
     window_->addListener(pacing_.get());
-    auto r = Renderer::createForWindow(*window_, true);
+    auto r = Renderer::createForWindow(*window_, true,
+                                       Renderer::choiceNamed(cfg_.renderer).value_or(Renderer::Choice::Auto));
     renderer_ = r.get();
     engine_->addModule(std::move(r));
 }
@@ -311,11 +312,17 @@ void App::wireHooks() {
 
 void App::frame(double dt) {
     if (window_) {
-        window_->pumpEvents();
+        pumpWindowEvents();
         if (window_->quitRequested()) engine_->quit();
     }
     engine_->frame(dt);
     takeDueScreenshots();
+}
+
+void App::pumpWindowEvents() {
+    // Any event (a key, the pointer, the window uncovered or resized) shows the next frame even if its
+    // picture matches the one on the window.
+    if (window_->pumpEvents() > 0 && renderer_) renderer_->backend().redrawNext();
 }
 
 void App::takeDueScreenshots() {
@@ -424,14 +431,14 @@ int App::runWindowed() {
         while (pacing_->resting() && !window_->quitRequested()) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - clock::now()).count();
             if (left <= 0) break;
-            if (window_->waitForEvent(int(left))) window_->pumpEvents();
+            if (window_->waitForEvent(int(left))) pumpWindowEvents();
         }
         next = clock::now();
     }
     const double ran = std::chrono::duration<double>(clock::now() - began).count();
     const uint64_t frames = engine_->time().frameCount() - firstFrame;
-    log().info("window run: {} frames in {:.2f} s ({:.1f} a second)", frames, ran,
-               ran > 0 ? double(frames) / ran : 0.0);
+    log().info("window run: {} frames in {:.2f} s ({:.1f} a second), {} of them unchanged and not drawn", frames, ran,
+               ran > 0 ? double(frames) / ran : 0.0, renderer_ ? renderer_->backend().framesKept() : 0);
     return 0;
 }
 

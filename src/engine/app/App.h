@@ -55,6 +55,9 @@ struct AppConfig {
     /// A window's frames a second while in front: 0 follows the display's refresh rate (60 when it
     /// does not say); otherwise a cap (FramePacing::kMinRate to kMaxRate).
     int fps = 0;
+    /// How a window draws: "auto" (the graphics card where there is one, else the software rasteriser),
+    /// "software" or "gpu". Headless runs always draw in software.
+    std::string renderer = "auto";
     /// The screen of a headless run, and the first size of a window (which stays resizable).
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -104,6 +107,8 @@ private:
     int runHeadless();
     int runWindowed();
     void takeDueScreenshots();
+    /// Takes the window's events; any of them has the next frame shown even if unchanged.
+    void pumpWindowEvents();
     void openPreferences();
     bool makeThrowawayDir();
     void installServices();

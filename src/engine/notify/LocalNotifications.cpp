@@ -248,8 +248,17 @@ std::vector<ScheduledNotification> LocalNotifications::takeDue(int64_t nowUtc) {
     return due;
 }
 
+LocalNotifications::Batch::~Batch() {
+    if (--service_.batches_ == 0 && service_.savePending_) service_.save();
+}
+
 void LocalNotifications::save() {
     if (file_.empty()) return;
+    if (batches_ > 0) {
+        savePending_ = true;
+        return;
+    }
+    savePending_ = false;
     json doc = json::object();
     doc["channels"] = json::array();
     for (const auto& c : channels_)

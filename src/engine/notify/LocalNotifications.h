@@ -1,7 +1,8 @@
 #pragma once
 // The local notification service: channels and scheduled notifications, kept in the data folder
 // (notifications.json) so that they outlive the run, as a phone's scheduled notifications do. Every
-// change reaches the disk crash-safely before the call returns; a damaged file is moved aside the way
+// change reaches the disk crash-safely before the call returns (inside a Batch: before the batch
+// ends); a damaged file is moved aside the way
 // the preferences store does it and the service starts empty (the game schedules again at launch).
 // Main thread only.
 #include <filesystem>
@@ -40,6 +41,19 @@ public:
     /// reported and left where it is; the service then starts empty, in memory).
     bool openToRead(const std::filesystem::path& file);
 
+    /// While it lives, changes to `service` are written once, when it ends: a launch that registers
+    /// its channel and schedules its reminders again pays one crash-safe write, not one per call.
+    class Batch {
+    public:
+        explicit Batch(LocalNotifications& service) : service_(service) { ++service_.batches_; }
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        LocalNotifications& service_;
+    };
+
     /// Removes the channel and its settings; nothing happens when there is none by that id.
     void deleteChannel(const std::string& id);
     /// Creates the channel, or replaces the settings of the one with that id. A new channel past
@@ -68,6 +82,8 @@ private:
     std::filesystem::path file_;
     std::vector<std::filesystem::path> movedAside_;
     bool lastWriteOk_ = true;
+    int batches_ = 0;  // Batches alive
+    bool savePending_ = false;  // changed inside a batch
 };
 
 }  // namespace eng

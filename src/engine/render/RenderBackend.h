@@ -2,6 +2,7 @@
 // Where drawing goes: the software rasteriser onto a surface, or an SDL_Renderer (a window's
 // accelerated renderer). The renderer speaks only this small table of operations.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,14 @@ public:
     virtual SDL_Surface* readPixels() = 0;
     /// Shows the frame (window back ends); headless targets keep it for screenshots.
     virtual void present() {}
+    /// Window back ends that can tell: `present` leaves the window as it is when the frame would
+    /// draw the picture it already shows. No effect where unsupported.
+    virtual void setKeepUnchanged(bool) {}
+    /// The next `present` shows its frame even if unchanged (the window was uncovered, resized, or
+    /// the player did something).
+    virtual void redrawNext() {}
+    /// Frames `present` left as they were, for the log.
+    virtual uint64_t framesKept() const { return 0; }
     virtual FrameStats& stats() { return stats_; }
 
 protected:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Camera.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/GpuProbe.h"
 #include "engine/render/PoseBlend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SdlBackend.h"
@@ -77,29 +79,43 @@ std::unique_ptr<Renderer> Renderer::createHeadless(int width, int height) {
     return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SoftwareBackend>(width, height), nullptr));
 }
 
-std::unique_ptr<Renderer> Renderer::createForWindow(Window& window, bool vsync, bool forceSoftware) {
+std::optional<Renderer::Choice> Renderer::choiceNamed(std::string_view name) {
+    if (name == "auto") return Choice::Auto;
+    if (name == "software") return Choice::Software;
+    if (name == "gpu") return Choice::Gpu;
+    return std::nullopt;
+}
+
+std::unique_ptr<Renderer> Renderer::createForWindow(Window& window, bool vsync, Choice choice) {
     SDL_Window* w = window.sdl();
-    if (!forceSoftware) {
+    // Auto asks the display first: where it has no card to offer, no GL renderer is made to find out.
+    if (choice == Choice::Auto && GpuProbe::ask(w) == GpuProbe::Answer::NoGpu) choice = Choice::Software;
+    if (choice != Choice::Software) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags)) {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(r, &info);
             // A "software" SDL renderer, or OpenGL on a software driver, is slower than our own
-            // rasteriser: use ours instead.
+            // rasteriser: use ours instead, unless the player asked for the accelerated one.
             if (!(info.flags & SDL_RENDERER_SOFTWARE) && info.name && std::string(info.name) != "software" &&
-                !softwareGl(info)) {
+                (choice == Choice::Gpu || !softwareGl(info))) {
                 log().info("drawing with the accelerated renderer '{}'", info.name);
                 return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SdlBackend>(r), &window));
             }
             SDL_DestroyRenderer(r);
         }
         log().info("no accelerated renderer: drawing in software");
+    } else {
+        log().info("drawing in software");
     }
     // Our frames go straight to the window's own framebuffer, not through a GL texture upload.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int ww = 0, wh = 0;
     SDL_GetWindowSize(w, &ww, &wh);
-    return std::unique_ptr<Renderer>(new Renderer(std::make_unique<SoftwareBackend>(ww, wh, w), &window));
+    auto backend = std::make_unique<SoftwareBackend>(ww, wh, w);
+    // A frame that would show the picture already on the window is neither drawn nor copied.
+    backend->setKeepUnchanged(true);
+    return std::unique_ptr<Renderer>(new Renderer(std::move(backend), &window));
 }
 
 void Renderer::syncSize() {
@@ -184,6 +200,12 @@ void Renderer::draw() {
     if (!drawEachFrame) return;
     renderFrame();
     backend_->present();
+    if (window_ && !shownOnce_) {
+        shownOnce_ = true;
+        // The moment a window's first picture is up: measured against the process's start from outside.
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        log().info("first frame shown at {:.3f} s (clock time)", std::chrono::duration<double>(now).count());
+    }
 }
 
 void Renderer::sceneUnloading() { RenderSettings::reset(); }

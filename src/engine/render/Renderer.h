@@ -4,7 +4,9 @@
 // draws with the software rasteriser onto a surface of the given size; screenshots write PNGs of
 // exactly that picture.
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Module.h"
 #include "engine/render/RenderBackend.h"
@@ -25,9 +27,15 @@ class Renderer final : public Module {
 public:
     /// Software drawing onto an off-screen surface (headless runs, tests, benchmarks).
     static std::unique_ptr<Renderer> createHeadless(int width = 1280, int height = 720);
-    /// Draws into a window: its accelerated renderer (vsync when asked), else software onto the
-    /// window's surface. `forceSoftware` skips the accelerated one.
-    static std::unique_ptr<Renderer> createForWindow(Window& window, bool vsync = true, bool forceSoftware = false);
+    /// How a window draws. Auto: the accelerated renderer where it runs on a graphics card, else the
+    /// software rasteriser (Mesa's software OpenGL is slower than it); Software: the rasteriser;
+    /// Gpu: the accelerated renderer whatever its driver (software when none can be made).
+    enum class Choice { Auto, Software, Gpu };
+    /// The choice a flag's word names ("auto", "software", "gpu"), if any.
+    static std::optional<Choice> choiceNamed(std::string_view name);
+
+    /// Draws into a window as `choice` says (vsync when asked).
+    static std::unique_ptr<Renderer> createForWindow(Window& window, bool vsync = true, Choice choice = Choice::Auto);
     ~Renderer() override;
 
     /// The renderer of the process that was created last and is still alive, or nullptr.
@@ -37,7 +45,7 @@ public:
     /// screenshots, which keeps simulation fast.
     bool drawEachFrame = true;
 
-    /// Module hook: renders the frame and shows it.
+    /// Module hook: renders the frame and shows it (the first time, logs when: a window's start).
     ModuleSlot slot() const override { return ModuleSlot::Drawing; }
     void draw() override;
     void sceneUnloading() override;
@@ -67,6 +75,7 @@ private:
     FrameStats last_;
     TransformCache transforms_;
     Renderer* previous_ = nullptr;
+    bool shownOnce_ = false;
 };
 
 }  // namespace eng

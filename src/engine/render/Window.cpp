@@ -80,9 +80,11 @@ int Window::displayRefreshRate() const {
 
 bool Window::waitForEvent(int milliseconds) { return SDL_WaitEventTimeout(nullptr, milliseconds) == 1; }
 
-void Window::pumpEvents() {
+int Window::pumpEvents() {
     SDL_Event e;
+    int count = 0;
     while (SDL_PollEvent(&e)) {
+        ++count;
         switch (e.type) {
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT:
@@ -96,6 +98,7 @@ void Window::pumpEvents() {
         }
         for (EventListener* l : listeners_) l->handleEvent(e);
     }
+    return count;
 }
 
 }  // namespace eng

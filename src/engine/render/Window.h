@@ -36,8 +36,8 @@ public:
     void addListener(EventListener* l);
 
     /// Takes all pending events: F11 toggles fullscreen, closing the window or SDL_QUIT sets
-    /// quitRequested(), every event goes to the listeners.
-    void pumpEvents();
+    /// quitRequested(), every event goes to the listeners. Returns how many there were.
+    int pumpEvents();
     bool quitRequested() const { return quit_; }
     /// Sleeps until an event arrives or `milliseconds` pass; true when one is waiting (it is left for
     /// pumpEvents).

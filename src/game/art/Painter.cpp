@@ -53,12 +53,16 @@ PixelSpan spanOf(const Painter::Distance& shape, int w, int h, float margin) {
 }
 }  // namespace
 
-void Painter::fill(const Distance& shape, const Shade& shadeFn) {
+template <class ShadeFn>
+void Painter::composite(const Distance& shape, const ShadeFn& shadeFn) {
     const PixelSpan span = spanOf(shape, w_, h_, 1.5f);
-    for (int y = span.y0; y < span.y1; ++y)
+    if (span.x1 <= span.x0) return;
+    std::vector<float> dist(size_t(span.x1 - span.x0));
+    for (int y = span.y0; y < span.y1; ++y) {
+        shape.row(float(span.x0) + 0.5f, float(y) + 0.5f, span.x1 - span.x0, dist.data());
         for (int x = span.x0; x < span.x1; ++x) {
             glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
-            float d = shape(p);
+            float d = dist[size_t(x - span.x0)];
             float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (cover <= 0) continue;
             Color c = shadeFn(p);
@@ -71,16 +75,24 @@ void Painter::fill(const Distance& shape, const Shade& shadeFn) {
             px[2] = (c.b * a + px[2] * px[3] * (1 - a)) / outA;
             px[3] = outA;
         }
+    }
+}
+
+void Painter::fill(const Distance& shape, const Vertical& shade) { composite(shape, shade); }
+
+void Painter::fill(const Distance& shape, Color c) {
+    composite(shape, [c](glm::vec2) { return c; });
 }
 
 void Painter::shadow(const Distance& shape, glm::vec2 offset, float blur, Color c) {
     float b = std::max(blur, 0.5f);
     // Cover ends where the shape's own distance reaches b / 2.
-    auto soft = [shape, offset, b](glm::vec2 p) { return (shape(p - offset) + b * 0.5f) / b - 0.5f; };
-    if (shape.bounded())
-        fill(Distance(soft, shape.lo() + offset - glm::vec2(b * 0.5f), shape.hi() + offset + glm::vec2(b * 0.5f)), c);
-    else
-        fill(soft, c);
+    Distance::Row soft = [shape, offset, b](float x0, float y, int n, float* out) {
+        shape.row(x0 - offset.x, y - offset.y, n, out);
+        for (int i = 0; i < n; ++i) out[i] = (out[i] + b * 0.5f) / b - 0.5f;
+    };
+    const glm::vec2 reach(b * 0.5f);
+    fill(Distance(std::move(soft), shape.lo() + offset - reach, shape.hi() + offset + reach, shape.bounded()), c);
 }
 
 void Painter::text(const std::string& s, glm::vec2 center, float pixelHeight, Color c) {
@@ -160,29 +172,40 @@ Painter::Distance Painter::polygon(std::vector<glm::vec2> v) {
     return {std::move(at), lo, hi};
 }
 
+namespace {
+// Two shapes' rows combined point by point: min for a union, max(a, -b) for a cut-out.
+template <class Combine>
+Painter::Distance::Row combined(Painter::Distance a, Painter::Distance b, Combine combine) {
+    return [a = std::move(a), b = std::move(b), combine](float x0, float y, int n, float* out) {
+        std::vector<float> other(static_cast<size_t>(n));
+        b.row(x0, y, n, other.data());
+        a.row(x0, y, n, out);
+        for (int i = 0; i < n; ++i) out[i] = combine(out[i], other[size_t(i)]);
+    };
+}
+}  // namespace
+
 Painter::Distance Painter::unite(Distance a, Distance b) {
     const bool bounded = a.bounded() && b.bounded();
     const glm::vec2 lo = glm::min(a.lo(), b.lo()), hi = glm::max(a.hi(), b.hi());
-    auto at = [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::min(a(p), b(p)); };
-    if (!bounded) return at;
-    return {std::move(at), lo, hi};
+    return {combined(std::move(a), std::move(b), [](float da, float db) { return std::min(da, db); }), lo, hi,
+            bounded};
 }
 
 Painter::Distance Painter::subtract(Distance a, Distance b) {
     // What is cut out of a lies inside a's box.
     const bool bounded = a.bounded();
     const glm::vec2 lo = a.lo(), hi = a.hi();
-    auto at = [a = std::move(a), b = std::move(b)](glm::vec2 p) { return std::max(a(p), -b(p)); };
-    if (!bounded) return at;
-    return {std::move(at), lo, hi};
+    return {combined(std::move(a), std::move(b), [](float da, float db) { return std::max(da, -db); }), lo, hi,
+            bounded};
 }
 
-Painter::Shade Painter::vertical(Color top, Color bottom, float y0, float y1) {
-    return [top, bottom, y0, y1](glm::vec2 p) {
-        float t = y1 > y0 ? std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f) : 0.0f;
-        return mix(top, bottom, t);
-    };
+Color Painter::Vertical::operator()(glm::vec2 p) const {
+    float t = y1 > y0 ? std::clamp((p.y - y0) / (y1 - y0), 0.0f, 1.0f) : 0.0f;
+    return mix(top, bottom, t);
 }
+
+Painter::Vertical Painter::vertical(Color top, Color bottom, float y0, float y1) { return {top, bottom, y0, y1}; }
 
 std::vector<uint32_t> Painter::packed() const {
     std::vector<uint32_t> out(size_t(w_) * size_t(h_));

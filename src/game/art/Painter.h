@@ -25,32 +25,52 @@ public:
     /// a shape too, looked at everywhere.
     class Distance {
     public:
+        /// The distances at the n points (x0 + i, y), i = 0..n-1, into out: one call per row of a fill,
+        /// so that the per-pixel loop is the shape's own, inlined code.
+        using Row = std::function<void(float x0, float y, int n, float* out)>;
+
         template <class F>
         requires(!std::same_as<std::decay_t<F>, Distance> && std::is_invocable_r_v<float, F, glm::vec2>) Distance(F f)
-            : at_(std::move(f)) {}  // NOLINT(google-explicit-constructor): any function is a shape
+            : row_(rowOf(std::move(f))) {}  // NOLINT(google-explicit-constructor): any function is a shape
         /// `lo`..`hi` holds every point where the distance is at most 0, and outside it the distance is at
         /// least the distance to the box (true of exact distance functions, their unions and cut-outs).
-        Distance(std::function<float(glm::vec2)> f, glm::vec2 lo, glm::vec2 hi)
-            : at_(std::move(f)), lo_(lo), hi_(hi), bounded_(true) {}
+        template <class F>
+        requires std::is_invocable_r_v<float, F, glm::vec2> Distance(F f, glm::vec2 lo, glm::vec2 hi)
+            : row_(rowOf(std::move(f))), lo_(lo), hi_(hi), bounded_(true) {}
+        Distance(Row row, glm::vec2 lo, glm::vec2 hi, bool bounded)
+            : row_(std::move(row)), lo_(lo), hi_(hi), bounded_(bounded) {}
 
-        float operator()(glm::vec2 p) const { return at_(p); }
+        float operator()(glm::vec2 p) const {
+            float d;
+            row_(p.x, p.y, 1, &d);
+            return d;
+        }
+        void row(float x0, float y, int n, float* out) const { row_(x0, y, n, out); }
         bool bounded() const { return bounded_; }
         glm::vec2 lo() const { return lo_; }
         glm::vec2 hi() const { return hi_; }
 
     private:
-        std::function<float(glm::vec2)> at_;
+        template <class F>
+        static Row rowOf(F f) {
+            return [f = std::move(f)](float x0, float y, int n, float* out) {
+                for (int i = 0; i < n; ++i) out[i] = f(glm::vec2(x0 + float(i), y));
+            };
+        }
+        Row row_;
         glm::vec2 lo_{0.0f}, hi_{0.0f};
         bool bounded_ = false;
     };
-    /// Colour at a point (gradients).
-    using Shade = std::function<eng::Color(glm::vec2)>;
+    /// Colour by height: a vertical gradient (see `vertical`).
+    struct Vertical {
+        eng::Color top, bottom;
+        float y0, y1;
+        eng::Color operator()(glm::vec2 p) const;
+    };
 
     /// Composites a shape over the picture with anti-aliased edges.
-    void fill(const Distance& shape, const Shade& shade);
-    void fill(const Distance& shape, eng::Color c) {
-        fill(shape, [c](glm::vec2) { return c; });
-    }
+    void fill(const Distance& shape, const Vertical& shade);
+    void fill(const Distance& shape, eng::Color c);
     /// Draws a shape's drop shadow: the shape offset and softened by `blur` pixels.
     void shadow(const Distance& shape, glm::vec2 offset, float blur, eng::Color c);
     /// A line of text (DejaVu Sans Bold), centred at `center`, `pixelHeight` tall.
@@ -66,7 +86,7 @@ public:
     static Distance subtract(Distance a, Distance b);
 
     /// Vertical gradient from `top` (y = y0) to `bottom` (y = y1).
-    static Shade vertical(eng::Color top, eng::Color bottom, float y0, float y1);
+    static Vertical vertical(eng::Color top, eng::Color bottom, float y0, float y1);
 
     int width() const { return w_; }
     int height() const { return h_; }
@@ -78,6 +98,8 @@ public:
                                 float pixelsPerUnit = 100.0f);
 
 private:
+    template <class ShadeFn>
+    void composite(const Distance& shape, const ShadeFn& shadeFn);
     std::vector<uint32_t> packed() const;
     int w_, h_;
     std::string name_;

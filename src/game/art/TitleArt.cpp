@@ -50,10 +50,10 @@ void bike(Painter& p, vec2 rear, vec2 front, float r, eng::Color body) {
 }
 }  // namespace
 
-eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look) {
+namespace {
+void paintRaceSceneNow(Painter& p, const RaceSceneLook& look) {
     const ThemeLook t = themeLook(look.theme);
-    const float W = float(w), H = float(h), s = H / 720.0f;
-    Painter p(w, h, "race_scene");
+    const float W = float(p.width()), H = float(p.height()), s = H / 720.0f;
     p.fill(Painter::roundRect({0, 0}, {W, H}, 0), Painter::vertical(t.skyTop, t.skyBottom, 0, H * 0.75f));
     p.fill(Painter::circle({W * 0.88f, H * 0.42f}, 60 * s), hex(0xFFF1C1, 0.35f));
     p.fill(Painter::circle({W * 0.88f, H * 0.42f}, 44 * s), hex(0xFFF1C1));
@@ -82,7 +82,12 @@ eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look) {
         p.text(look.title, {W * 0.5f, H * 0.2f}, 150 * s, hex(0xFFFFFF));
     }
     if (!look.subtitle.empty()) p.text(look.subtitle, {W * 0.5f, H * 0.34f}, 40 * s, hex(0x212529));
-    return p.sprite(100.0f);
+}
+}  // namespace
+
+eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look) {
+    // Full-screen pictures are most of a start's painting: a run that never draws them never pays it.
+    return Painter::later(w, h, "race_scene", [look](Painter& p) { paintRaceSceneNow(p, look); }, 100.0f);
 }
 
 eng::SpriteRef titleArtSprite() {

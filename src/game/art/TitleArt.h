@@ -17,7 +17,7 @@ struct RaceSceneLook {
     std::string subtitle;
 };
 
-/// A w x h picture of a race moment in the race's flat style.
+/// A w x h picture of a race moment in the race's flat style, painted when its pixels are first read.
 eng::SpriteRef paintRaceScene(int w, int h, const RaceSceneLook& look);
 /// The game's title art for the splash (1280 x 720 design pixels).
 eng::SpriteRef titleArtSprite();

@@ -3,6 +3,9 @@
 // moments the service declines an interstitial in.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <fstream>
 
 #include "../prefs/TestFolder.h"
@@ -99,6 +102,36 @@ TEST(HouseAdCap, RewardedVideosAreCountedPerLocalDayAcrossLaunches) {
     EXPECT_EQ(cap.rewardedLeftToday(), 0);
     clock.advanceHours(24);
     EXPECT_EQ(cap.rewardedLeftToday(), 5) << "a new day";
+}
+
+TEST(HouseAdCap, AStateTheFileHoldsAlreadyIsNotWrittenAgain) {
+    FakeClock clock;
+    TestFolder dir;
+    const std::filesystem::path file = dir / HouseAdCap::kStateFileName;
+    // A write replaces the file (a new one renamed over it): its identity tells whether one happened.
+    auto identity = [&] {
+        struct stat st {};
+        return ::stat(file.c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0;
+    };
+    {
+        HouseAdCap cap;
+        cap.open(file);
+        cap.rewardedShown();
+    }
+    const uint64_t written = identity();
+    ASSERT_NE(written, 0u);
+    {
+        HouseAdCap cap;
+        cap.open(file);
+        cap.save();
+        cap.save();
+    }
+    EXPECT_EQ(identity(), written) << "a launch that changed nothing";
+    HouseAdCap cap;
+    cap.open(file);
+    cap.rewardedShown();
+    EXPECT_NE(identity(), written);
+    EXPECT_EQ(cap.rewardedLeftToday(), 3);
 }
 
 TEST(HouseAdCap, ADamagedStateIsKeptAsideAndTheRunCountsAsALaterLaunch) {

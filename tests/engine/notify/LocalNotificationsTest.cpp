@@ -136,6 +136,31 @@ TEST_F(Notifications, ADamagedFileIsMovedAsideAndTheServiceStartsEmpty) {
     }
 }
 
+TEST_F(Notifications, ABatchWritesItsChangesOnceWhenItEnds) {
+    LocalNotifications n;
+    ASSERT_TRUE(n.open(file));
+    {
+        const LocalNotifications::Batch batch(n);
+        n.deleteChannel("channel_id");
+        n.registerChannel(channel());
+        {
+            const LocalNotifications::Batch inner(n);
+            EXPECT_TRUE(n.schedule(note(1, 1000)));
+        }
+        EXPECT_TRUE(n.schedule(note(2, 2000)));
+        EXPECT_FALSE(fs::exists(file)) << "nothing written while the batch lives";
+    }
+    LocalNotifications reopened;
+    ASSERT_TRUE(reopened.open(file));
+    EXPECT_EQ(reopened.scheduled().size(), 2u);
+    EXPECT_NE(reopened.channel("channel_id"), nullptr);
+    // Outside a batch each change is written at once again.
+    EXPECT_TRUE(n.schedule(note(3, 3000)));
+    LocalNotifications again;
+    ASSERT_TRUE(again.open(file));
+    EXPECT_EQ(again.scheduled().size(), 3u);
+}
+
 TEST_F(Notifications, NoMoreThanAPhoneKeepsArePending) {
     LocalNotifications n;
     ASSERT_TRUE(n.open(file));

@@ -120,6 +120,7 @@ TEST_F(GameBinary, BadFlagsAndValuesAreOneLineNamingTheFlag) {
         {"--scene GameScene --duration 1 --screenshot-at 0.5 /nonexistent/x.png", "there is no folder '/nonexistent'"},
         {"--scene GameScene --duration 1 --screenshot-at 0.5 " + dir.string(), "is a folder"},
         {"--race --record /nonexistent/x.replay", "--record: there is no folder '/nonexistent'"},
+        {"--scene GameScene --duration 1 --renderer opengl", "--renderer: opengl not in {auto,software,gpu}"},
     };
     for (const auto& c : cases) {
         const Outcome r = game(headless() + " " + c.args);
@@ -434,6 +435,5 @@ TEST_F(LevelFile, TheCheckFinishesARideableLevelAndFindsAWall) {
     EXPECT_LE(wall["stuckAt"].get<double>(), 76.0) << wall.dump();
     EXPECT_NE(wall.value("why", "").find("gained no ground"), std::string::npos) << wall.dump();
 }
-
 
 }  // namespace
