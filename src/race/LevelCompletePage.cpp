@@ -81,6 +81,8 @@ void LevelCompletePage::onActivate() {
         else
             eng::log().error("level {} has no reward (the race lists {})", gm->levelNumber, gm->levelReward.size());
     }
+    if (levelCoins <= 0)
+        if (auto* b = doubleCoinsButton.get()) b->setActive(false);
     CheckPlayerRank();
 }
 
@@ -259,6 +261,7 @@ void LevelCompletePage::inspect(eng::Inspector& in) {
     in("rankNames", rankNames);
     in("timeDetails", timeDetails);
     in("continueBtnTxt", continueBtnTxt);
+    in("doubleCoinsButton", doubleCoinsButton);
 }
 
 namespace {

@@ -25,6 +25,9 @@ public:
     std::vector<eng::Handle<eng::Text>> rankNames;
     std::vector<eng::Handle<eng::Text>> timeDetails;
     eng::Handle<eng::Text> continueBtnTxt;
+    /// The 2X COINS button: hidden when the race pays nothing (a player's own level), as doubling 0
+    /// would be a press that does nothing.
+    eng::Handle<eng::SceneObject> doubleCoinsButton;
 
     void onCreate() override;
     /// The opening steps: rows hidden, slide-in after 0.1 s, the reward looked up, the decision made.

@@ -57,6 +57,7 @@ void buildResultInterface(eng::SceneObject& canvas, GameManager& gm) {
     for (auto* t : parts.names) page->rankNames.push_back(t);
     for (auto* t : parts.times) page->timeDetails.push_back(t);
     page->continueBtnTxt = parts.continueLabel;
+    page->doubleCoinsButton = &parts.doubleCoins->object();
     parts.home->addOnClick(eng::ClickBinding::call(*page, "HomeBtnClicked"));
     parts.next->addOnClick(eng::ClickBinding::call(*page, "ContinueBtnClick"));
     parts.doubleCoins->addOnClick(eng::ClickBinding::call(*page, "DoubleScore"));

@@ -85,6 +85,7 @@ TEST(MyLevels, ASavedLevelIsListedRacedInSixRiderModePaysNothingAndKeepsItsBestT
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->levelCoins, 0);
     EXPECT_EQ(text(page->levelRewardTxt), "0") << "the result page shows nothing earned";
+    EXPECT_FALSE(run.visible(page->owner()->path() + "/Card/DoubleCoinsButton")) << "nor offers to double it";
     EXPECT_EQ(CoinWallet::Balance(), coins) << "a player's level pays nothing";
     EXPECT_EQ(eng::Prefs::getInt(GameEnum::levelUnlocked_sixPlayers), unlocked) << "and unlocks nothing";
     LevelData kept;
