@@ -106,6 +106,25 @@ TEST(MyLevels, ASavedLevelIsListedRacedInSixRiderModePaysNothingAndKeepsItsBestT
     EXPECT_EQ(text(levels->myLevelBestTimes.at(0)), "") << "the other level has none";
 }
 
+TEST(MyLevels, ACardShowsWhatTheChecksFoundWhenTheLevelWasSaved) {
+    MenuRun run;
+    run.open(true);
+    std::string error;
+    LevelData timed = shortLevel(), walled = shortLevel(), unchecked = shortLevel();
+    timed.par = 23.1f;
+    walled.stuckAt = 63.7f;
+    ASSERT_TRUE(UserLevels::save("Timed", timed, error)) << error;
+    ASSERT_TRUE(UserLevels::save("Unchecked", unchecked, error)) << error;
+    ASSERT_TRUE(UserLevels::save("Wall", walled, error)) << error;
+    run.open(true);
+    run.levels(N::four);
+    run.tap(std::string(kPage) + "/MyLevelsTab");
+    const std::string cards = std::string(kPage) + "/LevelsView/myLevelsContent/MyLevel";
+    EXPECT_EQ(run.d().text(cards + "0/Info/Check:text"), "PAR 23.10 S");
+    EXPECT_EQ(run.d().text(cards + "2/Info/Check:text"), "STUCK AT 64 M");
+    EXPECT_EQ(run.d().text(cards + "1/Info/Check:text"), "") << "a level never checked shows no verdict";
+}
+
 TEST(MyLevels, EditAndNewLevelOpenTheEditorOnTheirLevel) {
     MenuRun run;
     std::string error;
