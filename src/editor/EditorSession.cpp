@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "progress/UserLevels.h"
+#include "race/LevelData.h"
 
 std::optional<EditorRequest>& EditorRequest::pending() {
     static std::optional<EditorRequest> r;
@@ -93,13 +94,11 @@ bool EditorSession::poll() {
         onDisk.stuckAt = v->stuckAt;
         if (!UserLevels::save(keptAs, onDisk, error)) eng::log().warn("level check: {}", error);
     }
-    char line[96];
     if (v->finishable && v->par)
-        std::snprintf(line, sizeof line, "FINISHABLE  PAR %.2f S", double(*v->par));
+        status = "FINISHABLE  " + levelCheckText(v->par, std::nullopt);
     else if (v->stuckAt)
-        std::snprintf(line, sizeof line, "NOT FINISHABLE: STUCK AT %.0f M", double(*v->stuckAt));
+        status = "NOT FINISHABLE: " + levelCheckText(std::nullopt, v->stuckAt);
     else
-        std::snprintf(line, sizeof line, "NOT FINISHABLE");
-    status = line;
+        status = "NOT FINISHABLE";
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 
 #include <nlohmann/json.hpp>
@@ -117,6 +118,15 @@ std::string numberText(float v) {
 
 const char* kThemeNames[] = {"desert", "jungle", "snow"};
 }  // namespace
+
+std::string levelCheckText(std::optional<float> par, std::optional<float> stuckAt) {
+    char buf[48] = "";
+    if (par)
+        std::snprintf(buf, sizeof buf, "PAR %.2f S", double(*par));
+    else if (stuckAt)
+        std::snprintf(buf, sizeof buf, "STUCK AT %.0f M", double(*stuckAt));
+    return buf;
+}
 
 std::string levelFileText(const LevelData& level) {
     auto field = [](const char* key, const std::string& value) { return std::string(", \"") + key + "\": " + value; };

@@ -61,6 +61,8 @@ bool loadLevelText(std::string_view text, const std::string& origin, LevelData& 
 /// gives), so that loading the text gives the level back exactly: each number is written with as few
 /// digits as read back to the same float.
 std::string levelFileText(const LevelData& level);
+/// What the check found, as the game shows it: "PAR 23.10 S", "STUCK AT 64 M", or "" when unchecked.
+std::string levelCheckText(std::optional<float> par, std::optional<float> stuckAt);
 /// Reads assets/levels/index.json and every level it lists, in order; the level numbers must run 1..n.
 bool loadAllLevels(const std::filesystem::path& assetsDir, std::vector<LevelData>& out, std::string& error);
 

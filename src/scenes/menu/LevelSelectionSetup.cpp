@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -101,16 +100,6 @@ void fitName(eng::Text& t, const std::string& name, float size) {
     t.text = second.empty() ? first : first + "\n" + second;
 }
 
-// The check's verdict as a card shows it: "PAR 23.10 S", "STUCK AT 64 M", or nothing for a level never checked.
-std::string checkText(const LevelData& level) {
-    char buf[48] = "";
-    if (level.par)
-        std::snprintf(buf, sizeof buf, "PAR %.2f S", double(*level.par));
-    else if (level.stuckAt)
-        std::snprintf(buf, sizeof buf, "STUCK AT %.0f M", double(*level.stuckAt));
-    return buf;
-}
-
 // A card of the player's own level `index`: its name, its best time and EDIT; a file that cannot be
 // read says so and cannot be raced.
 void myLevelButton(eng::SceneObject& content, LevelSelectionPage& page, size_t index, float x) {
@@ -139,7 +128,7 @@ void myLevelButton(eng::SceneObject& content, LevelSelectionPage& page, size_t i
             ->raycastTarget = false;
     else
         // What the editor's check found when the level was saved: the time to beat, or where it stops a rider.
-        art::label(*art::element(*info, "Check", {0, -20}, {180, 30}), checkText(level), 17,
+        art::label(*art::element(*info, "Check", {0, -20}, {180, 30}), levelCheckText(level.par, level.stuckAt), 17,
                    level.stuckAt ? art::hex(0xE63946) : kWhite, TextAlign::MiddleCenter)
             ->raycastTarget = false;
     auto* edit = art::panelButton(*o, "Edit", "EDIT", {0, -80}, {110, 44}, art::hex(0x3A86FF));
